@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+
+namespace aisle {
+
+struct Vertex {
+  Vec3 position{};
+  Vec3 normal{0, 1, 0};
+  Vec2 uv{};
+  Color32 color{};  ///< Multiplies the material's colour and base map.
+};
+
+/// The two bones that carry a vertex; `weight` is the first one's share.
+struct SkinWeight {
+  std::array<uint8_t, 2> bones{};
+  float weight = 1;
+};
+
+/// A run of indices that is drawn with one material.
+struct Submesh {
+  uint32_t firstIndex = 0;
+  uint32_t indexCount = 0;
+};
+
+/// A triangle (a, b, c) faces along cross(b - a, c - a): it is clockwise as seen from its front.
+struct MeshData {
+  std::vector<Vertex> vertices{};
+  std::vector<uint32_t> indices{};
+  std::vector<Submesh> submeshes{};              ///< None means one, over all indices.
+  std::vector<SkinWeight> skin{};                ///< One for each vertex, or none.
+  std::vector<std::vector<Vec3>> blendShapes{};  ///< Each moves every vertex by its offset, at full weight.
+};
+
+/// Geometry that never changes, shared by all who show it.
+class Mesh : public Referable {
+ public:
+  explicit Mesh(MeshData data) : m_Data(std::move(data)) {
+    if (m_Data.submeshes.empty()) m_Data.submeshes.push_back({0, static_cast<uint32_t>(m_Data.indices.size())});
+    for (const Vertex& vertex : m_Data.vertices) m_Bounds.Add(vertex.position);
+  }
+
+  const MeshData& Data() const { return m_Data; }
+  const Bounds& LocalBounds() const { return m_Bounds; }
+  int SubmeshCount() const { return static_cast<int>(m_Data.submeshes.size()); }
+  int TriangleCount() const { return static_cast<int>(m_Data.indices.size() / 3); }
+
+ private:
+  MeshData m_Data;
+  Bounds m_Bounds;
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+inline MeshPtr MakeMesh(MeshData data) { return std::make_shared<const Mesh>(std::move(data)); }
+
+}  // namespace aisle
