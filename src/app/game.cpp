@@ -1,0 +1,69 @@
+#include "app/game.h"
+
+#include <cstdlib>
+
+#include "app/frame_pacer.h"
+#include "backend/sdl/window.h"
+#include "backend/stb/png.h"
+#include "platform/scene.h"
+
+namespace aisle {
+
+Game::Game(GameOptions options)
+    : m_Options(std::move(options)),
+      m_App({.dataFolder = m_Options.dataFolder,
+             .seed = m_Options.seed,
+             .screenSize = m_Options.size,
+             .logWatcher = m_Options.logWatcher}) {
+  InstallBackends();
+  RegisterContent();
+}
+
+Game::~Game() = default;
+
+void Game::InstallBackends() {}
+
+void Game::RegisterContent() {}
+
+void Game::Boot() { Scenes::Load(0); }
+
+bool Game::StartDrawing() {
+  if (m_Window) return m_CanDraw;
+  const bool offscreen = m_Options.output == Output::Offscreen;
+  m_Window = Window::Open({.title = "Aisle One", .size = m_Options.size, .offscreen = offscreen});
+  if (!m_Window) return false;
+  if (!offscreen) m_App.onOpenLink.Add(m_Window.get(), &Window::OpenLink);
+  m_CanDraw = true;
+  return m_CanDraw;
+}
+
+void Game::Run() {
+  FramePacer pacer;
+  while (!m_App.QuitRequested()) {
+    const int rate = m_App.TargetFrameRate();
+    const float seconds = pacer.NextFrame(rate > 0 ? rate : m_Window->RefreshRate());
+    m_Window->PollEvents();
+    const bool visible = m_Window->Visible();
+    m_App.Step(seconds, visible ? Drawing::On : Drawing::Off);
+    if (visible) m_Window->Present();
+  }
+}
+
+Bitmap Game::DrawFrame(float seconds) {
+  if (!StartDrawing()) return {};
+  m_App.Step(seconds, Drawing::On);
+  return {};
+}
+
+bool Game::Photograph(const std::filesystem::path& file) { return WritePng(file, DrawFrame()); }
+
+std::filesystem::path PlayerDataFolder() {
+  const auto variable = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::filesystem::path(value ? value : "");
+  };
+  const auto chosen = variable("XDG_DATA_HOME");
+  return (chosen.is_absolute() ? chosen : variable("HOME") / ".local/share") / "aisle-one";
+}
+
+}  // namespace aisle

@@ -1,0 +1,144 @@
+#include "backend/sdl/window.h"
+
+#include <cstdlib>
+
+#include "backend/sdl/events.h"
+#include "platform/application.h"
+
+namespace aisle {
+namespace {
+
+const Vec2i kSmallestWindow{640, 360};
+constexpr int kUsualRefreshRate = 60;
+
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+/// Left alone, SDL falls back on a driver that shows nothing, and the game would run unseen.
+std::string DriversThatShow() {
+  std::string drivers;
+  if (IsSet("DISPLAY")) drivers += "x11,";
+  if (IsSet("WAYLAND_DISPLAY")) drivers += "wayland,";
+  return drivers + "kmsdrm,android";
+}
+
+void SetHints(bool offscreen) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DriversThatShow().c_str(),
+                          offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+}
+
+void AskForContext() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+  SetHints(options.offscreen);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error("No display was found: the game needs a graphical desktop");
+    return nullptr;
+  }
+  std::unique_ptr<Window> window(new Window);
+  if (!window->Create(options)) {
+    Log::Error("No usable graphics: the game needs OpenGL ES 3.0 (", SDL_GetError(), ")");
+    return nullptr;
+  }
+  return window;
+}
+
+bool Window::Create(const WindowOptions& options) {
+  AskForContext();
+  m_Window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+                              options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (m_Window) m_Context = SDL_GL_CreateContext(m_Window);
+  if (!m_Context) return false;
+  if (options.offscreen) return true;
+
+  SDL_SetWindowMinimumSize(m_Window, kSmallestWindow.x, kSmallestWindow.y);
+  SDL_GL_SetSwapInterval(1);
+  App().SetScreenSize(PixelSize());
+  return true;
+}
+
+Window::~Window() {
+  if (m_Context) SDL_GL_DeleteContext(m_Context);
+  if (m_Window) SDL_DestroyWindow(m_Window);
+  SDL_Quit();
+}
+
+void Window::SetIcon(const Bitmap& icon) {
+  auto pixels = icon.pixels;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width, icon.height, 32, icon.width * 4,
+                                                            SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(m_Window, surface);
+  SDL_FreeSurface(surface);
+}
+
+Vec2i Window::PixelSize() const {
+  Vec2i size;
+  SDL_GL_GetDrawableSize(m_Window, &size.x, &size.y);
+  return size;
+}
+
+void Window::PollEvents() {
+  ApplyCursor();
+  SDL_PumpEvents();
+  Vec2i points;
+  SDL_GetWindowSize(m_Window, &points.x, &points.y);
+  App().SetScreenSize(PixelSize());
+  const WindowSize size{glm::max(points, Vec2i(1)), App().ScreenSize()};
+
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) App().Quit();
+    if (auto input = TranslateEvent(event, size)) Input::Feed(std::move(*input));
+  }
+}
+
+void Window::ApplyCursor() {
+  SDL_ShowCursor(Input::CursorVisible() ? SDL_ENABLE : SDL_DISABLE);
+  if (m_Relative == Input::MouseIsRelative()) return;
+  m_Relative = !m_Relative;
+  SDL_SetRelativeMouseMode(m_Relative ? SDL_TRUE : SDL_FALSE);
+  if (m_Relative) return;
+
+  // The cursor comes back where it vanished, which is where the next click is taken to be.
+  Vec2i points;
+  SDL_GetWindowSize(m_Window, &points.x, &points.y);
+  const Vec2i at = Input::MousePosition() * Vec2(points) / Vec2(App().ScreenSize());
+  SDL_WarpMouseInWindow(m_Window, at.x, points.y - 1 - at.y);
+}
+
+bool Window::Visible() const { return !(SDL_GetWindowFlags(m_Window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)); }
+
+void Window::Present() { SDL_GL_SwapWindow(m_Window); }
+
+int Window::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_Window), &mode);
+  return mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
+}
+
+void Window::OpenLink(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("The link could not be opened: ", SDL_GetError());
+}
+
+std::filesystem::path ProgramFolder() {
+  const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetBasePath(), &SDL_free);
+  return folder ? folder.get() : ".";
+}
+
+}  // namespace aisle
