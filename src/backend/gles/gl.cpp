@@ -1,0 +1,68 @@
+#include "backend/gles/gl.h"
+
+#include "platform/strings.h"
+
+namespace aisle::gles {
+namespace {
+
+constexpr std::string_view kPreamble = "#version 300 es\nprecision highp float;\n";
+constexpr GLsizei kLongestReport = 512;
+
+}  // namespace
+
+Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
+    : m_Id(glCreateProgram()) {
+  Attach(GL_VERTEX_SHADER, defines, vertexSource);
+  Attach(GL_FRAGMENT_SHADER, defines, fragmentSource);
+  glLinkProgram(m_Id);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(m_Id, GL_LINK_STATUS, &linked);
+  if (linked || !m_Failure.empty()) return;
+  char report[kLongestReport] = "";
+  glGetProgramInfoLog(m_Id, kLongestReport, nullptr, report);
+  m_Failure = Concat("shaders did not link: ", report);
+}
+
+void Program::Attach(GLenum stage, std::string_view defines, std::string_view source) {
+  const std::string text = Concat(kPreamble, defines, source);
+  const char* start = text.c_str();
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &start, nullptr);
+  glCompileShader(shader);
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (!compiled) {
+    char report[kLongestReport] = "";
+    glGetShaderInfoLog(shader, kLongestReport, nullptr, report);
+    m_Failure = Concat("a shader did not compile: ", report);
+  }
+  glAttachShader(m_Id, shader);
+  glDeleteShader(shader);
+}
+
+void SetSampling(GLenum target, GLint minFilter, Wrap wrap) {
+  const GLint mode = wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(target, GL_TEXTURE_MIN_FILTER, minFilter);
+  glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(target, GL_TEXTURE_WRAP_S, mode);
+  glTexParameteri(target, GL_TEXTURE_WRAP_T, mode);
+}
+
+void TextureCache::Bind(const Texture& texture) {
+  Entry& entry = m_Entries[&texture];
+  glBindTexture(GL_TEXTURE_2D, entry.copy);
+  if (entry.source) return;
+  entry.source = &texture;
+  const Bitmap& bitmap = texture.Pixels();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap.pixels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  SetSampling(GL_TEXTURE_2D, GL_LINEAR_MIPMAP_NEAREST, texture.Wrapping());
+  texture.ForgetPixels();
+}
+
+void TextureCache::Sweep() {
+  std::erase_if(m_Entries, [](const auto& entry) { return !entry.second.source; });
+}
+
+}  // namespace aisle::gles

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/rendering/texture.h"
+
+namespace aisle {
+
+struct DrawStats {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+/// The drawing backend, as tools see it. `App().Find<Graphics>()` is null in a run that cannot draw.
+class Graphics {
+ public:
+  virtual ~Graphics() = default;
+
+  /// Everything that the last drawn frame sent to the graphics processor, the UI included.
+  virtual DrawStats LastFrame() const = 0;
+  /// Draws the scene and the UI as they are now, and gives the picture.
+  virtual Bitmap Capture() = 0;
+  /// Waits until all drawing is done, so that a frame can be timed.
+  virtual void Finish() = 0;
+  /// Milliseconds that one textured pass over the whole screen takes: the yardstick for a frame's cost.
+  virtual double TimeFullScreenPass() = 0;
+};
+
+}  // namespace aisle
