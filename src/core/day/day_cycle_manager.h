@@ -67,7 +67,6 @@ class DayCycleManager : public Singleton<DayCycleManager> {
   void EndDayHours();
   void ResetClock();
   void ResetSky();
-  void TurnSkyTo(float degrees);
 
   float m_DayDurationInGameTimeInSeconds = 0;
   float m_GameTimeScale = 0;       ///< Seconds on the store's clock in a second of game time.
@@ -76,7 +75,6 @@ class DayCycleManager : public Singleton<DayCycleManager> {
   int m_CurrentTimeInMinutes = 0;
   int m_CurrentTimeInHours = 0;
   float m_DayPercentage = 0;
-  float m_SkyRotation = 0;
   bool m_AM = true;
   bool m_DayCycling = false;
   bool m_BetweenDays = false;

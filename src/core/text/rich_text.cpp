@@ -15,4 +15,15 @@ std::string ColorTag(Color color) {
 
 std::string SizeTag(float fontSize) { return Concat("<size=", fontSize, '>'); }
 
+std::string Extensions::Raw(std::string_view text) {
+  std::string whole(text);
+  std::ranges::replace(whole, ',', '.');
+  std::string bare = whole.substr(whole.starts_with('$') ? 1 : 0);
+  const size_t close = bare.find('>');
+  const size_t open = bare.rfind('<', close);
+  if (open == std::string::npos) return whole;
+  if (close != std::string::npos) return bare.erase(open, close - open + 1);
+  return open == 0 ? bare.substr(1) : bare;
+}
+
 }  // namespace aisle

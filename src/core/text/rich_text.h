@@ -12,4 +12,11 @@ std::string ColorTag(Color color);
 /// "<size=16>"
 std::string SizeTag(float fontSize);
 
+namespace Extensions {
+
+/// With points for commas, and without its first tag. A leading "$" goes too when the text has a "<".
+std::string Raw(std::string_view text);
+
+}  // namespace Extensions
+
 }  // namespace aisle
