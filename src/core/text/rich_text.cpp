@@ -26,4 +26,14 @@ std::string Extensions::Raw(std::string_view text) {
   return open == 0 ? bare.substr(1) : bare;
 }
 
+std::string Extensions::ToSprite(std::string_view text) {
+  std::string name(text);
+  for (char& letter : name) {
+    if (letter >= 'a' && letter <= 'z') letter += 'A' - 'a';
+  }
+  return Concat("<sprite name=", name, '>');
+}
+
+std::string Extensions::ToSprite(int index) { return Concat("<sprite=", index, '>'); }
+
 }  // namespace aisle

@@ -2,10 +2,13 @@
 
 #include "core/day/day_cycle_manager.h"
 #include "core/save/save_manager.h"
+#include "core/sound/pro_musicmanager.h"
 
 namespace aisle {
 
-void OnboardingManager::Start() {}
+void OnboardingManager::Start() {
+  if (auto* music = ProMusicmanager::Instance()) music->PlayStoreMusic();
+}
 
 bool OnboardingManager::Running() {
   const auto* tutorial = Find();
