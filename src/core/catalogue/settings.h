@@ -6,6 +6,7 @@
 
 #include "core/enums.h"
 #include "platform/color.h"
+#include "platform/curve.h"
 #include "platform/math.h"
 
 namespace aisle {
@@ -37,8 +38,12 @@ struct ExpensesSO {
 /// Colours at even steps through the day.
 using Gradient = std::vector<Color>;
 
+/// The curves run over the day, from 0 to 1.
 struct LightingPresetsSO {
   std::vector<Gradient> AmbientColors;
+  Curve LightTemperatures;
+  Curve LightIntensities;
+  Curve SkyboxTransition;
   Vec3 SunStartingAngles{};
   Vec3 SunSetAngles{};
   float SkyboxRotationStartingValue = 0;  ///< Degrees, each morning.

@@ -1,0 +1,28 @@
+#include "content/catalogue/game_data.h"
+
+#include "content/catalogue/business.h"
+#include "content/catalogue/texts.h"
+#include "content/catalogue/tuning.h"
+
+namespace aisle {
+
+bool GameData::Load() {
+  Get();
+  return DataNode::AllSound();
+}
+
+const GameData& GameData::Get() {
+  if (const auto* known = App().Find<GameData>()) return *known;
+  auto& data = App().State<GameData>();
+
+  ReadTexts();
+
+  ReadLoans(data);
+  ReadSections(data);
+  ReadStaff(data);
+
+  ReadAllTuning();
+  return data;
+}
+
+}  // namespace aisle

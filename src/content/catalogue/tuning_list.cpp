@@ -1,0 +1,14 @@
+#include "content/catalogue/store_tuning.h"
+#include "content/catalogue/tuning.h"
+
+namespace aisle {
+
+void ReadAllTuning() {
+  Tuning<CustomerLevelTuning>();
+  Tuning<DayTuning>();
+  Tuning<ExpensesTuning>();
+  Tuning<LevelTuning>();
+  Tuning<LightingTuning>();
+}
+
+}  // namespace aisle
