@@ -3,8 +3,11 @@
 #include <cstdlib>
 
 #include "app/frame_pacer.h"
+#include "backend/json/json_files.h"
 #include "backend/sdl/window.h"
 #include "backend/stb/png.h"
+#include "content/catalogue/game_data.h"
+#include "core/save/save_bridge.h"
 #include "platform/scene.h"
 
 namespace aisle {
@@ -21,9 +24,15 @@ Game::Game(GameOptions options)
 
 Game::~Game() = default;
 
-void Game::InstallBackends() {}
+void Game::InstallBackends() {
+  InstallJsonStores({.waitForDisk = m_Options.waitForDisk});
+  InstallJsonDataFiles(ProgramFolder() / "data");
+}
 
-void Game::RegisterContent() {}
+void Game::RegisterContent() {
+  m_HasData = GameData::Load();
+  SaveBridge::InitialiseAfterFirstScene();
+}
 
 void Game::Boot() { Scenes::Load(0); }
 

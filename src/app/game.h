@@ -19,6 +19,7 @@ struct GameOptions {
   Output output = Output::Offscreen;
   bool sound = false;
   Log::Watcher logWatcher{};
+  bool waitForDisk = true;  ///< Off only to time a save by itself.
 };
 
 /// One run: the application, with the backends installed and the content registered. Its scene is empty until `Boot`,
@@ -30,6 +31,8 @@ class Game {
   Game& operator=(const Game&) = delete;
   ~Game();
 
+  /// False, after one error line, when data/ has a fault. Such a game must not be booted.
+  bool HasData() const { return m_HasData; }
   /// Loads the first scene, at the end of the next frame.
   void Boot();
   /// Makes the window and the renderer, unless they exist. False, with one error line, when that is not possible.
@@ -49,6 +52,7 @@ class Game {
   GameOptions m_Options;
   std::unique_ptr<Window> m_Window;  ///< Outlives the application, whose renderer needs its context.
   Application m_App;
+  bool m_HasData = false;
   bool m_CanDraw = false;
 };
 

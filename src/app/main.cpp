@@ -8,7 +8,7 @@ int main() {
                     .seed = std::random_device()(),
                     .output = aisle::Output::Window,
                     .sound = true});
-  if (!game.StartDrawing()) return EXIT_FAILURE;
+  if (!game.HasData() || !game.StartDrawing()) return EXIT_FAILURE;
   game.Boot();
   game.Run();
   return EXIT_SUCCESS;

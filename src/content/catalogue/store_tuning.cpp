@@ -70,8 +70,9 @@ void ExpensesTuning::Read(const DataNode& file) {
 
 void LightingTuning::Read(const DataNode& file) {
   for (const DataNode& gradient : file["AmbientColors"].Items()) {
-    Gradient& colors = AmbientColors.emplace_back();
-    for (const DataNode& color : gradient.Items()) colors.push_back(color.Rgb());
+    std::vector<Gradient::Key> keys;
+    for (const DataNode& key : gradient.Items()) keys.push_back({key["Time"].Float(0, 1), key["Color"].Rgb()});
+    AmbientColors.emplace_back(std::move(keys));
   }
   LightTemperatures = file["LightTemperatures"].Keyframes();
   LightIntensities = file["LightIntensities"].Keyframes();

@@ -35,10 +35,7 @@ struct ExpensesSO {
   int BillPaymentDueDate = 0;  ///< Days for which a bill may stay unpaid.
 };
 
-/// Colours at even steps through the day.
-using Gradient = std::vector<Color>;
-
-/// The curves run over the day, from 0 to 1.
+/// The gradients and curves run over the day, from 0 to 1.
 struct LightingPresetsSO {
   std::vector<Gradient> AmbientColors;
   Curve LightTemperatures;
