@@ -3,6 +3,7 @@
 #include "content/catalogue/business.h"
 #include "content/catalogue/texts.h"
 #include "content/catalogue/tuning.h"
+#include "content/catalogue/wares.h"
 
 namespace aisle {
 
@@ -17,6 +18,9 @@ const GameData& GameData::Get() {
 
   ReadTexts();
 
+  ReadBoxes(data);
+  ReadProducts(data);
+  ReadLicences(data);
   ReadLoans(data);
   ReadSections(data);
   ReadStaff(data);

@@ -7,8 +7,8 @@ namespace {
 
 constexpr int kOversampling = 3;
 constexpr float kFilledShare = 0.94f;
-constexpr float kAmbient = 0.72f;
-constexpr float kKeyLight = 0.36f;
+constexpr float kAmbient = 0.78f;
+constexpr float kKeyLight = 0.34f;
 const Vec3 kTowardsLight = glm::normalize(Vec3(-0.35f, 0.7f, -0.62f));
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
