@@ -7,19 +7,19 @@ namespace aisle {
 
 /// Every definition that has an ID, in the order in which the apps list them.
 struct Catalogue {
-  Definitions<ProductSO> m_Products;
-  Definitions<BankCreditSO> m_BankCredits;
-  Definitions<ProductLicenseSO> m_ProductLicenses;
-  Definitions<FurnitureSO> m_Furnitures;  ///< Displays, racks and counters too.
-  Definitions<DisplaySO> m_Displays;
-  Definitions<SectionSO> m_Sections;
-  Definitions<StorageSO> m_StorageSections;
-  Definitions<CashierSO> m_Cashiers;
-  Definitions<RestockerSO> m_Restockers;
-  Definitions<BoxSO> m_Boxes;
-  Definitions<Wallpaper> m_Wallpapers;
-  Definitions<Floor> m_Floors;
-  Definitions<Ceiling> m_Ceiling;
+  Definitions<ProductSO> m_Products{};
+  Definitions<BankCreditSO> m_BankCredits{};
+  Definitions<ProductLicenseSO> m_ProductLicenses{};
+  Definitions<FurnitureSO> m_Furnitures{};  ///< Displays, racks and counters too.
+  Definitions<DisplaySO> m_Displays{};
+  Definitions<SectionSO> m_Sections{};
+  Definitions<StorageSO> m_StorageSections{};
+  Definitions<CashierSO> m_Cashiers{};
+  Definitions<RestockerSO> m_Restockers{};
+  Definitions<BoxSO> m_Boxes{};
+  Definitions<Wallpaper> m_Wallpapers{};
+  Definitions<Floor> m_Floors{};
+  Definitions<Ceiling> m_Ceiling{};
 };
 
 /// Turns saved IDs back into definitions. A lookup gives the first with that ID, or null and an error line;

@@ -1,0 +1,28 @@
+#include "core/day/time_text.h"
+
+#include "core/day/day_cycle_manager.h"
+#include "core/text/rich_text.h"
+#include "platform/ui/text.h"
+
+namespace aisle {
+namespace {
+
+constexpr float kSuffixSizeRatio = 0.4f;
+
+std::string TwoDigits(int number) { return Concat(number / 10, number % 10); }
+
+}  // namespace
+
+void TimeText::Start() {
+  auto& clock = *DayCycleManager::Instance();
+  clock.OnTimeChanged.Add(this, &TimeText::UpdateText).Until(clock.OnDisabled);
+  UpdateText();
+}
+
+void TimeText::UpdateText() {
+  const auto& clock = *DayCycleManager::Instance();
+  m_TimeText->SetText(Concat(TwoDigits(clock.CurrentHour()), ':', TwoDigits(clock.CurrentMinute()),
+                             SizeTag(m_TimeText->FontSize() * kSuffixSizeRatio), clock.AM() ? "AM" : "PM"));
+}
+
+}  // namespace aisle
