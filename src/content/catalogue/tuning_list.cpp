@@ -1,5 +1,6 @@
 #include "content/catalogue/store_tuning.h"
 #include "content/catalogue/tuning.h"
+#include "content/templates/player_tuning.h"
 
 namespace aisle {
 
@@ -9,6 +10,7 @@ void ReadAllTuning() {
   Tuning<ExpensesTuning>();
   Tuning<LevelTuning>();
   Tuning<LightingTuning>();
+  Tuning<PlayerTuning>();
 }
 
 }  // namespace aisle

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace aisle {
+
+/// Registers the game's scenes. The first is the one that it starts with.
+void RegisterScenes();
+
+}  // namespace aisle

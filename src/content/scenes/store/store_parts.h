@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/scenes/managers.h"
+#include "content/templates/player.h"
+
+namespace aisle {
+
+class WarningSystem;
+
+/// What the steps of the store scene hand on to later ones. Nothing wakes before the last step has run, so until
+/// then `Instance()` finds nothing.
+struct StoreParts {
+  StoreManagers managers;
+  Ref<WarningSystem> warnings;
+  PlayerParts player;
+};
+
+}  // namespace aisle

@@ -1,0 +1,36 @@
+#include "content/scenes/store_scene.h"
+
+#include "content/scenes/store/store_parts.h"
+
+namespace aisle {
+
+// Each step has a file of its own under store/.
+using StoreStep = void(SceneObject& root, StoreParts& parts);
+
+StoreStep BuildStoreCore;
+StoreStep BuildStoreSounds;
+StoreStep BuildStorePlayer;
+
+namespace {
+
+/// Components wake, start, update and subscribe in this order, and listeners are called in the order in which they
+/// subscribed. So:
+///  - the core comes first: the save is loaded, and the clock set up, before anyone reads them;
+///  - the player comes before the goods, whose modes go on its body;
+///  - whatever books the day's costs comes before the report that shows them.
+constexpr StoreStep* kSteps[] = {
+    BuildStoreCore,
+    BuildStoreSounds,
+    BuildStorePlayer,
+};
+
+}  // namespace
+
+std::vector<Builder> StoreScene() {
+  const auto parts = std::make_shared<StoreParts>();
+  std::vector<Builder> builders;
+  for (StoreStep* step : kSteps) builders.emplace_back([step, parts](SceneObject& root) { step(root, *parts); });
+  return builders;
+}
+
+}  // namespace aisle
