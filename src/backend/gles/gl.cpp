@@ -48,6 +48,12 @@ void SetSampling(GLenum target, GLint minFilter, Wrap wrap) {
   glTexParameteri(target, GL_TEXTURE_WRAP_T, mode);
 }
 
+void AttachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, Vec2i size, GLsizei samples) {
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
 void TextureCache::Bind(const Texture& texture) {
   Entry& entry = m_Entries[&texture];
   glBindTexture(GL_TEXTURE_2D, entry.copy);

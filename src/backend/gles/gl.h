@@ -67,6 +67,9 @@ class Program {
 /// Sets the filters and the wrapping of the texture that is bound to `target`.
 void SetSampling(GLenum target, GLint minFilter, Wrap wrap);
 
+/// Gives the renderbuffer its memory, and attaches it to the bound framebuffer.
+void AttachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, Vec2i size, GLsizei samples = 0);
+
 /// The context's copies of textures: mipmapped, with straight alpha, and sampled as stored (sRGB is not decoded).
 class TextureCache {
  public:

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <span>
+#include <unordered_map>
+
+#include "backend/gles/batches.h"
+#include "backend/gles/mesh_parts.h"
+#include "backend/gles/texture_pages.h"
+#include "backend/gles/view.h"
+#include "platform/rendering/skeleton.h"
+
+namespace aisle::gles {
+
+/// A renderer as it was last seen.
+struct RendererCache : DrawCache {
+  /// One submesh, as it lies in the batches' store.
+  struct Piece {
+    const Material* material = nullptr;
+    uint32_t materialRevision = 0;
+    uint32_t epoch = 0;  ///< 0 when its vertices were not kept.
+    uint32_t firstVertex = 0;
+    DrawState state;
+  };
+
+  /// Brought up to date.
+  static RendererCache& Of(Renderer& renderer);
+
+  uint32_t revision = 0;
+  Bounds bounds;
+  float size = 0;  ///< Its longest side, in metres.
+  float scale = 1;
+  Mat4 toLocal;
+  const SkinnedRenderer* skinned = nullptr;
+
+  const Mesh* mesh = nullptr;  ///< The near or far mesh that the pieces are of; null after any change.
+  const std::vector<MeshPart>* parts = nullptr;
+  std::vector<Piece> pieces;
+  std::optional<uint64_t> lastChange;
+  bool restless = false;
+};
+
+/// Turns renderers and simple shapes into the batches' triangles. Those that face away are left out here, since a
+/// triangle costs a software rasteriser a hundred times what the test does.
+class Baker {
+ public:
+  explicit Baker(Batches& batches) : m_Batches(batches) {}
+
+  /// The view must last until the picture is drawn.
+  void Begin(const View& view);
+  void AddRenderer(Renderer& renderer, float detailDistance);
+  /// A plain, lit box.
+  void AddBlock(const Mat4& toWorld, const Bounds& box, Color32 color);
+  /// Triangles in the world, on a blended material; they are drawn in the order in which they come.
+  void AddDecal(const Material& material, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
+
+  /// How its sides look from afar.
+  Color32 AverageColor(const Renderer& renderer);
+  MeshParts& Parts() { return m_Parts; }
+  /// Frees what was made for meshes and textures that are gone.
+  void Sweep();
+
+ private:
+  DrawState StateFor(const Material& material, float longestEdge);
+  void Paint(const Material& material, const MeshData& mesh, const MeshPart& part, std::span<BakedVertex> out);
+  void AddRigid(Renderer& renderer, RendererCache& cache, size_t submesh, const Material& material);
+  void Bake(Renderer& renderer, RendererCache& cache, size_t submesh, const Material& material);
+  void AddSkinned(const RendererCache& cache, size_t submesh, const Material& material);
+  const std::vector<Mat4>* SkinMatrices(const RendererCache& cache);
+  std::vector<uint32_t>& ListFor(const DrawState& state, const Material& material, const Bounds& bounds);
+  uint8_t LayerOf(const Surface& look);
+
+  Batches& m_Batches;
+  MeshParts m_Parts;
+  TexturePages m_Pages;
+  const View* m_View = nullptr;
+  const Material m_Plain;
+  std::unordered_map<const Skeleton*, std::vector<Mat4>> m_Poses;
+};
+
+}  // namespace aisle::gles

@@ -1,0 +1,105 @@
+#include "backend/gles/batches.h"
+
+#include <algorithm>
+
+namespace aisle::gles {
+namespace {
+
+constexpr size_t kCapacity = 500'000;
+constexpr size_t kNearlyFull = kCapacity * 9 / 10;
+
+void Attribute(GLuint index, GLint size, GLenum type, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(BakedVertex), reinterpret_cast<void*>(offset));
+}
+
+}  // namespace
+
+Batches::Batches() {
+  Describe(m_Passing);
+  Describe(m_Lasting);
+  glBufferData(GL_ARRAY_BUFFER, kCapacity * sizeof(BakedVertex), nullptr, GL_DYNAMIC_DRAW);
+}
+
+void Batches::Describe(const Store& store) const {
+  glBindVertexArray(store.layout);
+  glBindBuffer(GL_ARRAY_BUFFER, store.buffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer);
+  Attribute(0, 3, GL_FLOAT, offsetof(BakedVertex, position));
+  Attribute(1, 4, GL_BYTE, offsetof(BakedVertex, normal));
+  Attribute(2, 2, GL_FLOAT, offsetof(BakedVertex, uv));
+  Attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(BakedVertex, color));
+  Attribute(4, 4, GL_UNSIGNED_BYTE, offsetof(BakedVertex, glow));
+  glBindVertexArray(0);
+}
+
+void Batches::Begin() {
+  if (m_Kept > kNearlyFull) {
+    m_Kept = 0;
+    ++m_Epoch;
+  }
+  m_Passing.fresh.clear();
+  m_Opaque.clear();
+  m_Blended.clear();
+}
+
+bool Batches::CanKeep(size_t vertices) const { return m_Kept + m_Lasting.fresh.size() + vertices <= kCapacity; }
+
+Batches::Room Batches::Take(size_t vertices, bool passing) {
+  auto& fresh = (passing ? m_Passing : m_Lasting).fresh;
+  const size_t start = fresh.size();
+  fresh.resize(start + vertices);
+  return {std::span(fresh).subspan(start), static_cast<uint32_t>(start + (passing ? 0 : m_Kept))};
+}
+
+std::vector<uint32_t>& Batches::Opaque(const DrawState& state) {
+  const auto found = std::ranges::find(m_Opaque, state, &Batch::state);
+  return found != m_Opaque.end() ? found->indices : m_Opaque.emplace_back(Batch{state}).indices;
+}
+
+std::vector<uint32_t>& Batches::Blended(const DrawState& state, int queue, float distance) {
+  return m_Blended.emplace_back(Batch{state, queue, distance}).indices;
+}
+
+void Batches::Upload() {
+  // Large surfaces are the dearest to shade and the most covered, so they go last.
+  std::ranges::stable_sort(m_Opaque, {}, [](const Batch& batch) { return batch.state.litPerPixel; });
+  std::ranges::stable_sort(m_Blended, {}, [](const Batch& batch) { return std::pair(batch.queue, -batch.distance); });
+  m_Indices.clear();
+  Join(m_Opaque, m_OpaqueCalls);
+  Join(m_Blended, m_BlendedCalls);
+
+  glBindVertexArray(m_Lasting.layout);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(m_Indices).size_bytes(), m_Indices.data(), GL_STREAM_DRAW);
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, m_Passing.buffer);
+  glBufferData(GL_ARRAY_BUFFER, std::span(m_Passing.fresh).size_bytes(), m_Passing.fresh.data(), GL_STREAM_DRAW);
+  if (m_Lasting.fresh.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, m_Lasting.buffer);
+  glBufferSubData(GL_ARRAY_BUFFER, m_Kept * sizeof(BakedVertex), std::span(m_Lasting.fresh).size_bytes(),
+                  m_Lasting.fresh.data());
+  m_Kept += std::exchange(m_Lasting.fresh, {}).size();
+}
+
+void Batches::Join(const std::vector<Batch>& batches, std::vector<Call>& calls) {
+  calls.clear();
+  for (const Batch& batch : batches) {
+    if (batch.indices.empty()) continue;
+    if (calls.empty() || calls.back().state != batch.state) calls.push_back({batch.state, m_Indices.size()});
+    calls.back().count += batch.indices.size();
+    m_Indices.insert(m_Indices.end(), batch.indices.begin(), batch.indices.end());
+  }
+}
+
+void Batches::Draw(const std::vector<Call>& calls, Device& device, const Prepare& prepare) const {
+  for (const Call& call : calls) {
+    prepare(call.state);
+    glBindVertexArray((call.state.passing ? m_Passing : m_Lasting).layout);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(call.first * sizeof(uint32_t)));
+    device.Count(call.count / 3);
+  }
+  glBindVertexArray(0);
+}
+
+}  // namespace aisle::gles

@@ -1,0 +1,77 @@
+#include "backend/gles/mesh_parts.h"
+
+#include <map>
+
+namespace aisle::gles {
+namespace {
+
+constexpr uint32_t kRunLength = 48;
+constexpr uint32_t kUnused = ~0u;
+constexpr float kWeldsPerMetre = 5000;
+
+using Weld = std::array<long, 3>;
+
+Weld WeldOf(Vec3 point) {
+  point *= kWeldsPerMetre;
+  return {std::lround(point.x), std::lround(point.y), std::lround(point.z)};
+}
+
+}  // namespace
+
+MeshPart::MeshPart(const MeshData& mesh, const Submesh& submesh) {
+  std::vector<uint32_t> renumbered(mesh.vertices.size(), kUnused);
+  for (uint32_t at = 0; at + 3 <= submesh.indexCount; at += 3) {
+    if (triangles.size() % kRunLength == 0) runs.push_back({at / 3, at / 3});
+    Triangle triangle{};
+    Vec3 points[3];
+    for (int corner = 0; corner < 3; ++corner) {
+      const uint32_t index = mesh.indices[submesh.firstIndex + at + corner];
+      if (renumbered[index] == kUnused) {
+        renumbered[index] = static_cast<uint32_t>(vertices.size());
+        vertices.push_back(index);
+      }
+      triangle.corners[corner] = renumbered[index];
+      points[corner] = mesh.vertices[index].position;
+      runs.back().bounds.Add(points[corner]);
+    }
+    const auto& [a, b, c] = points;
+    const Vec3 normal = glm::cross(b - a, c - a);
+    triangle.plane = Vec4(normal, -glm::dot(normal, a));
+    longestEdge = std::max({longestEdge, glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
+    triangles.push_back(triangle);
+    ++runs.back().end;
+  }
+}
+
+const std::vector<MeshPart::Edge>& MeshPart::Edges(const MeshData& mesh) const {
+  if (!m_Edges.empty()) return m_Edges;
+  std::map<std::pair<Weld, Weld>, size_t> open;
+  for (uint32_t t = 0; t < triangles.size(); ++t) {
+    for (int corner = 0; corner < 3; ++corner) {
+      const Vec3 from = mesh.vertices[vertices[triangles[t].corners[corner]]].position;
+      const Vec3 to = mesh.vertices[vertices[triangles[t].corners[(corner + 1) % 3]]].position;
+      if (const auto twin = open.extract({WeldOf(to), WeldOf(from)})) {
+        m_Edges[twin.mapped()].triangles[1] = t;
+      } else {
+        open[{WeldOf(from), WeldOf(to)}] = m_Edges.size();
+        m_Edges.push_back({from, to, {t, Edge::kOpen}});
+      }
+    }
+  }
+  return m_Edges;
+}
+
+const std::vector<MeshPart>& MeshParts::Of(const Mesh& mesh) {
+  Entry& entry = m_Entries[&mesh];
+  if (!entry.source) {
+    entry = {&mesh, {}};
+    for (const Submesh& submesh : mesh.Data().submeshes) entry.parts.emplace_back(mesh.Data(), submesh);
+  }
+  return entry.parts;
+}
+
+void MeshParts::Sweep() {
+  std::erase_if(m_Entries, [](const auto& entry) { return !entry.second.source; });
+}
+
+}  // namespace aisle::gles

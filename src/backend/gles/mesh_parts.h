@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/rendering/mesh.h"
+
+namespace aisle::gles {
+
+/// A submesh on its own, with what is needed to leave out the triangles that cannot be seen.
+struct MeshPart {
+  struct Triangle {
+    std::array<uint32_t, 3> corners;  ///< Counted in `vertices`.
+    Vec4 plane;
+
+    bool Faces(Vec3 eye) const { return glm::dot(Vec3(plane), eye) + plane.w > 0; }
+  };
+  /// Triangles that follow one another, and so tend to lie together.
+  struct Run {
+    uint32_t first = 0;
+    uint32_t end = 0;
+    Bounds bounds{};
+  };
+  /// Where two triangles meet, whether or not they share vertices.
+  struct Edge {
+    static constexpr uint32_t kOpen = ~0u;
+
+    Vec3 from;
+    Vec3 to;
+    std::array<uint32_t, 2> triangles;
+  };
+
+  MeshPart(const MeshData& mesh, const Submesh& submesh);
+
+  /// Found on first use.
+  const std::vector<Edge>& Edges(const MeshData& mesh) const;
+
+  std::vector<uint32_t> vertices;  ///< Those of the mesh that it uses.
+  std::vector<Triangle> triangles;
+  std::vector<Run> runs;
+  float longestEdge = 0;
+
+ private:
+  mutable std::vector<Edge> m_Edges;
+};
+
+/// The parts of every mesh that has been drawn.
+class MeshParts {
+ public:
+  /// Valid as long as the mesh.
+  const std::vector<MeshPart>& Of(const Mesh& mesh);
+  void Sweep();
+
+ private:
+  struct Entry {
+    Ref<const Mesh> source;
+    std::vector<MeshPart> parts;
+  };
+
+  std::unordered_map<const Mesh*, Entry> m_Entries;
+};
+
+}  // namespace aisle::gles

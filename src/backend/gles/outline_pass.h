@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "backend/gles/gl.h"
+#include "backend/gles/mesh_parts.h"
+#include "backend/gles/view.h"
+#include "platform/rendering/effects.h"
+
+namespace aisle::gles {
+
+/// Draws a band along every silhouette edge of the outlined meshes, except over those meshes themselves. Unlike an
+/// inflated copy, this keeps its width and has no gaps at hard edges.
+class OutlinePass {
+ public:
+  explicit OutlinePass(Device& device);
+
+  void Draw(const View& view, MeshParts& parts);
+
+ private:
+  struct Corner {
+    Vec3 position;
+    Color32 color;
+  };
+
+  void Add(const OutlineTarget& target, Color32 color, const View& view, MeshParts& parts);
+  void AddBand(Vec3 from, Vec3 to, Color32 color, const View& view);
+  void Send(const std::vector<Corner>& corners);
+
+  Device& m_Device;
+  Program m_Program;
+  Buffer m_Buffer;
+  VertexArray m_Layout;
+  std::vector<Corner> m_Mask;
+  std::vector<Corner> m_Bands;
+};
+
+}  // namespace aisle::gles

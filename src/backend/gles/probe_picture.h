@@ -1,0 +1,34 @@
+#pragma once
+
+#include "backend/gles/gl.h"
+#include "platform/rendering/camera.h"
+#include "platform/rendering/lighting.h"
+
+namespace aisle::gles {
+
+/// The reflection probe's cube map.
+class ProbePicture {
+ public:
+  ProbePicture();
+
+  /// Has `draw` fill the faces that are due: all of them for a new probe, and after that one a frame.
+  /// It leaves its own framebuffer bound.
+  void Refresh(const std::function<void(const Viewpoint&)>& draw);
+  /// 0 without a probe.
+  GLuint CubeMap() const { return m_Probe ? static_cast<GLuint>(m_CubeMap) : 0; }
+
+ private:
+  void DrawNextFace(const std::function<void(const Viewpoint&)>& draw);
+
+  TextureObject m_CubeMap;
+  Framebuffer m_Scratch;
+  Renderbuffer m_Color;
+  Renderbuffer m_Depth;
+  Framebuffer m_Face;
+  Ref<ReflectionProbe> m_Probe;
+  int m_RenderCount = 0;
+  int m_FacesDue = 0;
+  int m_NextFace = 0;
+};
+
+}  // namespace aisle::gles

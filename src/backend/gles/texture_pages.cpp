@@ -1,0 +1,91 @@
+#include "backend/gles/texture_pages.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace aisle::gles {
+namespace {
+
+constexpr int kPagePixels = 1 << 19;
+constexpr int kMostLayers = 32;
+constexpr int kThumbnailSide = 16;
+
+/// Weighs colours by their alpha, so that clear pixels leave no dark fringe.
+Color32 Average(const std::array<Color32, 4>& pixels) {
+  glm::ivec3 sum(0);
+  int weights = 0;
+  int alpha = 0;
+  for (const Color32 pixel : pixels) {
+    const int weight = pixel.a + 1;
+    sum += glm::ivec3(pixel.r, pixel.g, pixel.b) * weight;
+    weights += weight;
+    alpha += pixel.a;
+  }
+  const glm::u8vec3 mean((sum + weights / 2) / weights);
+  return {mean.r, mean.g, mean.b, static_cast<uint8_t>((alpha + 2) / 4)};
+}
+
+Bitmap Halved(const Bitmap& bitmap) {
+  Bitmap half(std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1));
+  for (int y = 0; y < half.height; ++y) {
+    const int below = std::min(2 * y + 1, bitmap.height - 1);
+    for (int x = 0; x < half.width; ++x) {
+      const int right = std::min(2 * x + 1, bitmap.width - 1);
+      half.At(x, y) =
+          Average({bitmap.At(2 * x, 2 * y), bitmap.At(right, 2 * y), bitmap.At(2 * x, below), bitmap.At(right, below)});
+    }
+  }
+  return half;
+}
+
+int MipLevels(Vec2i size) { return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)))); }
+
+bool IsFree(const Ref<const Texture>& layer) { return !layer; }
+
+}  // namespace
+
+const TexturePages::Place& TexturePages::Find(const Texture& texture) {
+  Entry& entry = m_Entries[&texture];
+  if (entry.source) return entry.place;
+
+  Bitmap bitmap = texture.Pixels();
+  texture.ForgetPixels();
+  if (bitmap.pixels.empty()) bitmap = Bitmap(1, 1, kWhite);
+  Page& page = PageWithRoom({bitmap.width, bitmap.height}, texture.Wrapping());
+  const auto layer = std::ranges::find_if(page.layers, IsFree);
+  *layer = &texture;
+  entry = {&texture, {page.texture, static_cast<uint8_t>(layer - page.layers.begin())}};
+
+  glBindTexture(GL_TEXTURE_2D_ARRAY, page.texture);
+  for (int level = 0; level < MipLevels(page.size); ++level, bitmap = Halved(bitmap)) {
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, entry.place.layer, bitmap.width, bitmap.height, 1, GL_RGBA,
+                    GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    const bool small = std::max(bitmap.width, bitmap.height) <= kThumbnailSide;
+    if (small && entry.place.thumbnail.pixels.empty()) entry.place.thumbnail = bitmap;
+  }
+  return entry.place;
+}
+
+TexturePages::Page& TexturePages::PageWithRoom(Vec2i size, Wrap wrap) {
+  // Pages of a size start small and grow, so that an odd size wastes little.
+  int layers = 0;
+  for (Page& page : m_Pages) {
+    if (page.size != size || page.wrap != wrap) continue;
+    if (std::ranges::any_of(page.layers, IsFree)) return page;
+    layers += static_cast<int>(page.layers.size());
+  }
+  const int fitting = kPagePixels / (size.x * size.y);
+  layers = std::clamp(layers == 0 ? fitting / 4 : std::max(fitting, std::min(layers, 2 * fitting)), 1, kMostLayers);
+  Page& page = m_Pages.emplace_back(Page{{}, size, wrap, std::vector<Ref<const Texture>>(layers)});
+  glBindTexture(GL_TEXTURE_2D_ARRAY, page.texture);
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, MipLevels(size), GL_RGBA8, size.x, size.y, layers);
+  SetSampling(GL_TEXTURE_2D_ARRAY, GL_LINEAR_MIPMAP_NEAREST, wrap);
+  return page;
+}
+
+void TexturePages::Sweep() {
+  std::erase_if(m_Entries, [](const auto& entry) { return !entry.second.source; });
+  m_Pages.remove_if([](const Page& page) { return std::ranges::all_of(page.layers, IsFree); });
+}
+
+}  // namespace aisle::gles
