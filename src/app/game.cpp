@@ -3,11 +3,13 @@
 #include <cstdlib>
 
 #include "app/frame_pacer.h"
+#include "backend/gles/gles_renderer.h"
 #include "backend/json/json_files.h"
 #include "backend/sdl/window.h"
 #include "backend/stb/png.h"
 #include "content/catalogue/game_data.h"
 #include "core/save/save_bridge.h"
+#include "platform/rendering/graphics.h"
 #include "platform/scene.h"
 
 namespace aisle {
@@ -42,7 +44,9 @@ bool Game::StartDrawing() {
   m_Window = Window::Open({.title = "Aisle One", .size = m_Options.size, .offscreen = offscreen});
   if (!m_Window) return false;
   if (!offscreen) m_App.onOpenLink.Add(m_Window.get(), &Window::OpenLink);
-  m_CanDraw = true;
+  const auto failure = InstallGlesRenderer();
+  if (failure) Log::Error("No usable graphics: ", *failure);
+  m_CanDraw = !failure;
   return m_CanDraw;
 }
 
@@ -60,8 +64,8 @@ void Game::Run() {
 
 Bitmap Game::DrawFrame(float seconds) {
   if (!StartDrawing()) return {};
-  m_App.Step(seconds, Drawing::On);
-  return {};
+  m_App.Step(seconds);
+  return m_App.Find<Graphics>()->Capture();
 }
 
 bool Game::Photograph(const std::filesystem::path& file) { return WritePng(file, DrawFrame()); }
