@@ -54,7 +54,10 @@ void Application::Step(float realSeconds, Drawing drawing) {
   m_Stage->StartNewComponents();  // Nothing is drawn before it has started.
   On(Phase::Layout)();
   On(Phase::Sound)();
-  if (drawing == Drawing::On) On(Phase::Draw)();
+  if (drawing == Drawing::On) {
+    On(Phase::Pose)();
+    On(Phase::Draw)();
+  }
   m_Stage->EndFrame();
 }
 

@@ -37,6 +37,7 @@ enum class Phase {
   Animation,  ///< Then comes `LateUpdate`.
   Layout,
   Sound,
+  Pose,  ///< Only in frames that are drawn: what was put off because only the eye needs it.
   Draw,  ///< Only in frames that are drawn. Then come destruction and scene changes.
   Count
 };
