@@ -1,0 +1,17 @@
+# Read by CTest: one test for each line of `playtest checks`.
+
+execute_process(COMMAND ${PLAYTEST} checks OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+string(REGEX MATCHALL "playtest [^\n]+" calls "${listing}")
+if(NOT status EQUAL 0 OR NOT calls)
+  set(calls "playtest checks --listing-failed")
+endif()
+
+get_filename_component(build_folder ${PLAYTEST} DIRECTORY)
+foreach(call ${calls})
+  separate_arguments(arguments UNIX_COMMAND "${call}")
+  list(POP_FRONT arguments)
+  string(REGEX REPLACE " +-*" "." name "${call}")
+  add_test(${name} ${PLAYTEST} ${arguments})
+  # The cost makes the long tests start first.
+  set_tests_properties(${name} PROPERTIES LABELS playthrough COST 100 TIMEOUT 1200 WORKING_DIRECTORY ${build_folder})
+endforeach()
