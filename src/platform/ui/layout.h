@@ -13,7 +13,7 @@ enum class LayoutKind {
 };
 
 /// Places the active children of its rectangle, and gives the rectangle their size unless it has another.
-/// Stretching never overrides a child's fixed size; a child that cannot stretch is centred in a stack or a grid.
+/// Stretching never overrides a child's fixed size; such a child is centred.
 class Layout final : public UiElement {
  public:
   explicit Layout(LayoutKind kind = LayoutKind::Column, float spacing = 0, Insets padding = {});

@@ -56,7 +56,7 @@ class UiRect final : public Component {
   /// From the anchor to the pivot. In a layout it counts from the parent's top left corner, and cannot be set.
   Vec2 AnchoredPosition();
   UiRect& SetAnchoredPosition(Vec2 position);
-  /// Anchor and pivot at one point: `Pin(anchor::kTopRight, {-16, -16})`.
+  /// Anchor and pivot at one point, whatever layout the parent has: `Pin(anchor::kTopRight, {-16, -16})`.
   UiRect& Pin(Vec2 point, Vec2 offset = {});
   /// Covers the parent, less the insets, whatever layout the parent has.
   UiRect& Stretch(Insets insets = {});

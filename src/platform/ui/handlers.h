@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/scene_object.h"
+#include "platform/ui/pointer.h"
+
+namespace aisle {
+
+/// The live components of one object that implement `Handler`.
+template <class Handler>
+std::vector<Ref<Handler>> LiveHandlers(const SceneObject& object) {
+  auto handlers = object.Components<Handler>();
+  std::erase_if(handlers, [](const Ref<Handler>& handler) { return !dynamic_cast<Component&>(*handler).Live(); });
+  return handlers;
+}
+
+inline bool TakesTouches(const SceneObject& object) {
+  return !LiveHandlers<PointerHandler>(object).empty() || !LiveHandlers<DragHandler>(object).empty();
+}
+
+}  // namespace aisle
