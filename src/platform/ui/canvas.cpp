@@ -33,7 +33,7 @@ std::optional<Vec2> Canvas::FromScreen(Vec2 screenPoint) {
   if (m_Mode == CanvasMode::Overlay) return screenPoint / ScaleFactor() + GetRect().LocalRect().min;
   const Camera* camera = Camera::Current();
   if (!camera) return {};
-  const Ray ray = camera->ScreenRay(screenPoint);
+  const Ray ray = camera->ScreenPointToRay(screenPoint);
   const float approach = glm::dot(ray.direction, Object().Forward());
   const float gap = glm::dot(Object().Position() - ray.origin, Object().Forward());
   if (approach <= 0 || gap <= 0) return {};

@@ -5,11 +5,16 @@
 
 namespace aisle {
 
+template <class Handler>
+Component& AsComponent(Handler& handler) {
+  return dynamic_cast<Component&>(handler);
+}
+
 /// The live components of one object that implement `Handler`.
 template <class Handler>
 std::vector<Ref<Handler>> LiveHandlers(const SceneObject& object) {
   auto handlers = object.Components<Handler>();
-  std::erase_if(handlers, [](const Ref<Handler>& handler) { return !dynamic_cast<Component&>(*handler).Live(); });
+  std::erase_if(handlers, [](const Ref<Handler>& handler) { return !AsComponent(*handler).Live(); });
   return handlers;
 }
 

@@ -18,7 +18,8 @@ struct PointerEvent {
 };
 
 /// For a component on a UI object, whose rectangle then takes touches, or on or above a collider in the world.
-/// A touch goes to the enabled handlers of the nearest object that has any, from what it hit upward.
+/// A touch goes to the enabled handlers of the frontmost such rectangle, or of the nearest such object from the collider
+/// upward.
 class PointerHandler {
  public:
   virtual ~PointerHandler() = default;

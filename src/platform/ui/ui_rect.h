@@ -101,6 +101,7 @@ class UiRect final : public Component {
   UiRect& SetTouchMargin(float margin);
   /// Drawn and hit above the rest of its canvas, and outside every clip.
   UiRect& SetOnTop(bool onTop = true);
+  bool OnTop() const { return m_OnTop; }
 
   // Where it ends up.
 

@@ -1,0 +1,126 @@
+#include "backend/gles/ui_pass.h"
+
+#include "platform/application.h"
+#include "platform/ui/drawing/ui_drawing.h"
+
+namespace aisle::gles {
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uToClip;
+out highp vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uToClip * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr std::string_view kFragmentShader = R"(
+uniform sampler2D uTexture;
+in highp vec2 vUv;
+in vec4 vColor;
+out vec4 oColor;
+void main() {
+#if defined(PLAIN)
+  oColor = vColor;
+#elif defined(STRAIGHT)
+  vec4 texel = texture(uTexture, vUv);
+  oColor = vec4(texel.rgb * texel.a, texel.a) * vColor;
+#else
+  oColor = texture(uTexture, vUv) * vColor;
+#endif
+}
+)";
+
+void Attribute(GLuint index, GLint size, GLenum type, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(UiVertex), reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+UiPass::UiPass(Device& device)
+    : m_Device(device),
+      m_Textured(kVertexShader, kFragmentShader),
+      m_Straight(kVertexShader, kFragmentShader, "#define STRAIGHT\n"),
+      m_Plain(kVertexShader, kFragmentShader, "#define PLAIN\n") {
+  glBindVertexArray(m_Layout);
+  glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
+  Attribute(0, 3, GL_FLOAT, offsetof(UiVertex, position));
+  Attribute(1, 2, GL_FLOAT, offsetof(UiVertex, uv));
+  Attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(UiVertex, color));
+  glBindVertexArray(0);
+
+  glBindTexture(GL_TEXTURE_2D, m_Atlas);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, UiAtlas::kSize, UiAtlas::kSize);
+  SetSampling(GL_TEXTURE_2D, GL_LINEAR, Wrap::Clamp);
+  App().State<UiDrawing>().Atlas().Restart();
+}
+
+void UiPass::DrawWorld(const Mat4& viewProjection, Vec3 cameraPosition,
+                       const std::function<bool(const Bounds&)>& isVisible) {
+  // Pulled a little towards the eye, so that a canvas can lie flat on a surface.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1, -4);
+  Draw(App().State<UiDrawing>().World(viewProjection, cameraPosition, isVisible), viewProjection);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void UiPass::DrawOverlays(Vec2i screenSize) {
+  glDisable(GL_DEPTH_TEST);
+  Draw(App().State<UiDrawing>().Overlays(), Compose({-1, -1, 0}, {}, Vec3(2.f / Vec2(screenSize), 1)));
+}
+
+void UiPass::Draw(const UiMesh& mesh, const Mat4& toClip) {
+  if (mesh.vertices.empty()) return;
+  glActiveTexture(GL_TEXTURE0);
+  UpdateAtlas();
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBindVertexArray(m_Layout);
+  glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(UiVertex)), mesh.vertices.data(),
+               GL_STREAM_DRAW);
+  for (const Program* program : {&m_Textured, &m_Straight, &m_Plain}) {
+    program->Use();
+    program->Set("uToClip", toClip);
+  }
+
+  size_t first = 0;
+  for (const UiMesh::Batch& batch : mesh.batches) {
+    if (batch.shading == UiShading::Atlas) {
+      m_Textured.Use();
+      glBindTexture(GL_TEXTURE_2D, m_Atlas);
+    } else if (batch.shading == UiShading::Picture) {
+      m_Straight.Use();
+      m_Device.textures.Bind(*batch.picture);
+    } else {
+      m_Plain.Use();
+    }
+    (batch.shading == UiShading::Solid ? glDisable : glEnable)(GL_BLEND);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(batch.vertexCount));
+    m_Device.Count(batch.vertexCount / 3);
+    first += batch.vertexCount;
+  }
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+}
+
+void UiPass::UpdateAtlas() {
+  glBindTexture(GL_TEXTURE_2D, m_Atlas);
+  for (const auto& [corner, patch] : App().State<UiDrawing>().Atlas().TakePatches()) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    patch.pixels.data());
+  }
+}
+
+}  // namespace aisle::gles
