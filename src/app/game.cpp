@@ -4,7 +4,9 @@
 
 #include "app/frame_pacer.h"
 #include "backend/gles/gles_renderer.h"
+#include "backend/bullet/bullet_physics.h"
 #include "backend/json/json_files.h"
+#include "backend/recast/recast_navigation.h"
 #include "backend/sdl/window.h"
 #include "backend/stb/png.h"
 #include "content/catalogue/game_data.h"
@@ -27,6 +29,8 @@ Game::Game(GameOptions options)
 Game::~Game() = default;
 
 void Game::InstallBackends() {
+  InstallBulletPhysics();
+  InstallRecastNavigation();
   InstallJsonStores({.waitForDisk = m_Options.waitForDisk});
   InstallJsonDataFiles(ProgramFolder() / "data");
 }
