@@ -15,6 +15,8 @@ constexpr float kLookAhead = 12;
 constexpr float kWatchTime = 0.7f;
 constexpr float kLeastProgress = 0.25f;
 constexpr float kSlipTime = 1;
+/// If it still stalls it has caught on a corner of the mesh, and steps this far past it.
+constexpr float kPastASnag = 0.08f;
 /// Should even that not help, so many times running, the walk ends where it is.
 constexpr int kMostStalls = 8;
 
@@ -58,9 +60,9 @@ void Walker::Arrive() {
   if (glm::distance(m_Position, m_Destination) > m_Agent.m_StoppingDistance) m_Destination = m_Position;
 }
 
-void Walker::Replan(WalkMesh* mesh) {
+void Walker::Replan(WalkMesh* mesh, Vec2 headStart) {
   if (!m_Walking) return;
-  const auto route = mesh ? mesh->FindRoute(Flat(m_Position), Flat(m_Target)) : std::nullopt;
+  const auto route = mesh ? mesh->FindRoute(Flat(m_Position) + headStart, Flat(m_Target)) : std::nullopt;
   if (!route) return Stop();
   const Vec3 start = OnMesh(route->start.point);
   const Vec3 end = OnMesh(route->end.point);
@@ -184,7 +186,7 @@ void Walker::WatchProgress(float seconds, float progress, WalkMesh& mesh) {
   if (m_Stalls == 0) return;
   if (m_Stalls > kMostStalls) return Stop();
   m_SlippingFor = kSlipTime;
-  Replan(&mesh);
+  Replan(&mesh, m_Stalls > 1 ? Normalized(m_Wish) * kPastASnag : Vec2());
 }
 
 void Walker::MoveTo(Vec2 point, float seconds, const FloorPlan& plan) {

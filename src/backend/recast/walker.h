@@ -15,8 +15,8 @@ class Walker {
 
   void Send(Vec3 target, WalkMesh* mesh);
   void Stop();
-  /// Finds the way again from where it stands, if it is walking.
-  void Replan(WalkMesh* mesh);
+  /// Finds the way again from where it stands, or a little way on, if it is walking.
+  void Replan(WalkMesh* mesh, Vec2 headStart = {});
   /// Notices that the game has moved the object.
   void FollowObject(WalkMesh* mesh);
   void Advance(float seconds, WalkMesh& mesh, std::span<const Figure> crowd, Avoidance& avoidance);
