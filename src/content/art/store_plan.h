@@ -72,7 +72,7 @@ inline constexpr FloatRange kStorageShopDoor{2.6f, 4.2f};      ///< Along Z, in 
 
 // Fixtures.
 
-inline const Spot kPlayerStart{{4.6f, 0, -4.2f}, -8};    ///< On the pavement, looking at the shop.
+inline const Spot kPlayerStart{{4.2f, 0, -6.4f}, 0};    ///< On the pavement, looking at the shop.
 inline const Spot kOpenSign{{5.15f, 1.55f, 0.06f}, 0};   ///< Hangs in the window beside the entrance.
 inline const Spot kLightSwitch{{1.55f, 1.35f, 0}, 180};  ///< On the inside of the front wall.
 inline const Spot kNameBoard{{4.5f, 3.95f, -0.42f}, 0};  ///< The middle of its face.
@@ -128,17 +128,17 @@ inline const std::array<Spot, 3> kStaffIdle{{
 inline constexpr FloatRange kStreet{-26, 38};  ///< Along X, from archway to archway.
 inline constexpr float kArchwayDepth = 14;
 inline constexpr float kRoadHeight = -0.08f;
-inline const Rect kNearPavement{{kStreet.min, -5}, {kStreet.max, -0.2f}};
-inline const Rect kRoad{{kStreet.min, -12}, {kStreet.max, -5}};
-inline const Rect kFarPavement{{kStreet.min, -16}, {kStreet.max, -12}};
-inline const Rect kCrossing{{10, -12}, {13, -5}};
+inline const Rect kNearPavement{{kStreet.min, -7}, {kStreet.max, -0.2f}};
+inline const Rect kRoad{{kStreet.min, -14}, {kStreet.max, -7}};
+inline const Rect kFarPavement{{kStreet.min, -18}, {kStreet.max, -14}};
+inline const Rect kCrossing{{10, -14}, {13, -7}};
 inline const Rect kAlley{{-12.4f, -0.2f}, {-8.4f, 11}};  ///< A dead end.
 /// Nothing that the player can move leaves this.
-inline const Rect kPlayableArea{{kStreet.min, -16}, {kStreet.max, 21}};
+inline const Rect kPlayableArea{{kStreet.min, -18}, {kStreet.max, 21}};
 
 /// Lines along the pavements, a metre wide, on which nothing stands.
-inline constexpr float kNearWalkZ = -3.3f;
-inline constexpr float kFarWalkZ = -14;
+inline constexpr float kNearWalkZ = -4.2f;
+inline constexpr float kFarWalkZ = -16;
 
 struct Lane {
   Vec3 from;
@@ -146,20 +146,20 @@ struct Lane {
 };
 /// Both start and end deep in the dark of the archways.
 inline const std::array<Lane, 2> kLanes{{
-    {{kStreet.max + 11, kRoadHeight, -6.75f}, {kStreet.min - 11, kRoadHeight, -6.75f}},
-    {{kStreet.min - 11, kRoadHeight, -10.25f}, {kStreet.max + 11, kRoadHeight, -10.25f}},
+    {{kStreet.max + 11, kRoadHeight, -8.75f}, {kStreet.min - 11, kRoadHeight, -8.75f}},
+    {{kStreet.min - 11, kRoadHeight, -12.25f}, {kStreet.max + 11, kRoadHeight, -12.25f}},
 }};
 
 /// Their fronts, with the lanterns, face the road.
 inline const std::array<Spot, 8> kLamps{{
-    {{-17, 0, -4.6f}, 0},
-    {{-2.5f, 0, -4.6f}, 0},
-    {{14, 0, -4.6f}, 0},
-    {{29, 0, -4.6f}, 0},
-    {{-20, 0, -12.4f}, 180},
-    {{-6, 0, -12.4f}, 180},
-    {{9, 0, -12.4f}, 180},
-    {{25, 0, -12.4f}, 180},
+    {{-17, 0, -6.6f}, 0},
+    {{-2.5f, 0, -6.6f}, 0},
+    {{14, 0, -6.6f}, 0},
+    {{29, 0, -6.6f}, 0},
+    {{-20, 0, -14.4f}, 180},
+    {{-6, 0, -14.4f}, 180},
+    {{9, 0, -14.4f}, 180},
+    {{25, 0, -14.4f}, 180},
 }};
 
 /// The doorsteps of the neighbours, facing the street: the near side, then the far side, each in the order of X.
@@ -168,14 +168,14 @@ inline const std::array<Spot, 12> kNeighbourDoors{{
     {{-15.8f, 0, -0.7f}, 180},
     {{27.6f, 0, -0.7f}, 180},
     {{34.5f, 0, -0.7f}, 180},
-    {{-22, 0, -15.5f}, 0},
-    {{-14, 0, -15.5f}, 0},
-    {{-6, 0, -15.5f}, 0},
-    {{2, 0, -15.5f}, 0},
-    {{10, 0, -15.5f}, 0},
-    {{18, 0, -15.5f}, 0},
-    {{26, 0, -15.5f}, 0},
-    {{34, 0, -15.5f}, 0},
+    {{-22, 0, -17.5f}, 0},
+    {{-14, 0, -17.5f}, 0},
+    {{-6, 0, -17.5f}, 0},
+    {{2, 0, -17.5f}, 0},
+    {{10, 0, -17.5f}, 0},
+    {{18, 0, -17.5f}, 0},
+    {{26, 0, -17.5f}, 0},
+    {{34, 0, -17.5f}, 0},
 }};
 
 }  // namespace aisle::plan
