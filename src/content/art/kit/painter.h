@@ -14,6 +14,8 @@ enum class Weight { Regular, SemiBold, Bold, Black };
 class Painter {
  public:
   explicit Painter(Vec2i size, Color background = kClear) : m_Bitmap(size.x, size.y, background) {}
+  /// Goes on with a picture.
+  explicit Painter(Bitmap picture) : m_Bitmap(std::move(picture)) {}
 
   Vec2 Size() const { return {m_Bitmap.width, m_Bitmap.height}; }
   Rect Whole() const { return {{0, 0}, Size()}; }
