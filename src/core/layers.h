@@ -27,6 +27,8 @@ inline constexpr const char* kUntagged = "Untagged";
 inline constexpr const char* kPlayer = "Player";
 inline constexpr const char* kInputManager = "InputManager";
 inline constexpr const char* kRackedBox = "Racked Box";
+inline constexpr const char* kFloor = "Floor";
+inline constexpr const char* kStorageFloor = "Storage Floor";
 
 }  // namespace tags
 

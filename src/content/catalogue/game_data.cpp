@@ -1,6 +1,7 @@
 #include "content/catalogue/game_data.h"
 
 #include "content/catalogue/business.h"
+#include "content/catalogue/decor.h"
 #include "content/catalogue/texts.h"
 #include "content/catalogue/tuning.h"
 #include "content/catalogue/wares.h"
@@ -24,6 +25,7 @@ const GameData& GameData::Get() {
   ReadLoans(data);
   ReadSections(data);
   ReadStaff(data);
+  ReadDecor(data);
 
   ReadAllTuning();
   return data;
