@@ -93,7 +93,7 @@ Color32 Shade(const Cell& cell) {
     const Vec3 lamps = cell.lamps / cell.weight * (1 - std::exp(-kSaturation * cell.weight));
     light += lamps * (kFullLight - cell.ambient);
   }
-  if (cell.indoors) light *= Lerp(kCornerShade, 1.f, InverseLerp(0.3f, 1, cell.inside));
+  if (cell.indoors) light *= Lerp(kCornerShade, 1.f, std::sqrt(InverseLerp(0.4f, 1, cell.inside)));
   light /= LightMap::kBrightest;
   return Color{light.r, light.g, light.b, cell.indoors ? 1.f : 0.f};
 }

@@ -62,7 +62,6 @@ void main() {
 
   vec3 spot = position + normal * kStandOff;
   vec2 lampSpot = spot.xz * lightMapping.xy + lightMapping.zw;
-  float lampShare = BRIGHTEST * (0.83 + dot(normal, vec3(0.07, 0.15, -0.04)));
   vec3 daylight = mix(groundLight, skyLight, normal.y * 0.5 + 0.5) + sunLight * max(dot(normal, toSun), 0.0);
   vUv = uv;
   vLayer = floor(glowAndLayer.a * 255.0 + 0.5);
@@ -72,10 +71,14 @@ void main() {
 
 #ifdef PER_PIXEL
   vColor = color;
-  vDaylight = vec4(daylight, lampShare);
-  vLampSpot = vec4(lampSpot, spot.y, 0.3 - 0.3 * abs(normal.y));
+  vDaylight = vec4(daylight, BRIGHTEST * (0.9 + dot(normal, vec3(0.03, 0.07, 0.0))));
+  vLampSpot = vec4(lampSpot, spot.y, 0.22 - 0.22 * abs(normal.y));
 #else
   vec4 lamps = Lamps(lampSpot, spot.y);
+  // Even lamplight would leave things flat: their sides darken as they turn away, and so do their feet.
+  float facing = mix(max(dot(normal, normalize(toEye)), 0.0), 1.0, max(normal.y, 0.0));
+  float feet = min(0.8 + 0.4 * max(spot.y - storey.x, 0.0), 1.0);
+  float lampShare = BRIGHTEST * feet * (0.56 + 0.38 * facing + dot(normal, vec3(0.06, 0.08, -0.03)));
   vec3 light = sqrt(lamps.rgb * lampShare + daylight * (1.0 - lamps.a));
   vColor = vec4(color.rgb * light + glowAndLayer.rgb, color.a);
 #ifdef HIGHLIGHTS

@@ -1,0 +1,283 @@
+#include "platform/rendering.h"
+#include "support/test_screen.h"
+
+namespace aisle {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+const Vec2i kSize{640, 360};
+
+/// A square that faces -Z.
+MeshData Square(float side) {
+  MeshData data{.indices = {0, 1, 2, 0, 2, 3}};
+  for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    data.vertices.push_back({Vec3(uv.x - 0.5f, 0.5f - uv.y, 0) * side, -kForward, uv});
+  }
+  return data;
+}
+
+MeshData Cube(float side) {
+  MeshData data;
+  for (const Vec3 turn : {Vec3(0), Vec3(0, 90, 0), Vec3(0, 180, 0), Vec3(0, 270, 0), Vec3(90, 0, 0), Vec3(270, 0, 0)}) {
+    const MeshData face = Square(side);
+    for (const uint32_t index : face.indices) data.indices.push_back(index + data.vertices.size());
+    for (const Vertex& v : face.vertices) {
+      data.vertices.push_back({Euler(turn) * (v.position + v.normal * side / 2.f), Euler(turn) * v.normal, v.uv});
+    }
+  }
+  return data;
+}
+
+MaterialPtr Flat(Color color) { return MakeMaterial({.color = color, .unlit = true}); }
+
+TexturePtr Plain(Color color) {
+  return MakeTexture({8, 8}, [=] { return Bitmap(8, 8, color); });
+}
+
+class Drawn : public testing::Test {
+ protected:
+  Drawn() { SetStage(); }
+
+  /// A camera at the origin, under a black sky.
+  void SetStage() {
+    App().SetQualityLevel(0);
+    camera = Add({}).Add<Camera>();
+    environment = Add({}).Add<Environment>();
+    environment->m_Sky = Flat(kBlack);
+    environment->m_FogColor = kBlack;
+  }
+  SceneObject& Add(Vec3 position) { return screen.Run().Add("Thing", position); }
+  Renderer& Show(MeshData mesh, MaterialPtr material, Vec3 position) {
+    return Add(position).Add<Renderer>(MakeMesh(std::move(mesh)), std::move(material));
+  }
+  Renderer& ShowFloor(Color color) {
+    Renderer& floor = Show(Square(60), MakeMaterial({.color = color}), {});
+    floor.Object().SetLocalEuler({90, 0, 0});
+    camera->Object().SetPose({0, 2.5f, 0}, Euler(35, 0, 0));
+    return floor;
+  }
+  Color32 At(Vec3 point, Vec2 offset = {}) {
+    const Vec2i pixel(Vec2(camera->WorldToScreen(point)) + offset);
+    return screen.Picture().At(pixel.x, kSize.y - 1 - pixel.y);
+  }
+
+  TestScreen screen{kSize};
+  Ref<Camera> camera;
+  Ref<Environment> environment;
+};
+
+TEST_F(Drawn, ThePictureFollowsEveryChangeOfAGroupedRenderer) {
+  const Vec3 left(-1, 0.5f, 4);
+  const Vec3 right(1, 0.5f, 4);
+  SceneObject& shelf = Add(left);
+  shelf.Add<DrawGroup>();
+  const MaterialPtr material = Flat(kRed);
+  auto& unit = shelf.AddChild("Unit").Add<Renderer>(MakeMesh(Square(0.5f)), material);
+  EXPECT_TRUE(Looks(At(left), kRed));
+
+  material->SetColor(kWhite);
+  material->SetTexture("_BaseMap", Plain(kGreen));
+  EXPECT_TRUE(Looks(At(left), kGreen));
+  shelf.SetPosition(right);
+  EXPECT_TRUE(Looks(At(left), kBlack));
+  EXPECT_TRUE(Looks(At(right), kGreen));
+
+  unit.SetEnabled(false);
+  shelf.SetPosition(left);
+  EXPECT_TRUE(Looks(At(left), kBlack));
+  unit.SetEnabled(true);
+  unit.Object().SetParent(nullptr);
+  shelf.DestroyNow();
+  EXPECT_TRUE(Looks(At(left), kGreen));
+
+  unit.Object().Rotate({0, 180, 0});
+  EXPECT_TRUE(Looks(At(left), kBlack));
+  material->Edit().doubleSided = true;
+  EXPECT_TRUE(Looks(At(left), kGreen));
+}
+
+TEST_F(Drawn, AHologramShowsWhatIsBehindIt) {
+  Material& hologram = Show(Square(1), Flat(kWhite), {0, 0, 3}).OwnMaterial();
+  Show(Square(1), Flat(kRed), {0, 0, 4});
+  EXPECT_TRUE(Looks(At({0, 0, 3}), kWhite));
+  hologram.SetColor(kGreen.WithAlpha(0.5f));
+  hologram.SetFloat("_Mode", 3);
+  hologram.SetInt("_SrcBlend", 5);
+  hologram.SetInt("_DstBlend", 10);
+  hologram.SetInt("_ZWrite", 0);
+  hologram.SetKeyword("_ALPHATEST_ON", false);
+  hologram.SetKeyword("_ALPHABLEND_ON", true);
+  hologram.SetKeyword("_ALPHAPREMULTIPLY_ON", false);
+  hologram.SetRenderQueue(3000);
+  EXPECT_TRUE(Looks(At({0, 0, 3}), Color{0.5f, 0.5f, 0}));
+}
+
+TEST_F(Drawn, ARoomIsDimWithoutItsLampsWhateverTheSunDoes) {
+  const Color paint = Color::Hex(0xC08040);
+  const Vec3 inside(-2.5f, 0, 4);
+  const Vec3 outside(2.5f, 0, 4);
+  ShowFloor(paint);
+  Add({}).SetLocalEuler({55, 0, 0}).Add<Light>(Light::Kind::Sun);
+  Add({-3, 1.7f, 4}).Add<IndoorVolume>(Vec3(6, 3.4f, 8));
+  EXPECT_TRUE(Looks(At(outside), paint, 14));
+  EXPECT_LT(At(inside).r, 120);
+
+  auto& lamp = Add(inside + kUp * 3.3f).Add<Light>();
+  EXPECT_TRUE(Looks(At(inside), paint, 14));
+  lamp.SetEnabled(false);
+  EXPECT_LT(At(inside).r, 120);
+}
+
+TEST_F(Drawn, AShadowStaysOnTheGroundAndALineFollowsItsPoints) {
+  ShowFloor(kWhite);
+  const Vec3 spot(0, 0, 3);
+  const Color32 bare = At(spot);
+  SceneObject& box = Add(spot);
+  box.Add<ContactShadow>(ContactShadow::Shape::Box);
+  const int resting = At(spot).r;
+  box.SetPosition(spot + kUp * 0.4f);
+  EXPECT_LT(resting, At(spot).r);
+  EXPECT_LT(At(spot).r, bare.r - 10);
+  box.SetPosition(spot + kUp);
+  EXPECT_TRUE(Looks(At(spot), bare));
+
+  auto& line = Add({}).Add<LineRenderer>();
+  line.m_Color = kRed;
+  line.SetPoints({{-1, 0, 2}, {-1, 0, 4}, {-1, 0, 4}, {1, 0, 4}});
+  EXPECT_TRUE(Looks(At({-1, 0, 3}), kRed));
+  EXPECT_TRUE(Looks(At({0, 0, 4}), kRed));
+  EXPECT_TRUE(Looks(At(spot), bare));
+}
+
+TEST_F(Drawn, AnOutlineRunsAroundItsTargetsAndNotBetweenThem) {
+  auto& outline = Add({}).Add<Outline>();
+  outline.SetColor(kGreen);
+  outline.AddTargets(Show(Cube(1), Flat(kRed), {-0.5f, 0, 4}));
+  outline.AddTargets(Show(Cube(1), Flat(kRed), {0.5f, 0, 4}));
+  EXPECT_TRUE(Looks(At({1, 0, 3.5f}, {1, 0}), kGreen));
+  EXPECT_TRUE(Looks(At({1, 0, 3.5f}, {4, 0}), kBlack));
+  EXPECT_TRUE(Looks(At({1, 0, 3.5f}, {-1, 0}), kRed));
+  EXPECT_TRUE(Looks(At({0, 0, 3.5f}), kRed));
+  outline.Targets().back().renderer->Object().DestroyNow();
+  EXPECT_TRUE(Looks(At({1, 0, 3.5f}, {1, 0}), kBlack));
+}
+
+TEST_F(Drawn, ASkinFollowsItsBoneAndItsBlendShape) {
+  SceneObject& person = Add({0, 0, 4});
+  SceneObject& bone = person.AddChild("Bone", {0, -1, 0});
+  person.Add<Skeleton>().SetBones({bone});
+  MeshData mesh = Square(0.3f);
+  mesh.skin.resize(4);
+  mesh.blendShapes = {std::vector<Vec3>(4, kUp)};
+  auto& skin = person.AddChild("Skin").Add<SkinnedRenderer>(MakeMesh(mesh), Flat(kRed));
+  EXPECT_TRUE(Looks(At({0, 0, 4}), kRed));
+  bone.SetLocalPosition({0.5f, -1, 0});
+  skin.SetBlendShapeWeight(0, 50);
+  EXPECT_TRUE(Looks(At({0, 0, 4}), kBlack));
+  EXPECT_TRUE(Looks(At({0.5f, 0.5f, 4}), kRed));
+}
+
+TEST_F(Drawn, TheSkyTurns) {
+  const auto halves = [] {
+    Bitmap sky(16, 4);
+    for (int i = 0; i < 64; ++i) sky.pixels[i] = i % 16 < 8 ? kRed : kBlue;
+    return sky;
+  };
+  environment->m_Sky = MakeMaterial({.baseMap = MakeTexture({16, 4}, halves, Wrap::Repeat)});
+  EXPECT_TRUE(Looks(At({3, 2, 5}), kRed));
+  environment->m_Sky->SetFloat("_Rotation", 180);
+  EXPECT_TRUE(Looks(At({3, 2, 5}), kBlue));
+}
+
+TEST_F(Drawn, AMirrorShowsTheProbesLastPictureTheRightWayRound) {
+  App().SetQualityLevel(1);
+  Show(Square(4), MakeMaterial({.color = kBlack, .reflectivity = 2}), {0, 0, 4});
+  const MaterialPtr sign = Show(Cube(4), Flat(kRed), {3, 3, -10}).GetMaterial();
+  auto& probe = Add({}).Add<ReflectionProbe>();
+  const Vec3 image(1.2f, 1.2f, 4);
+  EXPECT_TRUE(Looks(At(image), kRed));
+  EXPECT_TRUE(Looks(At(image * Vec3(-1, 1, 1)), kBlack));
+  EXPECT_TRUE(Looks(At(image * Vec3(1, -1, 1)), kBlack));
+
+  sign->SetColor(kGreen);
+  EXPECT_TRUE(Looks(At(image), kRed));
+  probe.Render();
+  for (int frame = 0; frame < 6; ++frame) screen.Picture();
+  EXPECT_TRUE(Looks(At(image), kGreen));
+}
+
+TEST_F(Drawn, OnlyTheUpperQualitiesSmoothEdges) {
+  Show(Square(2), Flat(kWhite), {0, 0, 4}).Object().SetLocalEuler({0, 0, 20});
+  for (int level = 0; level < Application::kQualityLevels; ++level) {
+    App().SetQualityLevel(level);
+    const auto greys = std::ranges::count_if(screen.Picture().pixels, [](Color32 p) { return p.r > 30 && p.r < 225; });
+    EXPECT_EQ(greys > 100, level > 0) << level;
+  }
+}
+
+TEST_F(Drawn, OccludersHideTogetherButOnlyWhatIsWhollyBehindThem) {
+  const int empty = screen.Stats().triangles;
+  Add({-0.5f, 0, 3}).Add<Occluder>();
+  Add({0.5f, 0, 3}).SetLocalEuler({0, 180, 0}).Add<Occluder>();
+  SceneObject& thing = Show(Square(1), Flat(kRed), {}).Object();
+  const struct {
+    Vec3 position;
+    bool drawn;
+  } cases[] = {{{0, 0, 6}, false}, {{0, 0, 3}, true}, {{0, 0.6f, 6}, true}, {{1.6f, 0, 6}, true}, {{0, 0, -6}, false}};
+  for (const auto& c : cases) {
+    thing.SetPosition(c.position);
+    EXPECT_EQ(screen.Stats().triangles > empty, c.drawn) << c.position.x << ' ' << c.position.y << ' ' << c.position.z;
+  }
+}
+
+TEST_F(Drawn, ManyProductsShareFewCallsAndGetSimplerWithDistance) {
+  const DrawStats empty = screen.Stats();
+  const MeshPtr carton = MakeMesh(Cube(0.1f));
+  for (int product = 0; product < 60; ++product) {
+    SceneObject& slot = Add(Vec3(product % 10 - 5, product / 10 - 3, 0) * 0.4f);
+    slot.Add<DrawGroup>();
+    const MaterialPtr label = MakeMaterial({.baseMap = Plain(product == 35 ? kRed : kBlue)});
+    for (int i = 0; i < 27; ++i) slot.AddChild("Unit", Vec3(i % 3, i / 3 % 3, i / 9) * 0.11f).Add<Renderer>(carton, label);
+  }
+  App().SetQualityLevel(2);
+  int before = 60 * 27 * 12;
+  for (const float distance : {3.f, 10.f, 25.f}) {
+    camera->Object().SetPosition({0, 0, -distance});
+    const DrawStats stats = screen.Stats();
+    EXPECT_LE(stats.drawCalls, empty.drawCalls + 4);
+    EXPECT_LT(stats.triangles, before * 3 / 4) << distance;
+    before = stats.triangles;
+    const Color32 pixel = At({0.11f, 0.11f, 0});
+    EXPECT_GT(pixel.r, pixel.b + 100) << distance;
+  }
+}
+
+TEST_F(Drawn, KeepsThePictureRightWhenItsVertexStoreFillsUp) {
+  MeshData heavy = Square(1);
+  for (uint32_t i = 0; i < 90'000; ++i) {
+    heavy.vertices.emplace_back();
+    heavy.indices.push_back(4 + i);
+  }
+  const MaterialPtr changing = Show(heavy, Flat(kRed), {1, 0, 4}).GetMaterial();
+  Show(Square(1), Flat(kBlue), {-1, 0, 4});
+  for (int frame = 0; frame < 12; ++frame) {
+    changing->SetColor(frame % 2 ? kRed : kGreen);
+    ASSERT_TRUE(Looks(At({1, 0, 4}), changing->GetColor())) << frame;
+    ASSERT_TRUE(Looks(At({-1, 0, 4}), kBlue)) << frame;
+  }
+}
+
+TEST_F(Drawn, ASecondRunDrawsOnTheSameContext) {
+  const MaterialPtr material = MakeMaterial({.baseMap = Plain(kGreen), .unlit = true});
+  for (int run = 0; run < 2; ++run) {
+    Show(Square(1), material, {0, 0, 4});
+    EXPECT_TRUE(Looks(At({0, 0, 4}), kGreen));
+    screen.Restart();
+    SetStage();
+  }
+}
+
+}  // namespace
+}  // namespace aisle
