@@ -6,6 +6,7 @@
 #include "backend/gles/screen.h"
 #include "backend/gles/sky_pass.h"
 #include "backend/gles/surface_pass.h"
+#include "backend/gles/ui_pass.h"
 #include "backend/gles/visibility.h"
 
 namespace aisle {
@@ -26,7 +27,7 @@ void Clear() {
 
 class GlesRenderer final : public Graphics, public Referable {
  public:
-  const std::string& Failure() { return m_Surfaces.Failure(); }
+  std::string Failure() { return m_Surfaces.Failure() + m_Ui.Failure(); }
 
   void DrawFrame() {
     m_Device.stats = {};
@@ -40,6 +41,7 @@ class GlesRenderer final : public Graphics, public Referable {
       m_Screen.Begin(size, Smoothing::None);
       Clear();
     }
+    m_Ui.DrawOverlays(size);
   }
 
   DrawStats LastFrame() const override { return m_Device.stats; }
@@ -65,6 +67,7 @@ class GlesRenderer final : public Graphics, public Referable {
     m_GroundMarks.AddTo(m_Baker, view);
     m_Screen.Begin(size, quality.smoothing);
     DrawSolids(setting);
+    m_Ui.DrawWorld(view.ViewProjection(), view.Eye(), [&](const Bounds& bounds) { return view.Sees(bounds); });
     m_Surfaces.DrawBlended(m_Batches, setting);
     m_Outlines.Draw(view, m_Baker.Parts());
     m_Screen.End();
@@ -104,6 +107,7 @@ class GlesRenderer final : public Graphics, public Referable {
   SkyPass m_Sky{m_Device};
   OutlinePass m_Outlines{m_Device};
   Screen m_Screen{m_Device};
+  UiPass m_Ui{m_Device};
   Environment m_DefaultEnvironment;
   uint64_t m_Frames = 0;
 };

@@ -34,16 +34,21 @@ uniform vec2 pixel;
 in vec2 vUv;
 out vec4 fragment;
 
-vec3 At(vec2 offset) { return textureLod(picture, vUv + offset * pixel, 0.0).rgb; }
-float Brightness(vec2 offset) { return dot(At(offset), vec3(0.3, 0.55, 0.15)); }
+vec4 At(vec2 offset) { return textureLod(picture, vUv + offset * pixel, 0.0); }
 
 void main() {
-  float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
-  float falling = Brightness(vec2(0.5, -0.5)) - Brightness(vec2(-0.5, 0.5));
+  const vec3 kBrightness = vec3(0.3, 0.55, 0.15);
+  vec4 a = At(vec2(0.5, 0.5));
+  vec4 b = At(vec2(-0.5, -0.5));
+  vec4 c = At(vec2(0.5, -0.5));
+  vec4 d = At(vec2(-0.5, 0.5));
+  float rising = dot(a.rgb - b.rgb, kBrightness);
+  float falling = dot(c.rgb - d.rgb, kBrightness);
   vec2 along = vec2(rising - falling, -rising - falling);
   float contrast = max(abs(along.x), abs(along.y));
-  along *= smoothstep(0.02, 0.1, contrast) * 0.75 / (contrast + 1e-4);
-  fragment = vec4((At(along) + At(-along)) * 0.5, 1.0);
+  float canvas = min(min(a.a, b.a), min(c.a, d.a));
+  along *= (1.0 - canvas) * smoothstep(0.02, 0.1, contrast) * 0.75 / (contrast + 1e-4);
+  fragment = vec4((At(along).rgb + At(-along).rgb) * 0.5, 1.0);
 }
 )";
 
@@ -74,7 +79,8 @@ void Screen::Begin(Vec2i size, Smoothing smoothing) {
     return;
   }
   if (!m_Target || m_Target->size != size || m_Target->smoothing != smoothing) m_Target.emplace(size, smoothing);
-  glBindFramebuffer(GL_FRAMEBUFFER, smoothing == Smoothing::Multisample ? m_Target->multisampled : m_Target->framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER,
+                    smoothing == Smoothing::Multisample ? m_Target->multisampled : m_Target->framebuffer);
 }
 
 void Screen::End() {

@@ -8,6 +8,7 @@
 namespace aisle::gles {
 
 /// The way of the world's picture into the window, which is where its edges are smoothed.
+/// Surfaces leave the picture's alpha at 0; where canvases raise it, their text is kept sharp.
 class Screen {
  public:
   explicit Screen(Device& device);

@@ -41,7 +41,7 @@ void main() {
 #ifdef PANORAMA
   color *= textureLod(panorama, vec2(vUv.x, max(vUv.y, 0.01)), 0.0).rgb;
 #endif
-  fragment = vec4(mix(color, haze, vHaze), 1.0);
+  fragment = vec4(mix(color, haze, vHaze), 0.0);
 }
 )";
 

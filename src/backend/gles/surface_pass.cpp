@@ -20,8 +20,9 @@ enum Feature : uint32_t {
   kSharpMirror = 1 << 10,
 };
 
-constexpr const char* kFeatureNames[] = {"TEXTURED", "PER_PIXEL", "HIGHLIGHTS", "NORMAL_MAP",  "OCCLUSION_MAP", "HEIGHT_MAP",
-                                         "CUTOUT",   "BLENDED",   "ADDITIVE",   "SOFT_MIRROR", "SHARP_MIRROR"};
+constexpr const char* kFeatureNames[] = {"TEXTURED",      "PER_PIXEL",   "HIGHLIGHTS",  "NORMAL_MAP",
+                                         "OCCLUSION_MAP", "HEIGHT_MAP",  "CUTOUT",      "BLENDED",
+                                         "ADDITIVE",      "SOFT_MIRROR", "SHARP_MIRROR"};
 
 enum Unit { kBaseUnit, kLightUnit, kSurroundingsUnit, kNormalUnit, kOcclusionUnit, kHeightUnit };
 
@@ -148,7 +149,7 @@ void SurfacePass::DrawBlended(const Batches& batches, const Setting& setting) {
   m_InUse = nullptr;
   BindSetting(setting);
   glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   batches.DrawBlended(m_Device, [&](const DrawState& state) { Prepare(state, setting); });
 }
 

@@ -155,8 +155,6 @@ void main() {
 #endif
 #ifdef BLENDED
   color.rgb *= color.a;
-#else
-  color.a = 1.0;
 #endif
 
 #ifdef SHARP_MIRROR
@@ -169,8 +167,10 @@ void main() {
 
 #ifdef ADDITIVE
   fragment = vec4(color.rgb * (1.0 - clamp(vFog, 0.0, 1.0)), 0.0);
-#else
+#elif defined(BLENDED)
   fragment = vec4(mix(color.rgb, fogColor * color.a, clamp(vFog, 0.0, 1.0)), color.a);
+#else
+  fragment = vec4(mix(color.rgb, fogColor, clamp(vFog, 0.0, 1.0)), 0.0);
 #endif
 }
 )";
