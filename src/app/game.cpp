@@ -3,13 +3,16 @@
 #include <cstdlib>
 
 #include "app/frame_pacer.h"
+#include "backend/freetype/freetype_fonts.h"
 #include "backend/gles/gles_renderer.h"
 #include "backend/bullet/bullet_physics.h"
 #include "backend/json/json_files.h"
 #include "backend/recast/recast_navigation.h"
 #include "backend/sdl/window.h"
 #include "backend/stb/png.h"
+#include "content/art/app_icon.h"
 #include "content/catalogue/game_data.h"
+#include "content/scenes/scenes.h"
 #include "core/save/save_bridge.h"
 #include "platform/rendering/graphics.h"
 #include "platform/scene.h"
@@ -36,7 +39,10 @@ void Game::InstallBackends() {
 }
 
 void Game::RegisterContent() {
-  m_HasData = GameData::Load();
+  const auto fontFailure = InstallFreeTypeFonts();
+  if (fontFailure) Log::Error(*fontFailure);
+  m_HasData = !fontFailure && GameData::Load();
+  RegisterScenes();
   SaveBridge::InitialiseAfterFirstScene();
 }
 
@@ -47,7 +53,10 @@ bool Game::StartDrawing() {
   const bool offscreen = m_Options.output == Output::Offscreen;
   m_Window = Window::Open({.title = "Aisle One", .size = m_Options.size, .offscreen = offscreen});
   if (!m_Window) return false;
-  if (!offscreen) m_App.onOpenLink.Add(m_Window.get(), &Window::OpenLink);
+  if (!offscreen) {
+    m_Window->SetIcon(art::AppIcon());
+    m_App.onOpenLink.Add(m_Window.get(), &Window::OpenLink);
+  }
   const auto failure = InstallGlesRenderer();
   if (failure) Log::Error("No usable graphics: ", *failure);
   m_CanDraw = !failure;
