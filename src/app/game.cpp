@@ -3,16 +3,15 @@
 #include <cstdlib>
 
 #include "app/frame_pacer.h"
+#include "backend/bullet/bullet_physics.h"
 #include "backend/freetype/freetype_fonts.h"
 #include "backend/gles/gles_renderer.h"
-#include "backend/bullet/bullet_physics.h"
 #include "backend/json/json_files.h"
 #include "backend/recast/recast_navigation.h"
 #include "backend/sdl/window.h"
 #include "backend/stb/png.h"
 #include "content/art/app_icon.h"
 #include "content/catalogue/game_data.h"
-#include "content/scenes/scenes.h"
 #include "core/save/save_bridge.h"
 #include "platform/rendering/graphics.h"
 #include "platform/scene.h"
@@ -42,7 +41,6 @@ void Game::RegisterContent() {
   const auto fontFailure = InstallFreeTypeFonts();
   if (fontFailure) Log::Error(*fontFailure);
   m_HasData = !fontFailure && GameData::Load();
-  RegisterScenes();
   SaveBridge::InitialiseAfterFirstScene();
 }
 
