@@ -1,5 +1,6 @@
 #include "content/catalogue/store_tuning.h"
 #include "content/catalogue/tuning.h"
+#include "content/screens/menus/menu_tuning.h"
 #include "content/templates/player_tuning.h"
 
 namespace aisle {
@@ -10,6 +11,7 @@ void ReadAllTuning() {
   Tuning<ExpensesTuning>();
   Tuning<LevelTuning>();
   Tuning<LightingTuning>();
+  Tuning<MenuTuning>();
   Tuning<PlayerTuning>();
 }
 

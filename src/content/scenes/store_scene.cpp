@@ -10,6 +10,7 @@ using StoreStep = void(SceneObject& root, StoreParts& parts);
 StoreStep BuildStoreCore;
 StoreStep BuildStoreSounds;
 StoreStep BuildStorePlayer;
+StoreStep BuildStoreScreens;
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreCore,
     BuildStoreSounds,
     BuildStorePlayer,
+    BuildStoreScreens,
 };
 
 }  // namespace

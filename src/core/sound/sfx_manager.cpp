@@ -33,7 +33,7 @@ void SFXInstance::PlayScanningProductSFX() { Play(m_ScanningProduct); }
 void SFXInstance::PlayCheckoutSFX() { Play(m_Checkout); }
 
 void MouseClickSFX::Click() {
-  if (auto* sounds = SFXManager::Instance()) sounds->PlayMouseClickSFX();
+  if (auto* sounds = SFXManager::Find()) sounds->PlayMouseClickSFX();
 }
 
 }  // namespace aisle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/scenes/managers.h"
+#include "content/screens/hud/hud.h"
 #include "content/templates/player.h"
 
 namespace aisle {
@@ -13,6 +14,7 @@ struct StoreParts {
   StoreManagers managers;
   Ref<WarningSystem> warnings;
   PlayerParts player;
+  HudParts hud;
 };
 
 }  // namespace aisle

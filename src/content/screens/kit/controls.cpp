@@ -1,4 +1,5 @@
 #include "content/screens/kit/widget.h"
+#include "core/sound/sfx_manager.h"
 
 namespace aisle::ui {
 namespace {
@@ -83,6 +84,7 @@ Handle<Button> AsButton(SceneObject& object, const ButtonStyle& style) {
   const auto widget = On(object).Filled(style.face, kRadius);
   auto& button = widget.Add<Button>();
   widget.Add<ButtonLook>(style);
+  button.onClick.Add(&widget.Add<MouseClickSFX>(), &MouseClickSFX::Click);
   return Handle(button);
 }
 

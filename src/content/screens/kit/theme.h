@@ -34,6 +34,7 @@ inline constexpr float kScreenMargin = 3 * kGap;  ///< Keeps clear of a phone's 
 inline constexpr float kTouchSize = 6 * kGap;
 inline constexpr float kButtonHeight = 7 * kGap;
 inline constexpr float kHudButtonSize = 9 * kGap;
+inline constexpr float kWideActionHeight = 11 * kGap;
 inline constexpr float kRadius = 12;
 inline constexpr float kCardRadius = 20;
 
@@ -79,6 +80,6 @@ inline constexpr ButtonStyle kOnGlass{kGlass, kWhite, kWhite.WithAlpha(0.35f), f
 inline constexpr ButtonStyle kDisabled{Color::Hex(0xE2DFD4), Color::Hex(0x98A09A), kClear, false};
 
 /// Which overlay lies on which, from the bottom.
-enum class Depth { Hud, Computer, Actions, Panels, Notices, Tutorial, Banners, Menus, Dialogs, Keyboard, Ads };
+enum class Depth { Hud, Computer, Panels, Actions, Notices, Tutorial, Banners, Menus, Dialogs, Keyboard, Ads };
 
 }  // namespace aisle::theme

@@ -155,6 +155,8 @@ class Handle : public Node {
   Handle Fitted(float smallestSize = theme::kCaption.size) const {
     return m_Component->SetShrinkToFit(smallestSize).SetEllipsis(), *this;
   }
+  /// Of a button: without the click that the store's buttons make. Before `OnClick`.
+  Handle Silent() const { return m_Component->onClick.Clear(), *this; }
   /// Of a button. `owner` is a component, as a reference, a pointer or a `Ref`; `handler` a method of it or a callable.
   template <class Owner, class Handler>
   Handle OnClick(Owner&& owner, Handler handler) const {

@@ -1,0 +1,88 @@
+#include "content/scenes/front_scenes.h"
+
+#include "content/art/kit/painter.h"
+#include "content/scenes/managers.h"
+#include "content/scenes/music_player.h"
+#include "content/scenes/world.h"
+#include "content/screens/menus/menu_tuning.h"
+#include "content/screens/menus/menus.h"
+#include "core/flow/loaders.h"
+#include "core/flow/provideoplayer.h"
+#include "core/menus/main_menu_manager.h"
+#include "platform/rendering.h"
+#include "platform/tween.h"
+
+namespace aisle {
+namespace {
+
+/// A cart rolls across the picture.
+VideoClipPtr IntroClip() {
+  constexpr int kFrames = 36;
+  VideoClip clip;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    clip.frames.push_back(art::Paint({480, 270}, theme::kBrand, [frame](art::Painter& painter) {
+      const Vec2 size = painter.Size();
+      const float along = Lerp(-0.2f, 1.2f, static_cast<float>(frame) / (kFrames - 1));
+      painter.Text("Aisle One", size * Vec2(0.5f, 0.3f), 56, palette::kCream, art::Weight::Black);
+      painter.Pictogram("shopping_cart", size * Vec2(along, 0.68f), 96, theme::kAccent);
+    }));
+  }
+  return std::make_shared<const VideoClip>(std::move(clip));
+}
+
+void BuildIntro(SceneObject& root) {
+  const auto screen = ui::Screen(root, "Intro", theme::Depth::Dialogs);
+  screen->SetEnabled(false);
+  screen.Swatch(theme::kBrand).Stretch();
+  Image& picture = *screen.Swatch(kWhite).Stretch();
+  picture.SetKeepAspect();
+
+  auto& player = screen.Add<Provideoplayer>();
+  player.videoCanvas = screen;
+  player.mainvideos = screen.Add<VideoPlayer>();
+  player.mainvideos->onFrameChanged.Add(&picture, &Image::SetSprite);
+  player.allvideoclips = {IntroClip()};
+  screen.Button("Skip", "skip_next", theme::kOnGlass).Dock(anchor::kBottomRight).OnClick(player, &Provideoplayer::SkipVideoPress);
+}
+
+void BuildBoot(SceneObject& root) {
+  BuildMusicPlayer(root);
+  const LoadingParts loading = BuildLoadingScreen(root);
+  auto& preloader = loading.screen.Add<Preloader>();
+  preloader.foreground = loading.bar;
+  preloader.percentageText = loading.percentage;
+  loading.screen.Add<SetTargetFrameRate>().targetFrameRate = Tuning<MenuTuning>().frameRate;
+  BuildIntro(root);
+}
+
+void BuildLoading(SceneObject& root) {
+  const LoadingParts loading = BuildLoadingScreen(root);
+  auto& loader = loading.screen.Add<EmptySceneLoader>();
+  loader.filler = loading.bar;
+  loader.Counter = loading.percentage;
+}
+
+/// The shop from across the street, beside the menu's panel, drifting slowly.
+void BuildMenuBackdrop(SceneObject& root) {
+  constexpr float kDriftSeconds = 14;
+  BuildWorld(root);
+  SceneObject& view = root.AddChild("View", {-4.2f, 1.9f, -11.2f}, Euler(-5, 21, 0));
+  view.Add<Camera>().m_FieldOfView = 46;
+  Tween::Move(view, view.Position() + Vec3(1.2f, 0.2f, 0.3f), kDriftSeconds).Eased(Ease::InOutSine).AndBack().Looped();
+}
+
+void BuildMenu(SceneObject& root) {
+  BuildMenuManagers(root);
+  BuildMusicPlayer(root);
+  BuildMainMenu(root);
+}
+
+}  // namespace
+
+std::vector<Builder> BootScene() { return {BuildBoot}; }
+
+std::vector<Builder> MenuScene() { return {BuildMenuBackdrop, BuildMenu}; }
+
+std::vector<Builder> LoadingScene() { return {BuildLoading}; }
+
+}  // namespace aisle
