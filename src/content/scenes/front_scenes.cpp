@@ -3,7 +3,6 @@
 #include "content/art/kit/painter.h"
 #include "content/scenes/managers.h"
 #include "content/scenes/music_player.h"
-#include "content/scenes/world.h"
 #include "content/screens/menus/menu_tuning.h"
 #include "content/screens/menus/menus.h"
 #include "core/flow/loaders.h"
@@ -42,7 +41,9 @@ void BuildIntro(SceneObject& root) {
   player.mainvideos = screen.Add<VideoPlayer>();
   player.mainvideos->onFrameChanged.Add(&picture, &Image::SetSprite);
   player.allvideoclips = {IntroClip()};
-  screen.Button("Skip", "skip_next", theme::kOnGlass).Dock(anchor::kBottomRight).OnClick(player, &Provideoplayer::SkipVideoPress);
+  screen.Button("Skip", "skip_next", theme::kOnGlass)
+      .Dock(anchor::kBottomRight)
+      .OnClick(player, &Provideoplayer::SkipVideoPress);
 }
 
 void BuildBoot(SceneObject& root) {
@@ -65,7 +66,6 @@ void BuildLoading(SceneObject& root) {
 /// The shop from across the street, beside the menu's panel, drifting slowly.
 void BuildMenuBackdrop(SceneObject& root) {
   constexpr float kDriftSeconds = 14;
-  BuildWorld(root);
   SceneObject& view = root.AddChild("View", {-4.2f, 1.9f, -11.2f}, Euler(-5, 21, 0));
   view.Add<Camera>().m_FieldOfView = 46;
   Tween::Move(view, view.Position() + Vec3(1.2f, 0.2f, 0.3f), kDriftSeconds).Eased(Ease::InOutSine).AndBack().Looped();

@@ -44,7 +44,7 @@ void SettingsMenuManager::ApplyVolume() {
   const bool on = m_Settings->Volume == 0;
   VolSel[0]->SetActive(on);
   VolSel[1]->SetActive(!on);
-  AudioListener::SetMasterVolume(on ? 1 : 0);
+  Audio::SetMasterVolume(on ? 1 : 0);
 }
 
 }  // namespace aisle
