@@ -47,6 +47,7 @@ class GlesRenderer final : public Graphics, public Referable {
   DrawStats LastFrame() const override { return m_Device.stats; }
 
   Bitmap Capture() override {
+    App().On(Phase::Pose)();
     DrawFrame();
     return Screen::ReadWindow(App().ScreenSize());
   }
