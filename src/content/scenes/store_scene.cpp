@@ -8,9 +8,11 @@ namespace aisle {
 using StoreStep = void(SceneObject& root, StoreParts& parts);
 
 StoreStep BuildStoreCore;
+StoreStep BuildStoreWorld;
 StoreStep BuildStoreSounds;
 StoreStep BuildStorePlayer;
 StoreStep BuildStoreScreens;
+StoreStep BuildStoreDayFinished;
 
 namespace {
 
@@ -19,12 +21,16 @@ namespace {
 ///  - the core comes first: the save is loaded, and the clock set up, before anyone reads them;
 ///  - the player comes before the goods, whose modes go on its body;
 ///  - whatever books the day's costs comes before the report that shows them.
+// clang-format off
 constexpr StoreStep* kSteps[] = {
     BuildStoreCore,
+    BuildStoreWorld,
     BuildStoreSounds,
     BuildStorePlayer,
     BuildStoreScreens,
+    BuildStoreDayFinished,
 };
+// clang-format on
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "content/scenes/managers.h"
 #include "content/screens/hud/hud.h"
+#include "content/scenes/world.h"
 #include "content/templates/player.h"
 
 namespace aisle {
@@ -13,6 +14,7 @@ class WarningSystem;
 struct StoreParts {
   StoreManagers managers;
   Ref<WarningSystem> warnings;
+  World world;
   PlayerParts player;
   HudParts hud;
 };
