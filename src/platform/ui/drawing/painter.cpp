@@ -9,6 +9,9 @@ constexpr float kLargeArea = 30000;
 constexpr float kSmallInWorld = 48;
 constexpr float kSmallestGlyph = 3;
 constexpr float kLargestGlyph = 200;
+/// Segments of a corner, for each root of its radius in pixels. Shadows and the world make do with fewer.
+constexpr float kFineCorners = 1.5f;
+constexpr float kCoarseCorners = 0.8f;
 constexpr int kMostCornerSegments = 20;
 /// The opacity of a shadow at even steps from its outer edge inward.
 constexpr std::array kShadowProfile = {0.f, 0.06f, 0.3f, 0.7f, 0.94f, 1.f};
@@ -131,7 +134,8 @@ UiPainter::Paint UiPainter::Prepare(const Brush& brush) {
 }
 
 float UiPainter::Feather(const RoundedRect& shape) const {
-  const bool hard = m_OnPixelGrid ? m_Aligned && shape.radii == 0 : Smaller(shape.rect.Size()) * m_Scale < kSmallInWorld;
+  const bool hard =
+      m_OnPixelGrid ? m_Aligned && shape.radii == 0 : Smaller(shape.rect.Size()) * m_Scale < kSmallInWorld;
   return hard ? 0 : 0.5f / m_Scale;
 }
 
@@ -140,13 +144,14 @@ UiPainter::Contour UiPainter::Trace(const RoundedRect& shape, float inset, float
   const Vec2 half = shape.rect.Size() * 0.5f;
   const std::array radii = {shape.radii.topRight, shape.radii.bottomRight, shape.radii.bottomLeft, shape.radii.topLeft};
   const std::array<Vec2, 4> sides = {{{1, 1}, {1, -1}, {-1, -1}, {-1, 1}}};
-  const float fineness = m_OnPixelGrid ? 1.5f : 0.8f;
+  const float fineness = m_OnPixelGrid && spread == 0 ? kFineCorners : kCoarseCorners;
   inset = std::min(inset, Smaller(half));
 
   Contour contour;
   for (size_t corner = 0; corner < radii.size(); ++corner) {
     const float full = std::min(radii[corner], Smaller(half));
-    const int segments = std::min(static_cast<int>(std::sqrt((full + spread) * m_Scale) * fineness), kMostCornerSegments);
+    const int segments =
+        std::min(static_cast<int>(std::sqrt((full + spread) * m_Scale) * fineness), kMostCornerSegments);
     const float radius = segments > 0 ? std::max(0.f, full - inset) : 0;
     const Vec2 centre = shape.rect.Centre() + sides[corner] * (half - inset - radius);
     for (int i = 0; i <= segments; ++i) {

@@ -13,6 +13,8 @@ constexpr float kSmallestCanvas = 4;
 /// The cosine of the flattest view that still counts towards the level of detail.
 constexpr float kFlattestView = 0.25f;
 constexpr float kNearestView = 0.2f;
+/// Makes up for the softening of glyphs that do not lie on the pixel grid.
+constexpr float kOversampling = 1.25f;
 constexpr float kDetailStepsPerOctave = 2;
 
 bool OutsideView(const Mat4& viewProjection, const Bounds& bounds) {
@@ -75,7 +77,7 @@ const UiMesh& UiDrawing::World(const Mat4& viewProjection, Vec3 eye, const Visib
 
     // Seen from the side it is squeezed; coarser glyphs keep thin strokes from falling between the pixels.
     const float squeeze = std::sqrt(std::max(facing / distance, kFlattestView));
-    shown.push_back({canvas, DetailStep(pixelsPerUnit * squeeze), distance});
+    shown.push_back({canvas, DetailStep(pixelsPerUnit * squeeze * kOversampling), distance});
   }
   std::ranges::stable_sort(shown, std::greater(), &Shown::distance);
   return Gather(shown);
