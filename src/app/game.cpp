@@ -7,6 +7,7 @@
 #include "backend/freetype/freetype_fonts.h"
 #include "backend/gles/gles_renderer.h"
 #include "backend/json/json_files.h"
+#include "backend/openal/openal_audio.h"
 #include "backend/recast/recast_navigation.h"
 #include "backend/sdl/window.h"
 #include "backend/stb/png.h"
@@ -35,6 +36,7 @@ void Game::InstallBackends() {
   InstallRecastNavigation();
   InstallJsonStores({.waitForDisk = m_Options.waitForDisk});
   InstallJsonDataFiles(ProgramFolder() / "data");
+  if (m_Options.sound) InstallOpenAlAudio();
 }
 
 void Game::RegisterContent() {

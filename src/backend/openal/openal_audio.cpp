@@ -97,8 +97,8 @@ class OpenAlOutput final : public AudioOutput {
     if (added) {
       const auto& samples = clip->Samples();
       alGenBuffers(1, &place->second);
-      alBufferData(place->second, clip->Channels() == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
-                   samples.data(), static_cast<ALsizei>(samples.size() * sizeof(float)), AudioClip::kSampleRate);
+      alBufferData(place->second, clip->Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                   static_cast<ALsizei>(samples.size() * sizeof(int16_t)), AudioClip::kSampleRate);
     }
     return place->second;
   }

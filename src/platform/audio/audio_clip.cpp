@@ -1,5 +1,7 @@
 #include "platform/audio/audio_clip.h"
 
+#include <algorithm>
+#include <cmath>
 #include <future>
 
 #include "platform/application.h"
@@ -7,9 +9,22 @@
 
 namespace aisle {
 
+namespace {
+
+std::vector<int16_t> Synthesise(const AudioClip::Recipe& recipe) {
+  const std::vector<float> exact = recipe();
+  std::vector<int16_t> samples(exact.size());
+  std::ranges::transform(exact, samples.begin(), [](float sample) {
+    return static_cast<int16_t>(std::lrint(std::clamp(sample, -1.f, 1.f) * INT16_MAX));
+  });
+  return samples;
+}
+
+}  // namespace
+
 struct AudioClip::Work {
   Recipe recipe;
-  std::shared_future<std::vector<float>> samples;
+  std::shared_future<std::vector<int16_t>> samples;
 };
 
 AudioClip::AudioClip(std::string name, float seconds, int channels, Recipe recipe)
@@ -21,14 +36,14 @@ AudioClip::AudioClip(std::string name, float seconds, int channels, Recipe recip
 AudioClip::~AudioClip() = default;
 
 void AudioClip::Prepare() const {
-  if (!m_Work->samples.valid()) m_Work->samples = std::async(std::launch::async, std::move(m_Work->recipe));
+  if (!m_Work->samples.valid()) m_Work->samples = std::async(std::launch::async, Synthesise, std::move(m_Work->recipe));
 }
 
 bool AudioClip::Ready() const {
   return m_Work->samples.valid() && m_Work->samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-const std::vector<float>& AudioClip::Samples() const {
+const std::vector<int16_t>& AudioClip::Samples() const {
   Prepare();
   return m_Work->samples.get();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,8 +27,8 @@ class AudioClip {
   /// Begins to make the samples in the background.
   void Prepare() const;
   bool Ready() const;
-  /// Waits for them.
-  const std::vector<float>& Samples() const;
+  /// Waits for them. They are kept as 16 bits each.
+  const std::vector<int16_t>& Samples() const;
 
  private:
   struct Work;
