@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kGroundThickness = 4;
 constexpr Color kSunlight = Color::Hex(0xFFF4E0);
+constexpr Color kSkyAmbient = Color::Hex(0xD0D9E6);
+constexpr Color kGroundAmbient = Color::Hex(0xD2CABC);
 constexpr Color kLamplight = Color::Hex(0xFFDFA0);
 constexpr float kLampRange = 8;
 
@@ -61,8 +63,10 @@ void AddStreet(SceneObject& street, const Stagehand& stagehand, World& world) {
   AddStreetLamps(*world.streetLamps, stagehand);
 
   SceneObject& gate = street.AddChild("Alley gate", art::kAlleyGate.position, art::kAlleyGate.Rotation());
-  world.alleyGate.leaf = stagehand.Place(gate, "Leaf", art::GateLeaf(art::kAlleyGateWidth), {}, Stagehand::Stays::ForNow);
-  SceneObject& unit = street.AddChild("Air conditioner", art::kAirConditioner.position, art::kAirConditioner.Rotation());
+  world.alleyGate.leaf =
+      stagehand.Place(gate, "Leaf", art::GateLeaf(art::kAlleyGateWidth), {}, Stagehand::Stays::ForNow);
+  SceneObject& unit =
+      street.AddChild("Air conditioner", art::kAirConditioner.position, art::kAirConditioner.Rotation());
   world.fan = stagehand.Place(unit, "Fan", art::FanBlades(), {kForward * art::kFanDepth});
 }
 
@@ -70,7 +74,9 @@ void AddDaylight(SceneObject& sky, World& world) {
   world.skyMaterial = MakeMaterial({.baseMap = art::SkyPanorama(), .unlit = true});
   world.environment = sky.Add<Environment>();
   world.environment->m_Sky = world.skyMaterial;
-  world.sun = sky.AddChild("Sun", {}, Euler(48, -28, 0)).Add<Light>(Light::Kind::Sun, kSunlight);
+  world.environment->m_SkyAmbient = kSkyAmbient;
+  world.environment->m_GroundAmbient = kGroundAmbient;
+  world.sun = sky.AddChild("Sun", {}, Euler(48, -28, 0)).Add<Light>(Light::Kind::Sun, kSunlight, 0.85f);
   world.probe = sky.AddChild("Reflection probe", {plan::kStartingShop.max.x, 1.7f, -2}).Add<ReflectionProbe>();
 }
 

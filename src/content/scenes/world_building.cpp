@@ -14,8 +14,8 @@ namespace {
 
 using Stays = Stagehand::Stays;
 
-constexpr Color kDaylightIndoors = Color::Hex(0xC2C5CC);
-constexpr Color kLampColor = Color::Hex(0xFFF1D8);
+constexpr Color kDaylightIndoors = Color::Hex(0xD9DADD);
+constexpr Color kLampColor = Color::Hex(0xFFEDCE);
 constexpr float kLampRange = 6.5f;
 constexpr float kMidWall = plan::kWallThickness / 2;
 
@@ -71,7 +71,8 @@ class BuildingBuilder {
       m_Stagehand.Place(*m_World.shopSections.back().coming[0], "Hanging sign", art::HangingSigns(i++));
     }
     for (int i = 0; const Rect& floor : plan::kStorageSections) {
-      m_World.storageSections.push_back(AddSection("Storage section " + std::to_string(i + 1), art::StoragePartition(i), floor));
+      m_World.storageSections.push_back(
+          AddSection("Storage section " + std::to_string(i + 1), art::StoragePartition(i), floor));
       ++i;
     }
   }
@@ -132,7 +133,8 @@ class BuildingBuilder {
     SceneObject& bin = m_Stagehand.Place(m_Root, "Trash bin", art::Skip(), plan::kTrashBin);
     bin.SetLayer(layers::kInteractable).Add<BoxCollider>(art::kSkipSize, kUp * (art::kSkipSize.y / 2));
     m_World.trashBin = bin;
-    m_World.trashBinStand = m_Root.AddChild("Trash bin stand", plan::kTrashBinStand.position, plan::kTrashBinStand.Rotation());
+    m_World.trashBinStand =
+        m_Root.AddChild("Trash bin stand", plan::kTrashBinStand.position, plan::kTrashBinStand.Rotation());
   }
 
   SceneObject& m_Root;

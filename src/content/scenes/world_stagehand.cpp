@@ -59,7 +59,8 @@ Stagehand::Stagehand(World& world) {
   of(Finish::Blockwork) = PatternMaterial("blockwork");
   of(Finish::Paving) = PatternMaterial("paving");
   of(Finish::Glowing) = art::Glowing();
-  of(Finish::Glass) = MakeMaterial({.color = Color::Hex(0xCFEAF5, 0.14f), .blend = Blend::Alpha, .reflectivity = 0.2f});
+  of(Finish::Glass) =
+      MakeMaterial({.color = Color::Hex(0xB9E2F5, 0.08f), .blend = Blend::Alpha, .reflectivity = 0.13f});
 }
 
 Stagehand::Look Stagehand::LookOf(const art::Scenery& scenery) const {
@@ -95,7 +96,8 @@ SceneObject& Stagehand::Place(SceneObject& parent, std::string name, const art::
   }
   for (const Bounds& screen : scenery.screens) AddOccluder(object, screen);
   for (const art::Blot& blot : scenery.blots) {
-    object.AddChild("Shadow", blot.centre).Add<ContactShadow>(ContactShadow::Shape::Round, Vec2(blot.width), kBlotStrength);
+    object.AddChild("Shadow", blot.centre)
+        .Add<ContactShadow>(ContactShadow::Shape::Round, Vec2(blot.width), kBlotStrength);
   }
   return object;
 }

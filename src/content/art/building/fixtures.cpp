@@ -30,7 +30,8 @@ void AddSkipBody(Shape& shape) {
   shape.Box(size, kLeafGreen, kAllSides & ~kTopSide).Move(middle).Deform(taper).Shade(0.8f);
   shape.Box(size, kGreen, kAllSides & ~kTopSide).Move(middle).Deform(taper).Flip().Shade(0.25f, 0.9f);
   for (const float side : {-1.f, 1.f}) {
-    shape.Chamfered({kSkipSize.x + 0.04f, 0.09f, 0.08f}, 0.015f, kGreen).Move({0, kSkipSize.y - 0.03f, side * (half.z - 0.02f)});
+    shape.Chamfered({kSkipSize.x + 0.04f, 0.09f, 0.08f}, 0.015f, kGreen)
+        .Move({0, kSkipSize.y - 0.03f, side * (half.z - 0.02f)});
     shape.Box({0.08f, 0.085f, kSkipSize.z - 0.1f}, kGreen).Move({side * (half.x - 0.025f), kSkipSize.y - 0.03f, 0});
     shape.Bar({side * 0.48f, 0.25f, -half.z * 0.85f}, {side * 0.54f, 1.03f, -half.z * 0.94f}, 0.06f, kGreen);
     for (const float z : {-0.28f, 0.28f}) {
@@ -45,9 +46,10 @@ void AddSkipBody(Shape& shape) {
 Scenery LightFitting(bool lit) {
   Scenery fitting;
   Shape& shape = fitting[lit ? Finish::Glowing : Finish::Plain];
-  shape.Box({1.5f, 0.06f, 0.42f}, lit ? Color::Hex(0xD9D2C0) : kSteel, kAllSides & ~kTopSide).Move({0, -0.03f, 0});
+  shape.Box({1.5f, 0.06f, 0.42f}, lit ? Color::Hex(0xA9A99F) : kSteel, kAllSides & ~kTopSide).Move({0, -0.03f, 0});
   for (const float z : {-0.1f, 0.1f}) {
-    shape.Box({1.4f, 0.04f, 0.14f}, lit ? Color::Hex(0xFFFDF0) : Color::Hex(0xDDE0DE), kAllSides & ~kTopSide).Move({0, -0.08f, z});
+    shape.Box({1.4f, 0.04f, 0.14f}, lit ? Color::Hex(0xFFFFFA) : Color::Hex(0xDDE0DE), kAllSides & ~kTopSide)
+        .Move({0, -0.08f, z});
   }
   return fitting;
 }
@@ -109,7 +111,8 @@ Scenery GateLeaf(float width) {
   Shape& shape = gate.Plain();
   for (int i = 0; i < kPlanks; ++i) {
     const float x = plank * static_cast<float>(i);
-    shape.Block({x + 0.006f, 0.06f, -0.015f}, {x + plank - 0.006f, kHeight, 0.015f}, kGreen.Shaded(i % 2 ? 1.15f : 1.25f));
+    shape.Block({x + 0.006f, 0.06f, -0.015f}, {x + plank - 0.006f, kHeight, 0.015f},
+                kGreen.Shaded(i % 2 ? 1.15f : 1.25f));
   }
   for (const float y : {0.4f, 1.65f}) shape.Block({0, y, -0.04f}, {width, y + 0.1f, 0.04f}, kGreen);
   shape.Box({0.04f, 0.2f, 0.14f}, kSteel).Move({width - 0.1f, 1.1f, 0});

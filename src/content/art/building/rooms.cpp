@@ -1,6 +1,7 @@
 #include "content/art/building/rooms.h"
 
 #include "content/art/building/shop_front.h"
+#include "content/art/kit/painter.h"
 #include "content/art/kit/palette.h"
 
 namespace aisle::art {
@@ -11,9 +12,9 @@ using plan::kCeilingHeight;
 using plan::kWallThickness;
 
 constexpr float kCell = 2;
-constexpr float kBannerHeight = 2.48f;
+constexpr float kBannerHeight = 2.45f;
 constexpr float kPosterHeight = 1.85f;
-constexpr Color kConcrete = Color::Hex(0xB9BCB8);
+constexpr Color kConcrete = Color::Hex(0xB0B7B8);
 constexpr Color kSafetyYellow = Color::Hex(0xF2C13D);
 
 /// A strip of colour that runs along a wall.
@@ -30,7 +31,8 @@ struct Lining {
 
 Lining ShopLining() {
   return {Finish::Wallpaper,
-          {{{0, 0.13f}, 0.02f, kDeepGreen},
+          {{{0, 0.16f}, 0.02f, kGreen},
+           {{0.92f, 1.02f}, 0.025f, kWood},
            {{2.9f, 2.95f}, 0.025f, kOrange},
            {{2.95f, 3.28f}, 0.02f, kGreen},
            {{3.28f, kCeilingHeight}, 0.06f, kCream}}};
@@ -72,7 +74,7 @@ void Decorate(Scenery& wall, FloatRange stretch, int theme) {
   constexpr float kWideEnoughForPosters = 6;
   const float middle = (stretch.min + stretch.max) / 2;
   const float length = stretch.max - stretch.min;
-  wall.Framed(prints::Slogan(theme), {middle, kBannerHeight, 0}, 2.3f, kWood);
+  wall.Framed(prints::Slogan(theme), {middle, kBannerHeight, 0}, 2.5f, kWood);
   if (length < kWideEnoughForPosters) return;
   wall.Framed(prints::Offer(theme * 2), {middle - length * 0.36f, kPosterHeight, 0}, 0.85f, kWood);
   wall.Framed(prints::Offer(theme * 2 + 1), {middle + length * 0.36f, kPosterHeight, 0}, 0.85f, kWood);
@@ -115,7 +117,8 @@ Scenery ShopRightWall(Rect room, int theme) {
   const float length = room.max.y;
   Scenery wall = LinedWall(length, ShopLining());
   MakeSolid(wall, length);
-  for (const FloatRange& stretch : Stretches(1, length)) Decorate(wall, {length - stretch.max, length - stretch.min}, theme++);
+  for (const FloatRange& stretch : Stretches(1, length))
+    Decorate(wall, {length - stretch.max, length - stretch.min}, theme++);
   Scenery placed;
   placed.Add(wall, RightOf(room));
   return placed;
@@ -133,7 +136,8 @@ Scenery ShopLeftWall() {
   wall.Framed(prints::Offer(4), {1.3f, kPosterHeight, 0}, 0.85f, kWood);
   Decorate(wall, {door.max.x, plan::kStartingShop.max.y}, 2);
   for (int theme = 3; const FloatRange& stretch : Stretches(1, length)) {
-    if (stretch.min > 0) wall.Framed(prints::Offer(theme++), {(stretch.min + stretch.max) / 2, kPosterHeight, 0}, 0.85f, kWood);
+    if (stretch.min > 0)
+      wall.Framed(prints::Offer(theme++), {(stretch.min + stretch.max) / 2, kPosterHeight, 0}, 0.85f, kWood);
   }
   return wall;
 }
@@ -176,7 +180,8 @@ void BoardUp(Scenery& partition, Rect window, int theme) {
   Sheet(partition.Plain(), {window.min - 0.3f, window.max + 0.3f}, kDepth, Color::Hex(0xBFE0CB));
   partition.Framed(prints::kComingSoon, {middle.x, middle.y + 0.45f, kDepth}, 2.4f, kGreen);
   for (int i = -1; i <= 1; ++i) {
-    partition.Picture(prints::Offer(theme + i + 1), {middle.x + static_cast<float>(i) * 1.38f, middle.y - 0.45f, kDepth - 0.02f}, 0.62f);
+    partition.Picture(prints::Offer(theme + i + 1),
+                      {middle.x + static_cast<float>(i) * 1.38f, middle.y - 0.45f, kDepth - 0.02f}, 0.62f);
   }
   partition.screens.push_back({{window.min.x - 0.4f, 0, kDepth}, {window.max.x + 0.4f, kCeilingHeight, kDepth}});
 }
@@ -200,12 +205,15 @@ Scenery StorageHall() {
   const Rect& room = plan::kLargestStorage;
   const Vec2 size = room.Size();
   Scenery hall;
-  Ground(hall.Plain(), room, 0, kConcrete, kCell);
+  Ground(hall.Plain(), room, 0, kConcrete, kCell).Edit([](Vertex& vertex) {
+    vertex.color = kConcrete.Shaded(0.94f + 0.1f * Hash(Vec2i(vertex.position.x, vertex.position.z)));
+  });
   Ground(hall.Plain(), {{room.max.x, plan::kStorageShopDoor.min}, {0, plan::kStorageShopDoor.max}}, 0, kSteel);
   for (const float x : {room.min.x + 1.1f, room.max.x - 1.2f}) {
-    Ground(hall.Plain(), {{x, plan::kStorageShopDoor.max + 0.2f}, {x + 0.08f, room.max.y}}, 0.005f, kSafetyYellow, kCell);
+    Ground(hall.Plain(), {{x, plan::kStorageShopDoor.max + 0.2f}, {x + 0.08f, room.max.y}}, 0.005f, kSafetyYellow,
+           kCell);
   }
-  Overhead(hall.Plain(), room, Color::Hex(0xDDDFDC));
+  Overhead(hall.Plain(), room, Color::Hex(0xF2F3F0));
   for (float z = 1; z < room.max.y; z += 4) {
     hall.Plain().Block({room.min.x, kCeilingHeight - 0.18f, z - 0.4f}, {room.max.x, kCeilingHeight, z - 0.25f}, kSteel);
   }
@@ -213,7 +221,8 @@ Scenery StorageHall() {
   MakeSolid(left, size.y);
   hall.Add(left, LeftOf(room));
   hall.Add(LinedWall(size.y, StorageLining(), Mirrored({StorageDoorway()}, room.max.y)), RightOf(room));
-  hall.Add(LinedWall(size.x, StorageLining(), Mirrored({Doorway(plan::kStorageStreetDoor)}, room.max.x)), FrontOf(room));
+  hall.Add(LinedWall(size.x, StorageLining(), Mirrored({Doorway(plan::kStorageStreetDoor)}, room.max.x)),
+           FrontOf(room));
   hall.Add(StorageBackWall(room.max.y));
   return hall;
 }
@@ -251,7 +260,8 @@ std::vector<Vec3> FittingPlaces(Rect floor) {
   std::vector<Vec3> places;
   for (int row = 0; row < count.y; ++row) {
     for (int column = 0; column < count.x; ++column) {
-      places.push_back(plan::OnGround(floor.min + floor.Size() * (Vec2(column, row) + 0.5f) / Vec2(count), kCeilingHeight));
+      places.push_back(
+          plan::OnGround(floor.min + floor.Size() * (Vec2(column, row) + 0.5f) / Vec2(count), kCeilingHeight));
     }
   }
   return places;

@@ -5,7 +5,10 @@
 namespace aisle::art {
 
 Piece Scenery::Picture(Print print, Vec3 centre, float width) {
-  return (*this)[Finish::Printed].Panel({width, width / Proportion(print)}, kWhite).Map(SheetRegion(print)).Move(centre);
+  return (*this)[Finish::Printed]
+      .Panel({width, width / Proportion(print)}, kWhite)
+      .Map(SheetRegion(print))
+      .Move(centre);
 }
 
 void Scenery::Framed(Print print, Vec3 onWall, float width, Color frame) {
@@ -62,9 +65,9 @@ std::vector<Rect> AroundOpenings(Rect wall, const std::vector<Rect>& openings) {
 }
 
 void Awning(Shape& shape, FloatRange span, float top, Color stripe) {
-  constexpr float kReach = -0.95f;
+  constexpr float kReach = -1.05f;
   constexpr float kStripeWidth = 0.42f;
-  const float eave = top - 0.42f;
+  const float eave = top - 0.58f;
   const int stripes = static_cast<int>((span.max - span.min) / kStripeWidth) | 1;
   const float width = (span.max - span.min) / static_cast<float>(stripes);
   for (int i = 0; i < stripes; ++i) {
@@ -84,7 +87,8 @@ void Awning(Shape& shape, FloatRange span, float top, Color stripe) {
     }
   }
   for (const float x : {span.min, span.max}) {
-    for (const float side : {1.f, -1.f}) shape.Face({{x, top, 0}, {x, eave, kReach}, {x, eave, 0}}, kRight * side, stripe);
+    for (const float side : {1.f, -1.f})
+      shape.Face({{x, top, 0}, {x, eave, kReach}, {x, eave, 0}}, kRight * side, stripe);
   }
 }
 

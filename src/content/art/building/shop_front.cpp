@@ -15,10 +15,12 @@ constexpr FloatRange kWindowHeight{0.6f, 2.65f};
 constexpr float kPlinthHeight = 0.5f;
 constexpr float kFasciaBottom = 3.3f;
 constexpr float kFasciaTop = 4.6f;
-constexpr Color kRender = Color::Hex(0xF5E9D0);
+constexpr Color kRender = Color::Hex(0xFFF3DA);
 constexpr Color kBayYellow = Color::Hex(0xF7C744);
 
-FloatRange Frontage() { return {plan::kLargestStorage.min.x - kWallThickness, plan::kLargestShop.max.x + kWallThickness}; }
+FloatRange Frontage() {
+  return {plan::kLargestStorage.min.x - kWallThickness, plan::kLargestShop.max.x + kWallThickness};
+}
 
 std::vector<Rect> AllOpenings() {
   std::vector<Rect> openings = ShopOpenings();
@@ -30,11 +32,12 @@ void AddFrontWall(Scenery& front) {
   const FloatRange span = Frontage();
   const std::vector<Rect> openings = AllOpenings();
   for (const Rect& part : AroundOpenings({{span.min, 0}, {span.max, kRoofHeight}}, openings)) {
-    Sheet(front.Plain(), part, kFace, kRender);
-    if (part.Size().y == kRoofHeight && part.Size().x > 1) front.screens.push_back({{part.min, kFace / 2}, {part.max, kFace / 2}});
+    Sheet(front[Finish::Blockwork], part, kFace, kRender);
+    if (part.Size().y == kRoofHeight && part.Size().x > 1)
+      front.screens.push_back({{part.min, kFace / 2}, {part.max, kFace / 2}});
   }
   for (const Rect& part : AroundOpenings({{span.min, 0}, {span.max, kPlinthHeight}}, openings)) {
-    front.Plain().Block({part.min, kFace - 0.03f}, {part.max, kFace}, kDeepGreen, kFrontSide | kTopSide);
+    front.Plain().Block({part.min, kFace - 0.03f}, {part.max, kFace}, kGreen, kFrontSide | kTopSide);
   }
   const std::vector<Rect> doors{openings[0], openings[1]};
   for (const Rect& part : AroundOpenings({{span.min, 0}, {span.max, kOutOfReach}}, doors)) {
@@ -49,14 +52,15 @@ void AddFrontWall(Scenery& front) {
 void AddWindow(Scenery& front, Rect window) {
   Shape& shape = front.Plain();
   Surround(shape, window, 0.08f, {kFace - 0.04f, 0.04f}, kDeepGreen);
-  shape.Block({window.min - Vec2(0.1f, 0.07f), kFace - 0.08f}, {window.max.x + 0.1f, window.min.y + 0.01f, 0.06f}, kCream);
+  shape.Block({window.min - Vec2(0.1f, 0.07f), kFace - 0.08f}, {window.max.x + 0.1f, window.min.y + 0.01f, 0.06f},
+              kCream);
   for (const float share : {1 / 3.f, 2 / 3.f}) {
     const float x = Lerp(window.min.x, window.max.x, share);
     shape.Block({x - 0.025f, window.min.y, -0.06f}, {x + 0.025f, window.max.y, 0}, kDeepGreen);
   }
   Sheet(front[Finish::Glass], window, -0.03f, kWhite);
   Sheet(front[Finish::Glass], window, -0.03f, kWhite).Flip();
-  Awning(shape, {window.min.x - 0.1f, window.max.x + 0.1f}, kFasciaBottom - 0.03f, kGreen);
+  Awning(shape, {window.min.x - 0.1f, window.max.x + 0.1f}, kFasciaBottom - 0.03f, kLeafGreen);
 }
 
 void AddFascia(Scenery& front) {
@@ -95,8 +99,8 @@ void AddEntrance(Scenery& front) {
   const Rect door = Doorway(plan::kEntrance);
   front.Framed(prints::kWelcome, {door.Centre().x, 2.87f, kFace}, 2.1f, kCream);
   front.Framed(prints::kHours, {door.min.x - 0.45f, 1.55f, kFace}, 0.5f, kCream);
-  front.Framed(prints::Offer(0), {-1.7f, 2.05f, kFace}, 0.9f, kDeepGreen);
-  front.Framed(prints::Offer(1), {-2.95f, 2.05f, kFace}, 0.9f, kDeepGreen);
+  front.Framed(prints::Offer(0), {-1.55f, 1.85f, kFace}, 0.8f, kDeepGreen);
+  front.Framed(prints::Offer(1), {-3.9f, 1.85f, kFace}, 0.8f, kDeepGreen);
 }
 
 void AddDeliveryBay(Scenery& front) {
@@ -105,7 +109,9 @@ void AddDeliveryBay(Scenery& front) {
   const Rect& bay = plan::kDeliveryBay;
   Ground(front.Plain(), bay, 0.004f, kBayYellow);
   Ground(front.Plain(), {bay.min + kLine, bay.max - kLine}, 0.008f, Color::Hex(0x8F9594));
-  front.Picture(prints::kBayMarking, {}, kLabelWidth).Turn({90, 0, 0}).Move({bay.Centre().x, 0.012f, bay.min.y + 0.22f});
+  front.Picture(prints::kBayMarking, {}, kLabelWidth)
+      .Turn({90, 0, 0})
+      .Move({bay.Centre().x, 0.012f, bay.min.y + 0.22f});
   front.Framed(prints::kDeliveries, {bay.Centre().x, 2.05f, kFace}, 1.7f, kCream);
 }
 
@@ -114,10 +120,12 @@ void AddSidesAndRoof(Scenery& front) {
   const FloatRange span = Frontage();
   const float back = plan::kLargestShop.max.y + kWallThickness;
   Shape& shape = front.Plain();
-  shape.Block({span.min, 0, kFace}, {span.max, kRoofHeight, back}, kRender, kLeftSide | kRightSide | kBackSide);
-  shape.Block({span.min - 0.03f, 0, kFace - 0.03f}, {span.min, kPlinthHeight, back}, kDeepGreen);
+  front[Finish::Blockwork].Block({span.min, 0, kFace}, {span.max, kRoofHeight, back}, kRender,
+                                 kLeftSide | kRightSide | kBackSide);
+  shape.Block({span.min - 0.03f, 0, kFace - 0.03f}, {span.min, kPlinthHeight, back}, kGreen);
   shape.Block({span.min - 0.06f, kFasciaBottom, kFace}, {span.min, kFasciaTop, back}, kGreen);
-  shape.Block({span.min - 0.22f, kRoofHeight - 0.08f, kFace}, {span.max, kRoofHeight + 0.04f, back}, kDeepGreen, kTopSide | kLeftSide | kBottomSide);
+  shape.Block({span.min - 0.22f, kRoofHeight - 0.08f, kFace}, {span.max, kRoofHeight + 0.04f, back}, kDeepGreen,
+              kTopSide | kLeftSide | kBottomSide);
   front.AddSolid({span.min, plan::kCeilingHeight, kFace}, {span.max, kOutOfReach, back});
 }
 

@@ -66,12 +66,12 @@ struct Banner {
 };
 
 constexpr Banner kBanners[] = {
-    {"Fresh every day", "🥕", kCream, kGreen},
-    {"Good food, fair prices", "🍞", kCream, kGreen},
-    {"Your local favourite", "🍓", kCream, kGreen},
-    {"Taste the season", "🍋", kCream, kGreen},
-    {"Something for everyone", "🍇", kCream, kGreen},
-    {"Made with care", "🍯", kCream, kGreen},
+    {"Fresh every day", "🥕", Color::Hex(0x2E8B5A), kWhite},
+    {"Good food, fair prices", "🍞", Color::Hex(0xFFE2B0), kDeepGreen},
+    {"Your local favourite", "🍓", Color::Hex(0xC5E6CF), kDeepGreen},
+    {"Taste the season", "🍋", Color::Hex(0x2E8B5A), kWhite},
+    {"Something for everyone", "🍇", Color::Hex(0xFFE2B0), kDeepGreen},
+    {"Made with care", "🍯", Color::Hex(0xC5E6CF), kDeepGreen},
     {"Welcome in", "🛒", kDeepGreen, kCream},
     {"See you soon!", "👋", kDeepGreen, kCream},
     {"STORAGE", "📦", kDeepGreen, kCream},
@@ -81,8 +81,9 @@ constexpr Banner kBanners[] = {
 
 void PaintBanner(Painter& painter, Rect cell, const Banner& banner) {
   painter.Fill(cell, banner.ground);
-  painter.Emoji(banner.emoji, Within(cell, 0.14f, 0.5f), 80);
-  painter.Text(banner.text, Within(cell, 0.6f, 0.5f), 56, banner.ink, Weight::Black, cell.Size().x * 0.69f);
+  painter.Disc(Within(cell, 0.135f, 0.5f), 48, kCream);
+  painter.Emoji(banner.emoji, Within(cell, 0.135f, 0.5f), 68);
+  painter.Text(banner.text, Within(cell, 0.61f, 0.5f), 56, banner.ink, Weight::Black, cell.Size().x * 0.69f);
 }
 
 void PaintBoard(Painter& painter, Print print, const char* headline, const char* note, Color ground) {
@@ -105,8 +106,8 @@ void PaintShopWindow(Painter& painter, Rect cell, const Neighbour& shop) {
     const float level = 0.47f + 0.42f * static_cast<float>(shelf);
     painter.Fill({Within(cell, 0, level), Within(cell, 1, level + 0.03f)}, kWood);
     for (int place = 0; place < 3; ++place) {
-      painter.Emoji(shop.wares[(place + shelf) % 3], Within(cell, 0.2f + 0.3f * static_cast<float>(place), level - 0.14f),
-                    44);
+      painter.Emoji(shop.wares[(place + shelf) % 3],
+                    Within(cell, 0.2f + 0.3f * static_cast<float>(place), level - 0.14f), 44);
     }
   }
   painter.Polygon({Within(cell, 0.5f, 0), Within(cell, 0.8f, 0), Within(cell, 0.35f, 1), Within(cell, 0.05f, 1)},

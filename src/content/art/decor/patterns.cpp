@@ -86,8 +86,8 @@ Texel OakSlats(Vec2 uv) {
 
 Texel PaleTiles(Vec2 uv) {
   const Cell cell = CellAt(uv, {4, 4});
-  const Color glaze = Varied(Color::Hex(0xE6DFD0), 0.045f, Hash(cell.index, 3));
-  return Jointed(cell, Varied(glaze, 0.025f, Speckle(uv, 256)), Color::Hex(0xC2BAA8), 0.0022f);
+  const Color glaze = Varied(Color::Hex(0xE2DED3), 0.06f, Hash(cell.index, 3));
+  return Jointed(cell, Varied(glaze, 0.025f, Speckle(uv, 256)), Color::Hex(0xB4AE9F), 0.0026f);
 }
 
 Texel Chequers(Vec2 uv) {
@@ -129,7 +129,7 @@ Texel Slate(Vec2 uv) {
 // Ceilings.
 
 Texel Panels(Vec2 uv) {
-  return Jointed(CellAt(uv, {2, 2}), Varied(Color::Hex(0xF8F6F0), 0.03f, Speckle(uv, 170)), Color::Hex(0xD2D1CA),
+  return Jointed(CellAt(uv, {2, 2}), Varied(Color::Hex(0xFDFCF8), 0.02f, Speckle(uv, 170)), Color::Hex(0xD2D1CA),
                  0.006f);
 }
 
@@ -155,8 +155,8 @@ Texel PressedCopper(Vec2 uv) {
 }
 
 Texel SummerSky(Vec2 uv) {
-  const float cloud = glm::smoothstep(0.52f, 0.72f, Noise(uv, {3, 3}, 4, 5));
-  return {Lerp(Color::Hex(0xA5D3F0), kWhite, cloud), 0.9f + 0.1f * cloud};
+  const float cloud = glm::smoothstep(0.42f, 0.68f, Noise(uv, {3, 3}, 3, 5));
+  return {Lerp(Color::Hex(0xA9DAFA), kWhite, cloud), 0.9f + 0.1f * cloud};
 }
 
 Texel LoftGrid(Vec2 uv) {
@@ -179,7 +179,7 @@ Texel Blockwork(Vec2 uv) {
 }
 
 constexpr std::pair<std::string_view, Pattern> kPatterns[] = {
-    {"plaster", Plaster},       {"mint-stripes", MintStripes},
+    {"plaster", Plaster},        {"mint-stripes", MintStripes},
     {"metro-tiles", MetroTiles}, {"brick", Brick},
     {"lemon-grove", LemonGrove}, {"oak-slats", OakSlats},
     {"pale-tiles", PaleTiles},   {"chequers", Chequers},

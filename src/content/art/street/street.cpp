@@ -34,8 +34,10 @@ void AddPavements(Scenery& street) {
   for (int stone = 0; kStreet.min + static_cast<float>(stone) * kKerbstone < kStreet.max; ++stone) {
     const float x = kStreet.min + static_cast<float>(stone) * kKerbstone;
     const Color color = kKerb.Shaded(0.93f + 0.07f * Hash({stone, 0}));
-    street.Plain().Block({x, kRoadHeight, near.min.y}, {x + kKerbstone, 0, near.min.y + kKerbWidth}, color, kTopSide | kFrontSide);
-    street.Plain().Block({x, kRoadHeight, far.max.y - kKerbWidth}, {x + kKerbstone, 0, far.max.y}, color, kTopSide | kBackSide);
+    street.Plain().Block({x, kRoadHeight, near.min.y}, {x + kKerbstone, 0, near.min.y + kKerbWidth}, color,
+                         kTopSide | kFrontSide);
+    street.Plain().Block({x, kRoadHeight, far.max.y - kKerbWidth}, {x + kKerbstone, 0, far.max.y}, color,
+                         kTopSide | kBackSide);
   }
 }
 
@@ -96,19 +98,21 @@ void AddAlley(Scenery& street) {
     }
   }
   Surround(shape, gate, 0.1f, {hinge.z - 0.06f, hinge.z + 0.06f}, kDarkWood);
-  Sheet(shape, {{alley.min.x, 0}, {alley.max.x, 4}}, alley.max.y, Color::Hex(0xC98465)).Shade(0.8f);
+  Sheet(street[Finish::Blockwork], {{alley.min.x, 0}, {alley.max.x, 4}}, alley.max.y, Color::Hex(0xE09A76)).Shade(0.8f);
   street.AddSolid({alley.min.x, 0, alley.max.y}, {alley.max.x, kOutOfReach, alley.max.y + 1});
   street.Add(Bench(), {{alley.Centre().x, 0, alley.max.y - 0.4f}});
   street.Add(Tree(1), {{alley.Centre().x, 1.5f, alley.max.y + 2.5f}});
   street.Add(Planter(2), {{alley.max.x - 0.35f, 0, 3.5f}, 90});
   street.Add(AirConditioner(), kAirConditioner);
   Scenery posters;
-  for (int i = 0; i < 3; ++i) posters.Framed(prints::Offer(i + 2), {static_cast<float>(i) * 1.3f, 1.7f, 0}, 0.85f, kCream);
+  for (int i = 0; i < 3; ++i)
+    posters.Framed(prints::Offer(i + 2), {static_cast<float>(i) * 1.3f, 1.7f, 0}, 0.85f, kCream);
   street.Add(posters, {{alley.min.x, 0, 3.4f}, -90});
 }
 
 /// What lines a kerb whose lamps stand at `z`, and that faces the road at `yaw`.
-void AddKerbside(Scenery& street, float z, float yaw, const std::vector<float>& trees, const std::vector<float>& benches) {
+void AddKerbside(Scenery& street, float z, float yaw, const std::vector<float>& trees,
+                 const std::vector<float>& benches) {
   const float inward = yaw == 0 ? 0.3f : -0.3f;
   for (int variety = 0; const float x : trees) street.Add(Tree(variety++), {{x, 0, z + inward}});
   for (const float x : benches) street.Add(Bench(), {{x, 0, z + inward}, yaw + 180});
@@ -116,7 +120,8 @@ void AddKerbside(Scenery& street, float z, float yaw, const std::vector<float>& 
     if (lamp.yaw == yaw) street.Add(LampPost(), lamp);
   }
   street.Add(Bollard(), {{yaw == 0 ? plan::kCrossing.max.x + 0.2f : plan::kCrossing.min.x - 0.2f, 0, z}});
-  street.Add(SignPost(prints::kCrossing), {{yaw == 0 ? plan::kCrossing.min.x - 0.3f : plan::kCrossing.max.x + 0.3f, 0, z}, 90});
+  street.Add(SignPost(prints::kCrossing),
+             {{yaw == 0 ? plan::kCrossing.min.x - 0.3f : plan::kCrossing.max.x + 0.3f, 0, z}, 90});
 }
 
 }  // namespace
@@ -151,7 +156,8 @@ Scenery EastEnd() {
 
 Scenery FarSide() {
   Scenery street;
-  for (int i = kFirstFarNeighbour; i < static_cast<int>(plan::kNeighbourDoors.size()); ++i) AddNeighbour(street, i, kFarHouseWidth);
+  for (int i = kFirstFarNeighbour; i < static_cast<int>(plan::kNeighbourDoors.size()); ++i)
+    AddNeighbour(street, i, kFarHouseWidth);
   AddKerbside(street, plan::kLamps.back().position.z, 180, {-10, -2, 22, 30}, {6, -17});
   return street;
 }
