@@ -13,6 +13,7 @@
 #include "backend/stb/png.h"
 #include "content/art/app_icon.h"
 #include "content/catalogue/game_data.h"
+#include "content/scenes/scenes.h"
 #include "core/save/save_bridge.h"
 #include "platform/rendering/graphics.h"
 #include "platform/scene.h"
@@ -43,6 +44,7 @@ void Game::RegisterContent() {
   const auto fontFailure = InstallFreeTypeFonts();
   if (fontFailure) Log::Error(*fontFailure);
   m_HasData = !fontFailure && GameData::Load();
+  RegisterScenes();
   SaveBridge::InitialiseAfterFirstScene();
 }
 
