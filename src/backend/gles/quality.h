@@ -18,7 +18,7 @@ struct Quality {
 };
 
 inline constexpr std::array<Quality, Application::kQualityLevels> kQualities{{
-    {.smoothing = Smoothing::None, .detail = 0.6f},
+    {.smoothing = Smoothing::None, .detail = 0.45f},
     {.smoothing = Smoothing::EdgeFilter,
      .detail = 1,
      .highlights = true,

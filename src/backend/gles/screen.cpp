@@ -48,7 +48,13 @@ void main() {
   float contrast = max(abs(along.x), abs(along.y));
   float canvas = min(min(a.a, b.a), min(c.a, d.a));
   along *= (1.0 - canvas) * smoothstep(0.02, 0.1, contrast) * 0.75 / (contrast + 1e-4);
-  fragment = vec4((At(along).rgb + At(-along).rgb) * 0.5, 1.0);
+  vec3 near = (At(along).rgb + At(-along).rgb) * 0.5;
+
+  // A shallow edge has long steps and needs a longer blur, as far as that stays on the edge.
+  vec2 axis = along * step(0.45, abs(along)) * 3.3;
+  vec3 far = (At(axis).rgb + At(-axis).rgb) * 0.5;
+  float strayed = dot(abs(far - near), kBrightness) / (contrast + 1e-4);
+  fragment = vec4(mix(near, far, 0.6 - 0.6 * smoothstep(0.45, 0.65, strayed)), 1.0);
 }
 )";
 
