@@ -3,6 +3,7 @@
 #include "content/art/kit/painter.h"
 #include "content/scenes/managers.h"
 #include "content/scenes/music_player.h"
+#include "content/scenes/world.h"
 #include "content/screens/menus/menu_tuning.h"
 #include "content/screens/menus/menus.h"
 #include "core/flow/loaders.h"
@@ -66,6 +67,7 @@ void BuildLoading(SceneObject& root) {
 /// The shop from across the street, beside the menu's panel, drifting slowly.
 void BuildMenuBackdrop(SceneObject& root) {
   constexpr float kDriftSeconds = 14;
+  BuildWorld(root);
   SceneObject& view = root.AddChild("View", {-4.2f, 1.9f, -11.2f}, Euler(-5, 21, 0));
   view.Add<Camera>().m_FieldOfView = 46;
   Tween::Move(view, view.Position() + Vec3(1.2f, 0.2f, 0.3f), kDriftSeconds).Eased(Ease::InOutSine).AndBack().Looped();
