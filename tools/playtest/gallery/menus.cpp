@@ -2,8 +2,8 @@
 #include "core/money/money_manager.h"
 #include "core/notices/warning_system.h"
 #include "core/store/store_level_manager.h"
-#include "driver/driver.h"
-#include "driver/registry.h"
+#include "playtest/driver/driver.h"
+#include "playtest/driver/registry.h"
 #include "platform/rendering.h"
 #include "player/hints/interaction_hints_manager.h"
 

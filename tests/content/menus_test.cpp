@@ -1,0 +1,151 @@
+#include "app/game.h"
+#include "core/ads/ad_requests.h"
+#include "core/day/day_cycle_manager.h"
+#include "core/flow/game_keys.h"
+#include "core/flow/loaders.h"
+#include "core/flow/provideoplayer.h"
+#include "core/menus/escape_menu_manager.h"
+#include "core/menus/main_menu_manager.h"
+#include "core/menus/settings_menu_manager.h"
+#include "core/save/save_bridge.h"
+#include "core/save/save_keys.h"
+#include "core/save/save_manager.h"
+#include "core/tutorial/onboarding_manager.h"
+#include "platform/ui.h"
+#include "player/controller/player_controller.h"
+#include "player/interaction/player_interaction.h"
+#include "support/test_app.h"
+
+namespace aisle {
+namespace {
+
+struct FakeAds : AdRequests {
+  void ShowInterstitial() override { ++interstitials; }
+  void ShowRewarded(std::function<void()> onEarned) override { earn = std::move(onEarned); }
+
+  int interstitials = 0;
+  std::function<void()> earn;
+};
+
+/// The shipped scenes, on a data folder of their own.
+struct MenusTest : testing::Test {
+  MenusTest() { Launch(); }
+
+  void Launch() {
+    game.reset();
+    game.emplace(GameOptions{.dataFolder = folder.Path() / "data", .logWatcher = [](LogLevel, std::string_view) {}});
+  }
+  static void Run(float seconds) {
+    for (float left = seconds; left > 0; left -= TestApp::kFrame) App().Step(TestApp::kFrame);
+  }
+  static void Enter(const char* scene) {
+    Scenes::Load(scene);
+    Run(0.1f);
+  }
+  template <class T>
+  static T& The() {
+    return *Scenes::FindFirst<T>();
+  }
+  static void EnterStoreAfterTutorial() {
+    Enter(GameKeys::Scene_Menu);
+    The<SaveManager>().Onboarding->Step = OnboardingManager::StepCount;
+    The<SaveManager>().Save();
+    Enter(GameKeys::Scene_GamePlay);
+  }
+  static void Cancel() { The<PlayerInteraction>().OnCancel(CallbackContext::Started); }
+
+  TempFolder folder;
+  std::optional<Game> game;
+};
+
+TEST_F(MenusTest, BootFillsItsBarForFiveToSevenSeconds) {
+  game->Boot();
+  Run(4.9f);
+  EXPECT_GT(The<Preloader>().foreground->FillAmount(), 0.65f);
+  Run(2.3f);
+  EXPECT_EQ(Scenes::CurrentName(), GameKeys::Scene_Menu);
+}
+
+TEST_F(MenusTest, TheIntroHidesItselfAtItsEnd) {
+  game->Boot();
+  Run(0.1f);
+  auto& intro = *Provideoplayer::Instance();
+  The<Preloader>().StartRoutine(The<Preloader>().PlayIntroAfter(0.2f));
+  Run(0.5f);
+  EXPECT_TRUE(intro.isvideoplaying && intro.videoCanvas->Enabled());
+  Run(2);
+  EXPECT_FALSE(intro.isvideoplaying || intro.videoCanvas->Enabled());
+}
+
+TEST_F(MenusTest, ANewGameKeepsOnlyTheSettingsAndAsksForOneAd) {
+  auto& ads = static_cast<FakeAds&>(App().Provide<AdRequests>(std::make_unique<FakeAds>()));
+  Enter(GameKeys::Scene_Menu);
+  The<SettingsMenuManager>().SetQuality(2);
+  The<SettingsMenuManager>().SetVolumes();
+  The<SaveManager>().Progression->Money = 7;
+  SaveBridge::Save(save_keys::kStoreName, std::string("Old"));
+  The<MainMenuManager>().Continue();
+  Run(1);
+  EXPECT_EQ(Scenes::CurrentName(), GameKeys::Scene_GamePlay);
+  EXPECT_EQ(ads.interstitials, 1);
+
+  Launch();
+  Enter(GameKeys::Scene_Menu);
+  EXPECT_EQ(The<MainMenuManager>().MoneyText->GetText(), "500");
+  EXPECT_EQ(App().QualityLevel(), 2);
+  EXPECT_EQ(Audio::MasterVolume(), 0);
+  EXPECT_FALSE(SaveBridge::KeyExists(save_keys::kStoreName));
+  The<MainMenuManager>().TryNewGame();
+  EXPECT_TRUE(The<MainMenuManager>().m_NewgameWarnPanel->IsActive());
+}
+
+TEST_F(MenusTest, FreeCashIsSavedWhenItIsEarned) {
+  auto& ads = static_cast<FakeAds&>(App().Provide<AdRequests>(std::make_unique<FakeAds>()));
+  Enter(GameKeys::Scene_Menu);
+  The<MainMenuManager>().FreeCash();
+  EXPECT_EQ(The<SaveManager>().Progression->Money, 500);
+  ads.earn();
+  Launch();
+  Enter(GameKeys::Scene_Menu);
+  EXPECT_EQ(The<SaveManager>().Progression->Money, 1500);
+}
+
+TEST_F(MenusTest, CancelClosesTheSettingsBeforeThePauseMenu) {
+  EnterStoreAfterTutorial();
+  auto& pause = The<EscapeMenuManager>();
+  Cancel();
+  pause.Settings();
+  Cancel();
+  EXPECT_TRUE(pause.m_Menu->IsActive() && !pause.m_SettingsMenu->Enable());
+  EXPECT_EQ(Time::Scale(), 0);
+  Cancel();
+  EXPECT_TRUE(The<PlayerController>().Enabled());
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(MenusTest, ClosingThePauseMenuBetweenDaysLetsNothingGo) {
+  EnterStoreAfterTutorial();
+  The<DayCycleManager>().FinishTheDay();
+  Cancel();
+  ASSERT_TRUE(The<EscapeMenuManager>().Paused());
+  Cancel();
+  EXPECT_FALSE(The<PlayerController>().Enabled());
+  EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(MenusTest, AFailedSaveIsSaidInPlaceOfTheNotice) {
+  EnterStoreAfterTutorial();
+  auto& pause = The<EscapeMenuManager>();
+  Cancel();
+  // A file where the folder should be stops every write, whoever runs the test.
+  std::filesystem::remove_all(App().DataFolder());
+  std::fclose(std::fopen(App().DataFolder().c_str(), "w"));
+  The<SaveManager>().Progression->Money += 1;
+  pause.Save();
+  EXPECT_TRUE(pause.m_SaveFailedText->IsActive() && !pause.m_SavingText->IsActive());
+  Run(1.6f);
+  EXPECT_FALSE(pause.m_SaveFailedText->IsActive());
+}
+
+}  // namespace
+}  // namespace aisle
