@@ -68,7 +68,7 @@ void BuildLoading(SceneObject& root) {
 void BuildMenuBackdrop(SceneObject& root) {
   constexpr float kDriftSeconds = 14;
   BuildWorld(root);
-  SceneObject& view = root.AddChild("View", {-4.2f, 1.9f, -11.2f}, Euler(-5, 21, 0));
+  SceneObject& view = root.AddChild("View", {-1.6f, 1.9f, -11.4f}, Euler(-5, 12, 0));
   view.Add<Camera>().m_FieldOfView = 46;
   Tween::Move(view, view.Position() + Vec3(1.2f, 0.2f, 0.3f), kDriftSeconds).Eased(Ease::InOutSine).AndBack().Looped();
 }
