@@ -1,4 +1,5 @@
 #include "core/day/next_day_interaction.h"
+#include "platform/ui/button.h"
 #include "player/hints/interact_buttons.h"
 #include "player/hints/interaction_hints_manager.h"
 #include "player/interaction/player_interaction.h"
@@ -17,7 +18,7 @@ SceneObject* ButtonFor(InputActionID action) {
   if (action != InputActionID::FINISHDAY) return nullptr;
   const auto* prompt = Scenes::FindFirst<DayCycleCanvas>();
   SceneObject* indicator = prompt ? prompt->m_FinishTheDayIndicator.Get() : nullptr;
-  return indicator && indicator->IsActive() ? indicator : nullptr;
+  return indicator && indicator->IsActive() ? &indicator->ComponentBelow<Button>()->Object() : nullptr;
 }
 
 }  // namespace
@@ -25,7 +26,7 @@ SceneObject* ButtonFor(InputActionID action) {
 bool Shopper::Offered(InputActionID action) const { return ButtonFor(action) != nullptr; }
 
 SceneObject& Shopper::AwaitButton(InputActionID action) {
-  m_Play.WaitUntil(
+  Await(
       Concat("the button ", NameOf(action), " is offered"), [&] { return Offered(action); }, Driver::kPatience);
   return *ButtonFor(action);
 }

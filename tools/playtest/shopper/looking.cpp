@@ -108,7 +108,7 @@ Vec3 Shopper::Eyes() const { return Feet() + FirstPersonController::Find()->m_Ca
 float Shopper::Yaw() const { return YawOf(FirstPersonController::Find()->Object().Forward()); }
 
 void Shopper::Swipe(Vec2 pixels) {
-  m_Play.WaitUntil("there is room on the screen for a swipe", [&] { return SwipeStart(pixels).has_value(); });
+  Await("there is room on the screen for a swipe", [&] { return SwipeStart(pixels).has_value(); });
   const Vec2 from = *SwipeStart(pixels);
   m_Play.Drag(from, glm::clamp(from + pixels, Vec2(1), Vec2(App().ScreenSize() - 1)), kSwipeSeconds);
   m_Play.WaitAtMost(1, [] { return glm::length(FirstPersonController::Find()->Actions().Look) < kSettledLook; });
@@ -120,7 +120,7 @@ void Shopper::Face(float yaw, float pitch) {
     return body && body->CameraInteraction() && Time::Scale() > 0;
   };
   for (int swipes = 0; swipes < kMostSwipes; ++swipes) {
-    m_Play.WaitUntil("the player can look around", canLook);
+    Await("the player can look around", canLook);
     const auto& body = *FirstPersonController::Find();
     const Vec2 turn(DeltaAngle(Yaw(), yaw), body.Pitch() - std::clamp(pitch, body.BottomClamp, body.TopClamp));
     if (glm::length(turn) < kAimTolerance) return;

@@ -86,6 +86,10 @@ class Shopper {
   void StartNextDay();
 
  private:
+  /// A wait that leaves no trace among the last actions when there is nothing to wait for.
+  void Await(std::string_view what, const Driver::Condition& done, float seconds = 30) {
+    if (!done()) m_Play.WaitUntil(what, done, seconds);
+  }
   Finger PressStick();
   void Deflect(Finger& thumb, Vec2 deflection);
   void Swipe(Vec2 pixels);

@@ -133,9 +133,9 @@ void Shopper::WaitUntilFree() {
 }
 
 Finger Shopper::PressStick() {
-  m_Play.WaitUntil("the player can walk", [this] { return CanWalk(); });
+  Await("the player can walk", [this] { return CanWalk(); });
   auto& stick = m_Play.Find<Joystick>();
-  m_Play.WaitUntil(
+  Await(
       "the stick can be reached", [&] { return CanTap(stick); }, Driver::kPatience);
   return m_Play.PressAt(*FindTouchSpot(stick).point);
 }
