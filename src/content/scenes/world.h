@@ -14,12 +14,12 @@ class Text;
 
 /// The store building and its street, as looks and colliders: the parts that the scene gives rules to.
 struct World {
-  /// All its objects stand at y = 0, and are out of sight at `plan::kSunkHeight`.
+  /// All its objects are out of sight at `plan::kSunkHeight`.
   struct Section {
     std::vector<Ref<SceneObject>> closing;  ///< Active at first.
     std::vector<Ref<SceneObject>> coming;   ///< Inactive at first.
   };
-  /// Off at first. Those of a section stand below its `coming` object, and must stay inactive until it opens.
+  /// Off at first. Those of a section are among its `coming` objects.
   struct Fitting {
     Ref<SceneObject> object;
     Ref<SceneObject> lit;

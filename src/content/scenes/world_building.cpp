@@ -14,7 +14,7 @@ namespace {
 
 using Stays = Stagehand::Stays;
 
-constexpr Color kDaylightIndoors = Color::Hex(0xD9DADD);
+constexpr Color kDaylightIndoors = Color::Hex(0xDFDBD7);
 constexpr Color kLampColor = Color::Hex(0xFFEDCE);
 constexpr float kLampRange = 6.5f;
 constexpr float kMidWall = plan::kWallThickness / 2;
@@ -60,15 +60,20 @@ class BuildingBuilder {
   }
 
   World::Section AddSection(const std::string& name, const art::Scenery& partition, Rect floor) {
-    SceneObject& fixtures = m_Root.AddChild(name + " fixtures").SetActive(false);
-    AddFittings(fixtures, floor);
-    return {{m_Stagehand.Place(m_Root, name + " partition", partition, {}, Stays::ForNow)}, {fixtures}};
+    World::Section section;
+    section.closing.emplace_back(m_Stagehand.Place(m_Root, name + " partition", partition, {}, Stays::ForNow));
+    // Each fitting rises by itself: the light manager adopts it on the way, and a rising parent would lose it.
+    SceneObject& fittings = m_Root.AddChild(name + " fittings");
+    AddFittings(fittings, floor);
+    for (SceneObject* fitting : fittings.Children()) section.coming.emplace_back(fitting->SetActive(false));
+    return section;
   }
 
   void AddSections() {
     for (int i = 0; const Rect& floor : plan::kShopSections) {
       m_World.shopSections.push_back(AddSection("Section " + std::to_string(i + 1), art::ShopPartition(i), floor));
-      m_Stagehand.Place(*m_World.shopSections.back().coming[0], "Hanging sign", art::HangingSigns(i++));
+      SceneObject& sign = m_Stagehand.Place(m_Root, "Hanging sign", art::HangingSigns(i++));
+      m_World.shopSections.back().coming.emplace_back(sign.SetActive(false));
     }
     for (int i = 0; const Rect& floor : plan::kStorageSections) {
       m_World.storageSections.push_back(

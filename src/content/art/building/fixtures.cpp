@@ -124,10 +124,10 @@ Scenery SlidingDoorLeaf(float width, bool toTheLeft) {
   constexpr float kStile = 0.055f;
   constexpr float kHalfDepth = 0.02f;
   const float left = toTheLeft ? -width : 0;
-  const Rect pane{{left + kStile, 0.16f}, {left + width - kStile, kLeafHeight - kStile}};
+  const Rect pane{{left + kStile - 0.01f, 0.16f}, {left + width - kStile + 0.01f, kLeafHeight - kStile}};
   Scenery leaf;
   Surround(leaf.Plain(), pane, kStile, {-kHalfDepth, kHalfDepth}, kDarkSteel);
-  leaf.Plain().Block({left + 0.01f, 0.01f, -kHalfDepth}, {left + width - 0.01f, pane.min.y, kHalfDepth}, kDarkSteel);
+  leaf.Plain().Block({left, 0.01f, -kHalfDepth}, {left + width, pane.min.y, kHalfDepth}, kDarkSteel);
   leaf.Plain().Block({pane.min.x, 1.02f, -0.004f}, {pane.max.x, 1.08f, 0.004f}, kOrange);
   Sheet(leaf[Finish::Glass], pane, 0, kWhite);
   Sheet(leaf[Finish::Glass], pane, 0, kWhite).Flip();

@@ -178,10 +178,11 @@ void BoardUp(Scenery& partition, Rect window, int theme) {
   constexpr float kDepth = 0.12f;
   const Vec2 middle = window.Centre();
   Sheet(partition.Plain(), {window.min - 0.3f, window.max + 0.3f}, kDepth, Color::Hex(0xBFE0CB));
-  partition.Framed(prints::kComingSoon, {middle.x, middle.y + 0.45f, kDepth}, 2.4f, kGreen);
+
   for (int i = -1; i <= 1; ++i) {
-    partition.Picture(prints::Offer(theme + i + 1),
-                      {middle.x + static_cast<float>(i) * 1.38f, middle.y - 0.45f, kDepth - 0.02f}, 0.62f);
+    const float pane = middle.x + static_cast<float>(i) * window.Size().x / 3;
+    partition.Framed(prints::kComingSoon, {pane, middle.y + 0.68f, kDepth}, 1.05f, kGreen);
+    partition.Framed(prints::Offer(theme + i + 1), {pane, middle.y - 0.2f, kDepth}, 0.85f, kCream);
   }
   partition.screens.push_back({{window.min.x - 0.4f, 0, kDepth}, {window.max.x + 0.4f, kCeilingHeight, kDepth}});
 }

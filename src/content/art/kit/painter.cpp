@@ -57,7 +57,15 @@ void Painter::Cover(Rect area, ColorAt colorAt) {
   }
 }
 
-void Painter::Fill(Rect area, Color color, float cornerRadius) { Gradient(area, color, color, cornerRadius); }
+void Painter::Fill(Rect area, Color color, float cornerRadius) {
+  const bool wholePixels = glm::floor(area.min) == area.min && glm::floor(area.max) == area.max;
+  if (!wholePixels || color.a < 1 || cornerRadius > 0) return Gradient(area, color, color, cornerRadius);
+  // Nothing to blend, which makes large backgrounds cheap.
+  const Vec2i from(glm::clamp(area.min, Vec2(0), Size()));
+  const Vec2i to(glm::clamp(area.max, Vec2(0), Size()));
+  for (int y = from.y; y < to.y && from.x < to.x; ++y)
+    std::fill_n(&m_Bitmap.At(from.x, y), to.x - from.x, Color32(color));
+}
 
 void Painter::Gradient(Rect area, Color top, Color bottom, float cornerRadius) {
   Cover(area, [&](Vec2 point) {

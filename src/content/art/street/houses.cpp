@@ -21,7 +21,9 @@ void AddWindow(Shape& shape, Vec2 centre, std::optional<Color> shutters) {
   if (shutters) Sheet(shape, {centre - half * Vec2(1.85f, 1), centre + half * Vec2(1.85f, 1)}, -0.02f, *shutters);
   shape.Block({centre - half - 0.08f, -0.05f}, {centre + half + 0.08f, 0}, kCream, kOffWall & ~kTopSide);
   for (const float side : {-1.f, 1.f}) {
-    shape.Panel({half.x - 0.025f, 2 * half.y}, kPane).Shade(0.62f, 1.05f).Move({centre.x + side * (half.x + 0.025f) / 2, centre.y, -0.07f});
+    shape.Panel({half.x - 0.025f, 2 * half.y}, kPane)
+        .Shade(0.62f, 1.05f)
+        .Move({centre.x + side * (half.x + 0.025f) / 2, centre.y, -0.07f});
   }
   shape.Box({2 * half.x + 0.3f, 0.08f, 0.16f}, kStone, kOffWall).Move({centre.x, centre.y - half.y - 0.1f, -0.08f});
 }
@@ -30,7 +32,8 @@ void AddWindowRows(Shape& shape, float width, FloatRange height, std::optional<C
   const int columns = static_cast<int>(width / 2.2f);
   for (float y = height.min + 1.5f; y < height.max; y += kStorey) {
     for (int column = 0; column < columns; ++column) {
-      AddWindow(shape, {width * ((static_cast<float>(column) + 0.5f) / static_cast<float>(columns) - 0.5f), y}, shutters);
+      AddWindow(shape, {width * ((static_cast<float>(column) + 0.5f) / static_cast<float>(columns) - 0.5f), y},
+                shutters);
     }
   }
 }
@@ -42,17 +45,21 @@ void AddLedge(Shape& shape, float width, float height, float depth) {
 void AddRoof(Shape& shape, const Neighbour& house, float width, float eaves) {
   if (!house.gabled) {
     AddLedge(shape, width, eaves - 0.2f, 0.15f);
-    shape.Block({-width / 2 - 0.05f, eaves - 0.1f, -0.35f}, {width / 2 + 0.05f, eaves + 0.15f, kHouseDepth}, house.paint);
+    shape.Block({-width / 2 - 0.05f, eaves - 0.1f, -0.35f}, {width / 2 + 0.05f, eaves + 0.15f, kHouseDepth},
+                house.paint);
     return;
   }
   const float rise = width * 0.33f;
   shape.Prism({{-width / 2, 0}, {width / 2, 0}, {0, rise}}, kHouseDepth, house.wall).Move({0, eaves, kHouseDepth / 2});
   const float reach = width / 2 + 0.1f;
-  shape.Prism({{-reach, -0.1f}, {0, rise - 0.02f}, {reach, -0.1f}, {reach, 0.2f}, {0, rise + 0.3f}, {-reach, 0.2f}}, kHouseDepth + 0.6f, kRoofTiles)
+  shape
+      .Prism({{-reach, -0.1f}, {0, rise - 0.02f}, {reach, -0.1f}, {reach, 0.2f}, {0, rise + 0.3f}, {-reach, 0.2f}},
+             kHouseDepth + 0.6f, kRoofTiles)
       .Move({0, eaves, kHouseDepth / 2 - 0.1f});
   shape.Cylinder(0.42f, 0.05f, kCream, 10).Turn({-90, 0, 0}).Move({0, eaves + rise * 0.35f, 0});
   shape.Cylinder(0.32f, 0.08f, kPane, 10).Turn({-90, 0, 0}).Move({0, eaves + rise * 0.35f, 0});
-  shape.Box({0.6f, rise + 0.5f, 0.6f}, kRoofTiles.Shaded(0.85f), kOffGround).Move({width * 0.28f, eaves + rise * 0.6f, 2});
+  shape.Box({0.6f, rise + 0.5f, 0.6f}, kRoofTiles.Shaded(0.85f), kOffGround)
+      .Move({width * 0.28f, eaves + rise * 0.6f, 2});
 }
 
 void AddShop(Scenery& house, int index, float width) {
@@ -97,7 +104,9 @@ void AddTunnel(Shape& shape, const std::vector<Vec2>& arch) {
     const Color mouth = i + 1 < arch.size() ? kStone.Shaded(0.6f) : Color::Hex(0x5B6168);
     for (const FloatRange depth : {FloatRange{0, kLightReach}, {kLightReach, plan::kArchwayDepth}}) {
       shape.Face({{a, depth.min}, {b, depth.min}, {b, depth.max}, {a, depth.max}}, {middle - (a + b) / 2.f, 0}, mouth)
-          .Edit([&](Vertex& vertex) { vertex.color = Lerp(mouth, Color::Hex(0x14171C), vertex.position.z / kLightReach); });
+          .Edit([&](Vertex& vertex) {
+            vertex.color = Lerp(mouth, Color::Hex(0x14171C), vertex.position.z / kLightReach);
+          });
     }
   }
   Sheet(shape, {{arch.front().x, -1}, {arch.back().x, 6}}, plan::kArchwayDepth, Color::Hex(0x14171C));
@@ -130,7 +139,7 @@ Scenery ArchwayHouse(float width, float roadX, Color wall) {
 
   std::vector<Vec2> base = arch;
   base.insert(base.end(), {{width / 2, arch[0].y}, {width / 2, kBase}, {-width / 2, kBase}, {-width / 2, arch[0].y}});
-  shape.Prism(base, 0.02f, kStone).Move({0, 0, 0.01f}).Shade(0.88f);
+  house[Finish::Blockwork].Prism(base, 0.02f, Color::Hex(0xF3E6CF)).Move({0, 0, 0.01f});
   std::vector<Vec2> ring = ArchOutline(roadX, halfRoad + 0.4f, kArchHeight + 0.4f);
   ring.insert(ring.end(), arch.rbegin(), arch.rend());
   shape.Prism(ring, 0.12f, kCream).Move({0, 0, -0.06f});
@@ -143,7 +152,11 @@ Scenery ArchwayHouse(float width, float roadX, Color wall) {
   shape.Prism({{-3, 0}, {3, 0}, {0, 2.6f}}, width, kRoofTiles).Turn({0, 90, 0}).Move({0, kEaves + 0.1f, 2.7f});
   for (const float side : {-1.f, 1.f}) {
     house.Framed(prints::kNoWalking, {roadX + side * (halfRoad + 0.95f), 2.2f, 0}, 0.7f, kEnamel);
-    AddWindow(shape, {roadX + side * (halfRoad + 2.7f), 2.2f}, kGreen);
+    for (float x = roadX + side * (halfRoad + 2.7f); std::abs(x) < width / 2 - 1; x += side * 2.6f) {
+      AddWindow(shape, {x, 2.2f}, kGreen);
+    }
+    shape.Block({roadX + side * (halfRoad + 0.4f), 0, -0.05f}, {side * width / 2, 0.7f, 0}, kStone.Shaded(0.8f),
+                kOffWall);
   }
   house.AddSolid({-width / 2 - 1, -1, 0}, {width / 2 + 1, kOutOfReach, 1});
   return house;
@@ -158,8 +171,10 @@ Scenery Tower(int variety) {
   Shape& shape = tower.Plain();
   shape.Block({-half, 0, 0}, {half, height, 10}, wall, kOffGround & kOffWall);
   shape.Block({-half * 0.5f, height, 2}, {half * 0.3f, height + 2, 8}, wall.Shaded(0.94f), kOffGround & kOffWall);
-  for (float y = height - 2.6f; y > 6; y -= 3) Sheet(shape, {{0.8f - half, y}, {half - 0.8f, y + 1.3f}}, -0.2f, Color::Hex(0x93AFC8));
-  for (const float x : {-0.5f, 0.f, 0.5f}) Sheet(shape, {{x * half - 0.35f, 0}, {x * half + 0.35f, height}}, -0.4f, wall);
+  for (float y = height - 2.6f; y > 6; y -= 3)
+    Sheet(shape, {{0.8f - half, y}, {half - 0.8f, y + 1.3f}}, -0.2f, Color::Hex(0x93AFC8));
+  for (const float x : {-0.5f, 0.f, 0.5f})
+    Sheet(shape, {{x * half - 0.35f, 0}, {x * half + 0.35f, height}}, -0.4f, wall);
   return tower;
 }
 
