@@ -14,7 +14,7 @@ namespace {
 
 using Stays = Stagehand::Stays;
 
-constexpr Color kDaylightIndoors = Color::Hex(0xDFDBD7);
+constexpr Color kDaylightIndoors = Color::Hex(0xE0E0DC);
 constexpr Color kLampColor = Color::Hex(0xFFEDCE);
 constexpr float kLampRange = 6.5f;
 constexpr float kMidWall = plan::kWallThickness / 2;
