@@ -1,0 +1,64 @@
+#include "goods/furniture/moving_interaction.h"
+
+#include "core/sound/sfx_manager.h"
+#include "goods/furniture/furniture_placer.h"
+#include "player/hints/interaction_hints_manager.h"
+#include "player/interaction/player_interaction.h"
+
+namespace aisle {
+
+void MovingInteraction::AddMovingHints(Boxable boxable, std::string_view useName) {
+  Hints().AddHint(InputActionID::USE, useName, "_place");
+  AddRotationHints();
+  if (boxable == Boxable::Yes) Hints().AddHint(InputActionID::CLOSE, "Close", "_boxUp");
+}
+
+void MovingInteraction::AnnounceMoving(bool moving) const { Player().onStartedMovingFurniture(moving); }
+
+void MovingInteraction::TurnPiece(bool clockwise) {
+  auto& placer = *FurniturePlacer::Instance();
+  if (placer.MovedPlacingMode()) placer.Rotate(clockwise);
+}
+
+bool MovingInteraction::SetPieceDown() {
+  if (!FurniturePlacer::Instance()->PlaceFurniture()) return false;
+  if (auto* sounds = SFXManager::Find()) sounds->PlayDroppingBoxSFX();
+  return true;
+}
+
+void MovingInteraction::BoxPiece(MovablePiece& piece) {
+  FurniturePlacer::Instance()->BoxUp();
+  piece.Despawn();
+  End();
+}
+
+void MoveOnlyInteraction::SetInteractable(IInteractable* interactable) {
+  m_Piece = dynamic_cast<MovablePiece*>(interactable);
+  if (!m_Piece) return;
+  m_Piece->BeginMove();
+  OnPickedUp(*m_Piece);
+  AddMovingHints(Boxable::Yes);
+}
+
+void MoveOnlyInteraction::OnEnable() {
+  Listen(Player().onRotate, &MoveOnlyInteraction::OnRotate);
+  Listen(Player().onClose, &MoveOnlyInteraction::OnClose);
+  Listen(Player().onUse, &MoveOnlyInteraction::OnUse);
+  AnnounceMoving(true);
+}
+
+void MoveOnlyInteraction::OnUse(bool down) {
+  if (!down || !m_Piece || !SetPieceDown()) return;
+  End();
+  OnPlaced(*std::exchange(m_Piece, nullptr));
+}
+
+void MoveOnlyInteraction::OnRotate(bool clockwise) {
+  if (m_Piece) TurnPiece(clockwise);
+}
+
+void MoveOnlyInteraction::OnClose() {
+  if (m_Piece) BoxPiece(*std::exchange(m_Piece, nullptr));
+}
+
+}  // namespace aisle
