@@ -82,9 +82,9 @@ TEST_F(Movement, TheViewStopsWhenATouchIsCancelledOrTheMouseButtonLetGo) {
   EXPECT_NEAR(Yaw(), 200 * kDegreesPerPixel, 0.3f);
 
   body->SetRotation({});
-  Feed(MouseMoveEvent{{}, {50, 0}});
+  Feed(MouseMoveEvent{{}, {50, 0}}, 0);
+  Feed(KeyEvent{Key::MouseRight, true}, 2);
   EXPECT_NEAR(Yaw(), 0, 1e-3f);
-  Feed(KeyEvent{Key::MouseRight, true});
   Feed(MouseMoveEvent{{}, {50, 0}});
   Feed(KeyEvent{Key::MouseRight, false}, 50);
   EXPECT_NEAR(Yaw(), 50 * 3 * kDegreesPerPixel, 0.1f);

@@ -29,7 +29,8 @@ Vec2 InputActions::SwipeLook() const {
 }
 
 Vec2 InputActions::MouseLook() const {
-  if (!Input::Held(Key::MouseRight)) return {};
+  // The frame of the press also holds the movement that led up to it, which would jerk the view.
+  if (!Input::Held(Key::MouseRight) || Input::Pressed(Key::MouseRight)) return {};
   return Vec2(Input::SmoothAxis(Axis::MouseX), -Input::SmoothAxis(Axis::MouseY)) * m_MouseLookScale;
 }
 

@@ -40,6 +40,16 @@ void WalkRunAndJump(Driver& play, Shopper& me) {
     const Finger thumb = play.Press(play.Find<RunButton>());
     play.ExpectNear(MeasureSpeed(play, me, -90), Body().SprintSpeed, 0.4, "the running speed");
   }
+  {
+    const Vec2 run = *FindTouchSpot(play.Find<RunButton>()).point;
+    Finger thumb = play.Press(play.Find<Joystick>());
+    play.Glide(thumb, run, 0.1f);
+    play.Wait(0.5f);
+    const Vec3 from = me.Feet();
+    play.Wait(0.5f);
+    play.ExpectNear(FlatDistance(from, me.Feet()) * 2, Body().SprintSpeed, 0.2,
+                    "the speed with the stick pushed onto Run");
+  }
   me.Jump();
   play.WaitUntil(
       "the jump lifts the player", [&] { return me.Feet().y > Body().JumpHeight * 0.8f; }, 1);
