@@ -10,6 +10,7 @@ get_filename_component(build_folder ${PLAYTEST} DIRECTORY)
 foreach(call ${calls})
   separate_arguments(arguments UNIX_COMMAND "${call}")
   list(POP_FRONT arguments)
+  string(STRIP "${call}" call)
   string(REGEX REPLACE " +-*" "." name "${call}")
   add_test(${name} ${PLAYTEST} ${arguments})
   # The cost makes the long tests start first.

@@ -16,7 +16,7 @@ int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Driv
 }  // namespace
 
 Driver::Driver(Options options) : m_Options(std::move(options)), m_Dice(m_Options.seed - kSeedStride) {
-  m_Log.AllowErrors("!!! Data saved to Cache. !!!");  // Every new game logs it.
+  m_Log.AllowErrors(kNewGameLine);
   for (const AuditKind& kind : Register<AuditKind>::All()) m_Audits.push_back({kind.name, kind.make()});
   Launch();
 }

@@ -164,6 +164,9 @@ class Driver : public Referable {
   void Photograph(std::string_view name);
   int PhotographCount() const { return m_Photographs; }
 
+  /// A control is about to be touched: its name, and the point.
+  Event<const std::string&, Vec2> onReached;
+
  private:
   struct RunningAudit {
     std::string name;

@@ -132,6 +132,7 @@ Vec2 Driver::Reach(const std::string& name, const std::function<SceneObject*()>&
   });
   if (!reached) Fail("cannot touch ", name, ": ", spot.obstacle);
   Note("touch ", name);
+  onReached(name, *spot.point);
   return *spot.point;
 }
 

@@ -8,6 +8,9 @@
 
 namespace aisle::playtest {
 
+/// Every new game logs this as an error, though nothing is wrong.
+inline constexpr const char* kNewGameLine = "!!! Data saved to Cache. !!!";
+
 /// Counts what the game logs, from any thread, and keeps the first error line that nobody allowed.
 class LogWatch {
  public:

@@ -10,18 +10,14 @@
 #include "playtest/driver/driver.h"
 
 namespace aisle::playtest {
-namespace {
 
 namespace fs = std::filesystem;
 
-/// Empty when none could be made.
 fs::path MakeTemporaryFolder() {
   std::error_code ignored;
   std::string pattern = (fs::temp_directory_path(ignored) / "aisle-one-playtest-XXXXXX").string();
   return mkdtemp(pattern.data()) ? pattern : "";
 }
-
-}  // namespace
 
 Playtest::Playtest(Options options)
     : m_Options(std::move(options)), m_Result(std::make_unique<nlohmann::ordered_json>()) {

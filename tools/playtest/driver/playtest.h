@@ -7,6 +7,9 @@
 
 namespace aisle::playtest {
 
+/// Empty when none could be made.
+std::filesystem::path MakeTemporaryFolder();
+
 /// One call of the tool: its options, the stories that it plays, and the JSON object that it ends with.
 class Playtest {
  public:
