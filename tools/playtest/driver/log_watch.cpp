@@ -9,10 +9,10 @@ void LogWatch::Add(LogLevel level, std::string_view line) {
   const bool first = ++m_Counts[std::string(line)] == 1;
   if (level == LogLevel::Info) return;
   const bool error = level == LogLevel::Error;
-  if (first) std::fputs(Concat(error ? "error: " : "warning: ", line, '\n').c_str(), stderr);
-
   const auto allows = [&](const std::string& part) { return line.find(part) != line.npos; };
-  if (error && !m_Unexpected && std::ranges::none_of(m_Allowed, allows)) m_Unexpected = line;
+  if (error && std::ranges::any_of(m_Allowed, allows)) return;
+  if (first) std::fputs(Concat(error ? "error: " : "warning: ", line, '\n').c_str(), stderr);
+  if (error && !m_Unexpected) m_Unexpected = line;
 }
 
 void LogWatch::AllowErrors(std::string part) {

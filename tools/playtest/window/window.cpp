@@ -124,7 +124,9 @@ class Performance {
     });
   }
 
-  void Click(const Sighting& button) { m_Desktop.Do(Concat("mousemove ", button.point.x, ' ', button.point.y, " click 1")); }
+  void Click(const Sighting& button) {
+    m_Desktop.Do(Concat("mousemove ", button.point.x, ' ', button.point.y, " click 1"));
+  }
 
   void AwaitAndClick(const Sighting& button) {
     AwaitSight(button);
@@ -138,7 +140,12 @@ class Performance {
       m_Desktop.Do("sleep 1");
       return Difference(resting, m_Desktop.Picture()) < kSame;
     });
-    Await(what, [&] { return m_Desktop.Do(action) && Difference(resting, m_Desktop.Picture()) > kMoved; });
+    // A busy machine may need a second try. With many, the drifting clouds alone would do.
+    int triesLeft = 3;
+    Await(what, [&] {
+      if (triesLeft-- == 0) throw Failure{"expected that " + what + ", but the view stays"};
+      return m_Desktop.Do(action) && Difference(resting, m_Desktop.Picture()) > kMoved;
+    });
   }
 
   fs::file_time_type SaveTime() const {
