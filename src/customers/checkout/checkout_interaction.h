@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/ads/ad_requests.h"
+#include "customers/checkout/checkout.h"
+#include "goods/furniture/moving_interaction.h"
+
+namespace aisle {
+
+/// The mode of working a counter, and of moving one.
+class CheckoutInteraction : public MovingInteraction, public AdBreak {
+ public:
+  /// The counter has emptied its queue: those who stood in it look for another.
+  Event<Checkout&> onCheckoutBoxed;
+  Event<Checkout&> onCheckoutMoved;
+
+  CheckoutInteraction();
+
+  /// The first that woke; null when the scene has none.
+  static CheckoutInteraction* Instance();
+  /// The mode, while the player works or moves that counter; otherwise null.
+  static CheckoutInteraction* At(const Checkout* counter);
+
+  IInteractable* Interactable() const override { return m_Checkout.Get(); }
+  void SetInteractable(IInteractable* interactable) override;
+  void SetEnable(bool enable) override;
+
+  /// The counter that the player works or moves, or null.
+  Checkout* CurrentCheckout() const { return Enabled() ? m_Checkout.Get() : nullptr; }
+  bool CollectingChange() const { return m_Checkout && m_Checkout->CollectingChange(); }
+  bool PlacingMode() const { return m_PlacingMode; }
+  void SetPlacingMode(bool placing);
+
+  void SetCurrentMoney(MoneyPack* money) { m_CurrentMoney = money; }
+  /// Only if the current money is what the served customer holds out.
+  void InteractWithCustomerPayment();
+  /// Lays one piece of the current money's value, or takes one back.
+  void InteractWithMoney(bool add);
+  /// Only while a card lies on the reader.
+  void InteractWithPosTerminal();
+  void CheckoutStateChanged();
+  /// Ends the work at the counter, whatever its state, and leaves the player's body as it is.
+  void StepAway();
+
+  void DefaultHint(bool show);
+  void ApproveHint(bool show);
+  void ScanningHint(bool show);
+  void ChangeHints(bool show);
+  void TakingPaymentHint(bool show);
+  void PosTerminalHint(bool show) { TakingPaymentHint(show); }
+  void MovingHints(bool show);
+
+ private:
+  void Awake() override;
+  void OnEnable() override;
+
+  void OnUse(bool down);
+  void OnTake(bool down);
+  void OnApproveCheckout();
+  void OnCancel();
+  void OnRotate(bool clockwise);
+  void OnClose();
+
+  void Leave();
+  void Place();
+  /// In that state, and with a customer.
+  bool Serving(Checkout::State state) const;
+
+  Ref<Checkout> m_Checkout;
+  Checkout::State m_State = Checkout::State::IDLE;  ///< As last seen.
+  Ref<MoneyPack> m_CurrentMoney;
+  bool m_PlacingMode = false;
+};
+
+}  // namespace aisle
