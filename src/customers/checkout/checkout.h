@@ -4,6 +4,7 @@
 
 #include "core/save/element_records.h"
 #include "goods/furniture/movable_piece.h"
+#include "goods/products/product.h"
 #include "platform/color.h"
 
 namespace aisle {
@@ -19,11 +20,10 @@ class CheckoutDrawer;
 class CheckoutScreen;
 class MoneyPack;
 class PosTerminal;
-class Product;
 class Queue;
 
 /// One counter: its queue, and the sale at the head of it, from the belt to the booking.
-class Checkout : public MovablePiece {
+class Checkout : public MovablePiece, public ICheckoutCounter {
  public:
   enum class State {
     IDLE,
@@ -82,7 +82,7 @@ class Checkout : public MovablePiece {
 
   void StartCheckout(ItemQuantity cart);
   /// Nothing for a unit that has left the belt, or for a player who does not work this counter.
-  void ProductScanned(Product& product, bool cashier);
+  void ProductScanned(Product& product, bool cashier) override;
   void FinishedScanning();
   /// The notes or the card that the served customer holds out, or null.
   MoneyPack* OfferedPayment() const;

@@ -3,18 +3,12 @@
 #include <vector>
 
 #include "core/save/element_records.h"
+#include "goods/products/product.h"
 #include "platform/scene/component.h"
 
 namespace aisle {
 
 class Checkout;
-class Product;
-
-/// One cell of a belt. A plain value, so that a long belt costs nothing.
-struct CheckoutBeltGrid {
-  Vec2i Matrix{};  ///< Column and line.
-  bool Occupied = false;
-};
 
 /// The units of the sale that wait to be scanned. Its object lies in the middle of the first cell; lines count along
 /// its +Z, away from the scanner, and columns along its -X.
