@@ -11,6 +11,7 @@ StoreStep BuildStoreCore;
 StoreStep BuildStoreWorld;
 StoreStep BuildStoreSounds;
 StoreStep BuildStorePlayer;
+StoreStep BuildStoreBoxes;
 StoreStep BuildStoreScreens;
 StoreStep BuildStoreDayFinished;
 
@@ -27,6 +28,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreWorld,
     BuildStoreSounds,
     BuildStorePlayer,
+    BuildStoreBoxes,
     BuildStoreScreens,
     BuildStoreDayFinished,
 };

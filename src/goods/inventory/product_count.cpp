@@ -1,0 +1,12 @@
+#include "goods/displays/display_manager.h"
+#include "goods/inventory/inventory_manager.h"
+
+namespace aisle {
+
+// On its own, so that only those who ask for the displays' count depend on the displays.
+int InventoryManager::ProductCount(int productID) const {
+  const auto* displays = DisplayManager::Find();
+  return displays ? displays->GetDisplayedProductCount(productID) : 0;
+}
+
+}  // namespace aisle
