@@ -70,7 +70,7 @@ void Box::Initialize() {
   }
 
   product = Product();
-  if (product && m_ProductIconImage) m_ProductIconImage->SetSprite(product->ProductIcon);
+  if (product) ShowProductIcon(*product);
   if (m_IconCanvas) m_IconCanvas->SetActive(product != nullptr && !data.IsOpen);
   if (!m_Animation) return;
   if (data.IsOpen) {
@@ -82,11 +82,18 @@ void Box::Initialize() {
   }
 }
 
+void Box::ShowProductIcon(const ProductSO& product) {
+  if (m_ProductIconImage) m_ProductIconImage->SetSprite(product.ProductIcon);
+  for (const auto& image : m_OtherIconImages) {
+    if (image) image->SetSprite(product.ProductIcon);
+  }
+}
+
 void Box::Setup(int productID, bool newBox) {
   const ProductSO* product = IDManager::Instance()->ProductSO(productID);
   m_Data->ProductID = productID;
   if (product) m_Data->Size = product->GridLayoutInBox.boxSize;
-  if (product && m_ProductIconImage) m_ProductIconImage->SetSprite(product->ProductIcon);
+  if (product) ShowProductIcon(*product);
   if (!newBox) return;
   InventoryManager::Instance()->AddBox(m_Data);
   m_Data->ProductCount = product ? product->ProductAmountOnPurchase : 0;

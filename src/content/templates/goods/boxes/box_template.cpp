@@ -24,21 +24,29 @@ constexpr float kMassPerCubicMetre = 30;
 constexpr float kLeastMass = 0.8f;
 constexpr float kThrowForwards = 3.5f;  ///< Metres a second, given to a box of one kilogram.
 constexpr float kThrowUpwards = 1.2f;
-constexpr float kStickerShare = 0.55f;  ///< Of the smaller side of the front.
+constexpr float kStickerShare = 0.7f;  ///< Of the smaller side of the front.
 constexpr float kStickerUnits = 240;
 constexpr float kStickerOff = 0.003f;
 constexpr Color kSticker = Color::Hex(0xFFFBF2);
 
-/// The printed sticker on the front, which shows the product's icon while the box is closed.
-void AddSticker(SceneObject& root, Box& box, Vec3 outside) {
+/// A printed sticker with the product's icon, on the side of the box that faces -Z from its local +Z.
+Ref<Image> AddSticker(SceneObject& icons, std::string name, Vec3 outside, float yaw) {
   const float side = kStickerShare * std::min(outside.x, outside.y);
-  const Vec3 middle{0, outside.y * 0.45f, -outside.z / 2 - kStickerOff};
-  const auto canvas = ui::Sign(root, "Icon", Vec2(kStickerUnits), side, middle);
+  SceneObject& face = icons.AddChild(name, {}, Euler(0, yaw, 0));
+  const auto canvas = ui::Sign(face, std::move(name), Vec2(kStickerUnits), side,
+                               {0, outside.y * 0.45f, -outside.z / 2 - kStickerOff});
   const auto sticker = canvas.Swatch(kSticker, 0.14f * kStickerUnits).Stretch();
   sticker->SetBorder(6, Color::Hex(0xE2C9A0));
-  box.m_ProductIconImage = sticker.Picture(Vec2(0.8f * kStickerUnits)).Pin(anchor::kCentre);
-  box.m_IconCanvas = canvas.Object();
-  canvas.Object().SetActive(false);
+  return sticker.Picture(Vec2(0.8f * kStickerUnits)).Pin(anchor::kCentre);
+}
+
+/// Front and back, shown while the box is closed.
+void AddStickers(SceneObject& root, Box& box, Vec3 outside) {
+  SceneObject& icons = root.AddChild("Icon");
+  box.m_ProductIconImage = AddSticker(icons, "Front sticker", outside, 0);
+  box.m_OtherIconImages = {AddSticker(icons, "Back sticker", outside, 180)};
+  box.m_IconCanvas = icons;
+  icons.SetActive(false);
 }
 
 void BuildBox(SceneObject& root, int boxID, BoxSize size) {
@@ -57,7 +65,7 @@ void BuildBox(SceneObject& root, int boxID, BoxSize size) {
   box.m_RenderersToHighlight = renderers;
   box.m_ProductsParent = root.AddChild("Products", kUp * measures::kCardboardThickness);
   box.m_Animation = root.Add<ClipPlayer>(std::vector{model.open, model.close});
-  AddSticker(root, box, outside);
+  AddStickers(root, box, outside);
 
   const float mass = std::max(kLeastMass, kMassPerCubicMetre * outside.x * outside.y * outside.z);
   root.Add<BoxCollider>(outside, kUp * (outside.y / 2));
