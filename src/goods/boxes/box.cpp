@@ -132,7 +132,7 @@ void Box::CloseBox(bool force) {
 
 void Box::PickUp() {
   const Vec3 offset = m_BoxSO ? m_BoxSO->PositionOffset : Vec3{};
-  PlayerObjectHolder::Instance()->HoldObject(Object(), offset, {});
+  if (auto* hands = PlayerObjectHolder::Instance()) hands->HoldObject(Object(), offset, {});
 }
 
 bool Box::InstantInteract() {
@@ -220,13 +220,16 @@ void Box::ResetBox() {
   SetIdle();
 }
 
-// The next life starts with a record of its own: the old one may still stand in a saved list.
+// The record is let go first, untouched: it may still stand in a saved list. The next life starts with its own.
 void Box::OnDespawn() {
+  DespawnProducts();
+  const bool open = IsOpen();
+  m_Data = std::make_shared<BoxData>();
+  m_Data->IsOpen = open;
   ResetBox();
   if (m_IconCanvas) m_IconCanvas->SetActive(false);
   SetRacked(false);
   m_InAnimationTransition = false;
-  m_Data = std::make_shared<BoxData>();
 }
 
 }  // namespace aisle
