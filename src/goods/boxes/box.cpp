@@ -48,7 +48,7 @@ void Box::Start() {
   if (!m_BoxSO) Log::Error("There's no BoxSO with ID: ", m_ID);
 }
 
-void Box::FixedUpdate() {
+void Box::RecordPose() {
   TransformData& pose = m_Data->Transform;
   pose.Position = Object().Position();
   pose.Rotation = Object().Rotation();

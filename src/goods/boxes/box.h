@@ -71,10 +71,14 @@ class Box : public Component, public IInteractable {
 
  private:
   void Start() override;
-  void FixedUpdate() override;
+  /// Keeps the record's pose current. A box at rest costs nothing.
+  void OnMoved() override { RecordPose(); }
+  void OnEnable() override { RecordPose(); }
   void OnDespawn() override;
 
   void Initialize();
+  /// Reading the pose also asks for the next move to be told.
+  void RecordPose();
   void ShowProductIcon(const ProductSO& product);
 
   const BoxSO* m_BoxSO = nullptr;
