@@ -62,11 +62,12 @@ void Box::Initialize() {
   // A saved record may name a product that no longer exists, or more units than the box takes.
   const ProductSO* product = data.ProductID == kNoID ? nullptr : data.Product();
   if (!product && data.ProductID != kNoID) Log::Error("A box held the unknown product ", data.ProductID, "; it is empty");
+  const int most = product ? std::max(product->GridLayoutInBox.productCount, product->ProductAmountOnPurchase) : 0;
   if (!product || data.ProductCount <= 0) {
     SetIdle();
-  } else if (data.ProductCount > product->GridLayoutInBox.productCount) {
+  } else if (most > 0 && data.ProductCount > most) {
     Log::Warning("A box of product ", data.ProductID, " held ", data.ProductCount, " units; it keeps as many as fit");
-    data.ProductCount = product->GridLayoutInBox.productCount;
+    data.ProductCount = most;
   }
 
   product = Product();
