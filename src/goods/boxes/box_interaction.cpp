@@ -1,6 +1,7 @@
 #include "goods/boxes/box_interaction.h"
 
 #include "core/catalogue/id_manager.h"
+#include "core/localization/localization_manager.h"
 #include "core/notices/warning_system.h"
 #include "core/sound/sfx_manager.h"
 #include "core/tutorial/onboarding_manager.h"
@@ -35,6 +36,12 @@ void Warn(InteractionWarningType type, WarningSystem::Arguments args = {}) {
 }
 
 SFXManager* Sounds() { return SFXManager::Find(); }
+
+/// "Fridge", as the player reads it.
+std::string NameOf(DisplayType type) {
+  std::string name = Extensions::LocalizedText(type);
+  return name.empty() ? ToString(type) : name;
+}
 
 float Now() { return static_cast<float>(Time::Now()); }
 
@@ -205,7 +212,7 @@ void BoxInteraction::PlaceProduct() {
   const ProductSO& product = *m_Box->Product();
   const Display* display = slot->Display();
   if (display && product.ProductDisplayType != display->DisplayType()) {
-    Warn(InteractionWarningType::PRODUCT_PLACEMENT_DISPLAY_TYPE, {ToString(product.ProductDisplayType)});
+    Warn(InteractionWarningType::PRODUCT_PLACEMENT_DISPLAY_TYPE, {NameOf(product.ProductDisplayType)});
     Log::Info("ProductDisplayType");
   } else if (slot->HasProduct() && slot->ProductID() != product.ID) {
     Warn(InteractionWarningType::PRODUCTS_MUSTBE_SAME);
