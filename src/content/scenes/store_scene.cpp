@@ -12,6 +12,7 @@ StoreStep BuildStoreWorld;
 StoreStep BuildStoreSounds;
 StoreStep BuildStorePlayer;
 StoreStep BuildStoreBoxes;
+StoreStep BuildStoreBoxMode;
 StoreStep BuildStoreScreens;
 StoreStep BuildStoreDayFinished;
 
@@ -29,6 +30,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreSounds,
     BuildStorePlayer,
     BuildStoreBoxes,
+    BuildStoreBoxMode,
     BuildStoreScreens,
     BuildStoreDayFinished,
 };

@@ -4,6 +4,12 @@
 #include "goods/boxes/box.h"
 #include "goods/boxes/box_generator.h"
 
+// Furniture boxes stand only in a build that has them.
+#if __has_include("goods/furniture/furniture_box.cpp")
+#define AISLE_FURNITURE_BOXES 1
+#include "goods/furniture/furniture_box.h"
+#endif
+
 namespace aisle {
 namespace {
 
@@ -32,11 +38,18 @@ void DeliveryManager::Delivery(const CartData& order) {
       ++n;
     }
   }
-  // Furniture boxes are stacked on top of the goods by the furniture's own delivery.
   for (const auto& line : order.FurnituresInCarts) {
-    const int pieces = BoxesIn(*line);
-    if (pieces > 0) Log::Warning("No furniture box can be delivered yet: ", pieces, " of ", line->FirstItemID());
-    n += std::max(pieces, 0);
+    const FurnitureSO* furniture = IDManager::Instance()->FurnitureSO(line->FirstItemID());
+    if (!furniture) continue;
+    for (int k = BoxesIn(*line); k > 0; --k) {
+#ifdef AISLE_FURNITURE_BOXES
+      const Vec3 at = point + kUp * (space * static_cast<float>(n));
+      if (FurnitureBox* box = generator.SpawnBox(furniture, at, Quat{}, Object())) box->Setup(furniture->ID, true);
+#else
+      Log::Error("This build has no furniture boxes, so ", furniture->FurnitureName(), " cannot be delivered");
+#endif
+      ++n;
+    }
   }
 }
 

@@ -3,6 +3,11 @@
 #include "core/save/save_manager.h"
 #include "goods/boxes/box_generator.h"
 
+// Furniture boxes stand only in a build that has them; their records are kept either way.
+#if __has_include("goods/furniture/furniture_box.cpp")
+#define AISLE_FURNITURE_BOXES 1
+#endif
+
 namespace aisle {
 namespace {
 
@@ -25,6 +30,17 @@ void InventoryManager::Awake() {
   for (const auto& box : boxes) {
     if (!generator.SpawnBox(box->Transform.Position, box->Transform.Rotation, box)) RemoveRecord(*m_Boxes, box);
   }
+#ifdef AISLE_FURNITURE_BOXES
+  const RecordList<FurnitureBoxData> shelfBoxes = *m_ShelfBoxes;
+  for (const auto& box : shelfBoxes) {
+    if (!box->Furniture()) {
+      RemoveRecord(*m_ShelfBoxes, box);
+    } else if (!generator.SpawnBox(box->Transform.Position, box->Transform.Rotation, box)) {
+      Log::Error("The box of ", box->Furniture()->FurnitureName(), " cannot be made; it is dropped from the save");
+      RemoveRecord(*m_ShelfBoxes, box);
+    }
+  }
+#endif
 }
 
 void InventoryManager::AddBox(std::shared_ptr<BoxData> box) {
