@@ -5,8 +5,7 @@
 #include "goods/boxes/box_generator.h"
 
 // Furniture boxes stand only in a build that has them.
-#if __has_include("goods/furniture/furniture_box.cpp")
-#define AISLE_FURNITURE_BOXES 1
+#ifdef AISLE_WITH_FURNITURE_BOXES
 #include "goods/furniture/furniture_box.h"
 #endif
 
@@ -42,7 +41,7 @@ void DeliveryManager::Delivery(const CartData& order) {
     const FurnitureSO* furniture = IDManager::Instance()->FurnitureSO(line->FirstItemID());
     if (!furniture) continue;
     for (int k = BoxesIn(*line); k > 0; --k) {
-#ifdef AISLE_FURNITURE_BOXES
+#ifdef AISLE_WITH_FURNITURE_BOXES
       const Vec3 at = point + kUp * (space * static_cast<float>(n));
       if (FurnitureBox* box = generator.SpawnBox(furniture, at, Quat{}, Object())) box->Setup(furniture->ID, true);
 #else

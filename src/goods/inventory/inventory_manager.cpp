@@ -3,11 +3,6 @@
 #include "core/save/save_manager.h"
 #include "goods/boxes/box_generator.h"
 
-// Furniture boxes stand only in a build that has them; their records are kept either way.
-#if __has_include("goods/furniture/furniture_box.cpp")
-#define AISLE_FURNITURE_BOXES 1
-#endif
-
 namespace aisle {
 namespace {
 
@@ -30,7 +25,8 @@ void InventoryManager::Awake() {
   for (const auto& box : boxes) {
     if (!generator.SpawnBox(box->Transform.Position, box->Transform.Rotation, box)) RemoveRecord(*m_Boxes, box);
   }
-#ifdef AISLE_FURNITURE_BOXES
+  // Furniture boxes stand only in a build that has them; their records are kept either way.
+#ifdef AISLE_WITH_FURNITURE_BOXES
   const RecordList<FurnitureBoxData> shelfBoxes = *m_ShelfBoxes;
   for (const auto& box : shelfBoxes) {
     if (!box->Furniture()) {

@@ -1,5 +1,5 @@
 // Boxes are carried to display slots, so the play-through stands only in a build that has them.
-#if __has_include("goods/displays/display_slot.cpp") && __has_include("goods/racks/rack_slot.cpp")
+#ifdef AISLE_WITH_SLOTS
 
 #include "content/art/store_plan.h"
 #include "core/save/save_manager.h"

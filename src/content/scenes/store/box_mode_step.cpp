@@ -2,8 +2,7 @@
 #include "core/layers.h"
 
 // The box mode works on display slots and rack slots, and stands only in a build that has them.
-#if __has_include("goods/displays/display_slot.cpp") && __has_include("goods/racks/rack_slot.cpp")
-#define AISLE_BOX_MODE 1
+#ifdef AISLE_WITH_SLOTS
 #include "goods/boxes/box_interaction.h"
 #endif
 
@@ -21,7 +20,7 @@ constexpr float kDelayAfterOpening = 0.45f;
 
 /// The player's mode while carrying a product box.
 void BuildStoreBoxMode(SceneObject& /*root*/, [[maybe_unused]] StoreParts& parts) {
-#ifdef AISLE_BOX_MODE
+#ifdef AISLE_WITH_SLOTS
   auto& mode = parts.player.body->Add<BoxInteraction>();
   mode.m_MaxRaycastDistance = kReach;
   mode.m_BoxInteractionLayer = kBoxTargets;
