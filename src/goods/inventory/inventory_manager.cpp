@@ -19,7 +19,10 @@ void InventoryManager::Awake() {
   m_ShelfBoxes = &progression.FurnitureBoxDatas;
   m_DisplayedProducts = &progression.DisplayedProductData;
 
-  auto& generator = *BoxGenerator::Instance();
+  if (m_Boxes->empty() && m_ShelfBoxes->empty()) return;
+  auto* spawner = BoxGenerator::Instance();
+  if (!spawner) return;
+  auto& generator = *spawner;
   // A copy: each box that comes back is already in the list, and must not be added again.
   const RecordList<BoxData> boxes = *m_Boxes;
   for (const auto& box : boxes) {
