@@ -1,3 +1,4 @@
+#include "goods/boxes/box_rules.h"
 #include "goods/boxes/item_position.h"
 #include "goods/stock_fixture.h"
 
@@ -142,6 +143,76 @@ TEST_F(Boxes, EachPhysicsStepCopiesThePoseIntoTheRecord) {
   box.Object().SetPosition({3, 0.5f, 1});
   app.Step();
   EXPECT_TRUE(Near(box.Data()->Transform.Position, {3, 0.5f, 1}));
+}
+
+using Refusal = std::optional<InteractionWarningType>;
+using enum InteractionWarningType;
+
+TEST(BoxRules, AUnitGoesOnlyOntoAFittingSlotThatHasRoomAndNoOtherProduct) {
+  const ProductSO milk{.ID = 5, .ProductDisplayType = DisplayType::FRIDGE};
+  const struct {
+    DisplayType type;
+    int label;
+    bool units, full;
+    Refusal refusal;
+  } cases[] = {
+      {DisplayType::FRIDGE, 0, false, false, {}},
+      {DisplayType::FRIDGE, 5, true, false, {}},
+      {DisplayType::FRIDGE, 6, false, false, {}},  // an empty slot labelled for another product is relabelled
+      {DisplayType::SHELF, 0, false, false, PRODUCT_PLACEMENT_DISPLAY_TYPE},
+      {DisplayType::FRIDGE, 6, true, true, PRODUCTS_MUSTBE_SAME},
+      {DisplayType::FRIDGE, 5, true, true, FULL_DISPLAY},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(box_rules::RefusePlacing(milk, c.type, c.label, c.units, c.full), c.refusal) << c.label << c.units;
+  }
+}
+
+TEST_F(Boxes, AUnitGoesBackOnlyIntoABoxOfItsSizeThatHoldsItOrNothingAndHasRoom) {
+  Box& box = NewBox(kA);
+  EXPECT_EQ(box_rules::RefuseTaking(Def(kA), box), Refusal());
+  EXPECT_EQ(box_rules::RefuseTaking(Def(kB), box), PRODUCTS_MUSTBE_SAME);
+  box.OpenBox();
+  Box& other = NewBox(kA, {2, 0, 0});
+  other.OpenBox();
+  while (!box.Full()) box.AddProduct(kA, other.GetProductFromBox());
+  EXPECT_EQ(box_rules::RefuseTaking(Def(kA), box), FULL_BOX);
+  while (other.GetProductFromBox()) {
+  }
+  EXPECT_EQ(box_rules::RefuseTaking(Def(kB), other), Refusal()) << "an empty box takes any product of its size";
+  EXPECT_EQ(box_rules::RefuseTaking(Def(kSmall), other), BOX_DOESNT_MATCH);
+}
+
+TEST(BoxRules, ABoxGoesOntoARackSlotOfItsTypeThatHasRoomAndHoldsNoUnitsOfAnother) {
+  const auto boxes = [](std::vector<std::pair<int, int>> held) {
+    RecordList<BoxData> records;
+    for (const auto& [product, count] : held) {
+      records.push_back(std::make_shared<BoxData>(BoxData{.ProductID = product, .ProductCount = count}));
+    }
+    return records;
+  };
+  const struct {
+    const char* slot;
+    RackSlotData data;
+    bool full;
+    BoxData box;
+    Refusal refusal;
+  } cases[] = {
+      {"empty", {}, false, {.ProductID = 7, .ProductCount = 3}, {}},
+      {"A's, with units", {boxes({{7, 2}}), 7, 1}, false, {.ProductID = 7, .ProductCount = 3}, {}},
+      {"A's, with units", {boxes({{7, 2}}), 7, 1}, false, {.ProductID = 8, .ProductCount = 3}, PRODUCTS_MUSTBE_SAME},
+      {"A's, emptied", {boxes({{-1, 0}}), 7, 1}, false, {.ProductID = 8, .ProductCount = 3}, {}},
+      {"A's, with units", {boxes({{7, 2}}), 7, 1}, false, {}, PRODUCTS_MUSTBE_SAME},
+      {"unlabelled empties", {boxes({{-1, 0}}), -1, 1}, false, {.ProductID = 8, .ProductCount = 3},
+       PRODUCTS_MUSTBE_SAME},
+      {"unlabelled empties", {boxes({{-1, 0}}), -1, 1}, false, {}, {}},
+      {"another box type", {boxes({{7, 2}}), 7, 2}, false, {.ProductID = 7, .ProductCount = 3}, BOX_DOESNT_MATCH},
+      {"full", {boxes({{7, 2}}), 7, 1}, true, {.ProductID = 7, .ProductCount = 3}, FULL_RACK},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(box_rules::RefuseRacking(c.data, c.full, c.box, /*boxID=*/1), c.refusal)
+        << c.slot << ", a box of " << c.box.ProductID;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/sound/sfx_manager.h"
 #include "core/tutorial/onboarding_manager.h"
 #include "goods/boxes/box.h"
+#include "goods/boxes/box_rules.h"
 #include "goods/displays/display.h"
 #include "goods/displays/display_slot.h"
 #include "goods/inventory/inventory_manager.h"
@@ -211,15 +212,14 @@ void BoxInteraction::PlaceProduct() {
   m_lastPlaceTime = Now();
   const ProductSO& product = *m_Box->Product();
   const Display* display = slot->Display();
-  if (display && product.ProductDisplayType != display->DisplayType()) {
-    Warn(InteractionWarningType::PRODUCT_PLACEMENT_DISPLAY_TYPE, {NameOf(product.ProductDisplayType)});
+  const DisplayType type = display ? display->DisplayType() : product.ProductDisplayType;
+  const auto refusal = box_rules::RefusePlacing(product, type, slot->ProductID(), slot->HasProduct(), slot->Full());
+  if (refusal == InteractionWarningType::PRODUCT_PLACEMENT_DISPLAY_TYPE) {
+    Warn(*refusal, {NameOf(product.ProductDisplayType)});
     Log::Info("ProductDisplayType");
-  } else if (slot->HasProduct() && slot->ProductID() != product.ID) {
-    Warn(InteractionWarningType::PRODUCTS_MUSTBE_SAME);
-    Log::Info("HasProduct");
-  } else if (slot->Full()) {
-    Warn(InteractionWarningType::FULL_DISPLAY);
-    Log::Info("full");
+  } else if (refusal) {
+    Warn(*refusal);
+    Log::Info(refusal == InteractionWarningType::FULL_DISPLAY ? "full" : "HasProduct");
   } else if (Product* unit = m_Box->GetProductFromBox()) {
     slot->AddProduct(product.ID, *unit);
     InventoryManager::Instance()->AddProductToDisplay(OneUnitOf(product.ID));
@@ -235,12 +235,8 @@ void BoxInteraction::TakeProduct() {
   m_lastTakeTime = Now();
   const ProductSO* product = IDManager::Instance()->ProductSO(slot->ProductID());
   if (!product) return;
-  if (m_Box->Product() && m_Box->Product() != product) {
-    Warn(InteractionWarningType::PRODUCTS_MUSTBE_SAME);
-  } else if (m_Box->Full()) {
-    Warn(InteractionWarningType::FULL_BOX);
-  } else if (product->GridLayoutInBox.boxSize != m_Box->Size()) {
-    Warn(InteractionWarningType::BOX_DOESNT_MATCH);
+  if (const auto refusal = box_rules::RefuseTaking(*product, *m_Box)) {
+    Warn(*refusal);
   } else if (Product* unit = slot->TakeProductFromDisplay()) {
     m_Box->AddProduct(product->ID, unit);
     InventoryManager::Instance()->RemoveProductFromDisplay(OneUnitOf(product->ID));
@@ -252,26 +248,18 @@ void BoxInteraction::TakeProduct() {
 
 void BoxInteraction::PlaceIntoRack() {
   RackSlot& rack = *m_CurrentRackSlot;
-  const RackSlotData& slot = *rack.Data();
-  const BoxData& box = *m_Box->Data();
-  const bool otherProduct = slot.ProductID != kNoID && slot.TotalProductCount() > 0 && slot.ProductID != box.ProductID;
-  const bool unlabelledEmpties = slot.BoxCount() > 0 && slot.ProductID == kNoID && box.ProductID != kNoID;
-  if (otherProduct || unlabelledEmpties) {
-    Warn(InteractionWarningType::PRODUCTS_MUSTBE_SAME);
-  } else if (slot.BoxID != kNoID && slot.BoxID != m_Box->BoxID()) {
-    Warn(InteractionWarningType::BOX_DOESNT_MATCH);
-  } else if (rack.Full()) {
-    Warn(InteractionWarningType::FULL_RACK);
-  } else {
-    Box& racked = *m_Box;
-    PlayerObjectHolder::Instance()->PlaceBoxToRack();
-    racked.SetRacked(true);
-    rack.AddBox(racked.BoxID(), racked);
-    Finish();
-    Outline(nullptr);
-    Hints().Clear();
-    if (auto* sounds = Sounds()) sounds->PlayDroppingBoxSFX();
+  if (const auto refusal = box_rules::RefuseRacking(*rack.Data(), rack.Full(), *m_Box->Data(), m_Box->BoxID())) {
+    Warn(*refusal);
+    return;
   }
+  Box& racked = *m_Box;
+  PlayerObjectHolder::Instance()->PlaceBoxToRack();
+  racked.SetRacked(true);
+  rack.AddBox(racked.BoxID(), racked);
+  Finish();
+  Outline(nullptr);
+  Hints().Clear();
+  if (auto* sounds = Sounds()) sounds->PlayDroppingBoxSFX();
 }
 
 void BoxInteraction::ThrowIntoTrashBin() {
