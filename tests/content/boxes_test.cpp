@@ -95,8 +95,9 @@ TEST_F(BoxTemplates, EveryBoxSizeIsACardboardBoxThatCanBeCarriedAndOpened) {
   }
 }
 
-TEST_F(BoxTemplates, AUnitIsAProductWithoutACollider) {
+TEST_F(BoxTemplates, AUnitIsAProductWithoutAColliderAndABoxBringsWhatTheCartChargesFor) {
   for (const ProductSO* product : GameData::Get().m_Products) {
+    EXPECT_EQ(product->ProductAmountOnPurchase, product->GridLayoutInBox.productCount) << product->ProductName;
     SceneObject* unit = Pool::Spawn(product->ProductPrefab);
     ASSERT_NE(unit, nullptr);
     EXPECT_NE(unit->Get<Product>(), nullptr) << product->ProductName;
