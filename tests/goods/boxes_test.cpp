@@ -1,4 +1,5 @@
 #include "goods/boxes/box_rules.h"
+#include "goods/boxes/grid_layout_previews.h"
 #include "goods/boxes/item_position.h"
 #include "goods/stock_fixture.h"
 
@@ -143,6 +144,26 @@ TEST_F(Boxes, EachPhysicsStepCopiesThePoseIntoTheRecord) {
   box.Object().SetPosition({3, 0.5f, 1});
   app.Step();
   EXPECT_TRUE(Near(box.Data()->Transform.Position, {3, 0.5f, 1}));
+}
+
+TEST_F(Boxes, APreviewLaysOutAGridInAPlainBoxFromScratchEachTime) {
+  Ref<DummyBoxGenerator> boxes = app.Build([](SceneObject& root) {
+                                        auto& dummies = root.Add<DummyBoxGenerator>();
+                                        dummies.m_ClosedBoxPrefabs = {BoxTemplate(2), BoxTemplate(1)};
+                                      }).Get<DummyBoxGenerator>();
+  auto& preview = app.Add("Preview", {1, 0, 1}).Add<GridLayout3D>();
+  preview.Product = &Def(kA);
+  preview.GenerateBox = true;
+  preview.OpenBox = false;
+  preview.Validate();
+  preview.Validate();
+  ASSERT_EQ(preview.Items().size(), 17u) << "one box and sixteen units, once";
+  const Box* box = preview.Items().front()->Get<Box>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->m_ID, 1) << "the first template of the product's box size";
+  EXPECT_TRUE(Near(preview.Items().back()->LocalPosition(), ItemPosition::GetPosition(Def(kA).GridLayoutInBox, 15)));
+  EXPECT_TRUE(inventory->Boxes().empty()) << "a preview is no stock";
+  EXPECT_EQ(boxes->GenerateBox(true, BoxSize::_8x8x8, {}, {}, preview.Object()), nullptr) << "no open templates";
 }
 
 using Refusal = std::optional<InteractionWarningType>;
