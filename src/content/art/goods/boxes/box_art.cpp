@@ -34,18 +34,20 @@ MeshPtr MakeBody(Vec3 size) {
   // The rim: the cut edge of each wall.
   const float y = size.y - 0.0005f;
   const Vec2 half(size.x / 2, size.z / 2);
-  shape.Block({-half.x, y, -half.y}, {half.x, size.y, -half.y + t}, kEdge);
-  shape.Block({-half.x, y, half.y - t}, {half.x, size.y, half.y}, kEdge);
-  shape.Block({-half.x, y, -half.y}, {-half.x + t, size.y, half.y}, kEdge);
-  shape.Block({half.x - t, y, -half.y}, {half.x, size.y, half.y}, kEdge);
+  shape.Block({-half.x, y, -half.y}, {half.x, size.y, -half.y + t}, kEdge, kTopSide);
+  shape.Block({-half.x, y, half.y - t}, {half.x, size.y, half.y}, kEdge, kTopSide);
+  shape.Block({-half.x, y, -half.y}, {-half.x + t, size.y, half.y}, kEdge, kTopSide);
+  shape.Block({half.x - t, y, -half.y}, {half.x, size.y, half.y}, kEdge, kTopSide);
   // Tape tails down the front and the back, and a printed arrow band on each side.
   const float tail = std::min(kTapeTail, size.y / 3);
   for (const float z : {-half.y - kLift, half.y + kLift}) {
-    shape.Block({-kTapeWidth / 2, size.y - tail, z - kLift}, {kTapeWidth / 2, size.y, z + kLift}, kTape);
+    shape.Block({-kTapeWidth / 2, size.y - tail, z - kLift}, {kTapeWidth / 2, size.y, z + kLift}, kTape,
+                z < 0 ? kFrontSide : kBackSide);
   }
   for (const float x : {-half.x - kLift, half.x + kLift}) {
     const float band = std::min(0.035f, size.y / 6);
-    shape.Block({x - kLift, size.y * 0.62f, -half.y * 0.6f}, {x + kLift, size.y * 0.62f + band, half.y * 0.6f}, kPrint)
+    shape.Block({x - kLift, size.y * 0.62f, -half.y * 0.6f}, {x + kLift, size.y * 0.62f + band, half.y * 0.6f}, kPrint,
+                x < 0 ? kLeftSide : kRightSide)
         .Shade(0.9f);
   }
   return shape.Finish();
@@ -55,8 +57,11 @@ MeshPtr MakeBody(Vec3 size) {
 MeshPtr MakeFlap(float width, float length, bool taped) {
   const float t = measures::kCardboardThickness;
   Shape shape;
-  shape.Block({-width / 2, 0, 0}, {width / 2, t, length}, kCardboard).Shade(0.85f, 1);
-  if (taped) shape.Block({-kTapeWidth / 2, t, length - kTapeWidth / 2}, {kTapeWidth / 2, t + kLift, length}, kTape);
+  // Only its two faces: its edges are too thin to see, and every triangle counts on a rack full of boxes.
+  shape.Block({-width / 2, 0, 0}, {width / 2, t, length}, kCardboard, kTopSide | kBottomSide).Shade(0.85f, 1);
+  if (taped) {
+    shape.Block({-kTapeWidth / 2, t, length - kTapeWidth / 2}, {kTapeWidth / 2, t + kLift, length}, kTape, kTopSide);
+  }
   return shape.Finish();
 }
 

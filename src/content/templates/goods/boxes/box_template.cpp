@@ -36,7 +36,6 @@ Ref<Image> AddSticker(SceneObject& icons, std::string name, Vec3 outside, float 
   const auto canvas = ui::Sign(face, std::move(name), Vec2(kStickerUnits), side,
                                {0, outside.y * 0.45f, -outside.z / 2 - kStickerOff});
   const auto sticker = canvas.Swatch(kSticker, 0.14f * kStickerUnits).Stretch();
-  sticker->SetBorder(6, Color::Hex(0xE2C9A0));
   return sticker.Picture(Vec2(0.8f * kStickerUnits)).Pin(anchor::kCentre);
 }
 
