@@ -10,6 +10,8 @@
 #include "goods/inventory/inventory_manager.h"
 #include "platform/physics.h"
 #include "player/carrying/throwable.h"
+#include "player/hints/interact_buttons.h"
+#include "player/hints/interaction_hints_manager.h"
 #include "player/interaction/player_interaction.h"
 #include "playtest/shopper/shopper.h"
 
@@ -19,6 +21,7 @@ namespace {
 BoxInteraction& Mode() { return *Scenes::FindFirst<BoxInteraction>(); }
 Box* Carried() { return Mode().Enabled() ? Mode().CarriedBox() : nullptr; }
 InventoryManager& Stock() { return *InventoryManager::Find(); }
+InteractionHintsManager& Hints() { return *InteractionHintsManager::Find(); }
 int Displayed(int productID) { return Stock().Products().ValueOr(productID, 0); }
 
 std::vector<Ref<Box>> LooseBoxes() { return Scenes::Root().ComponentsBelow<Box>(); }
@@ -55,6 +58,17 @@ void OpenAndFillAShelf(Driver& play, Shopper& me, Box& box) {
               "every unit that left the box is on the slot");
   play.Expect(Displayed(product) == slot->Data()->FirstItemCount(), "the displayed count follows the slot");
   play.Photograph("stocking-shelf-slot-filled");
+
+  play.Say("hold both buttons, which moves nothing");
+  {
+    const Finger place = play.Press(*Hints().ButtonOf(InputActionID::USE));
+    const Finger take = play.Press(*Hints().ButtonOf(InputActionID::TAKE));
+    play.Step();
+    const int units = slot->Data()->FirstItemCount();
+    play.Wait(0.6f);
+    play.Expect(slot->Data()->FirstItemCount() == units, "with both buttons held no unit moves");
+  }
+  play.Wait(0.2f);
 
   play.Say("take two units back");
   const int onSlot = slot->Data()->FirstItemCount();
