@@ -95,13 +95,15 @@ TEST_F(BoxTemplates, EveryBoxSizeIsACardboardBoxThatCanBeCarriedAndOpened) {
   }
 }
 
-TEST_F(BoxTemplates, AUnitIsAProductWithoutAColliderAndABoxBringsWhatTheCartChargesFor) {
+TEST_F(BoxTemplates, AUnitIsAProductOutsideThePhysicsWorldAndABoxBringsWhatTheCartChargesFor) {
   for (const ProductSO* product : GameData::Get().m_Products) {
     EXPECT_EQ(product->ProductAmountOnPurchase, product->GridLayoutInBox.productCount) << product->ProductName;
     SceneObject* unit = Pool::Spawn(product->ProductPrefab);
     ASSERT_NE(unit, nullptr);
     EXPECT_NE(unit->Get<Product>(), nullptr) << product->ProductName;
-    EXPECT_TRUE(unit->ComponentsBelow<Collider>(Include::Inactive).empty()) << product->ProductName;
+    for (const auto& collider : unit->ComponentsBelow<Collider>(Include::Inactive)) {
+      EXPECT_FALSE(collider->Enabled()) << product->ProductName << ": only a checkout's belt switches it on";
+    }
   }
 }
 

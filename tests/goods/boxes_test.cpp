@@ -37,7 +37,12 @@ TEST_F(Boxes, ADeliveredBoxHoldsThePurchaseAmountAndTakesMoreBackUpToItsCapacity
   app.Run(0.8f);
   Box& other = NewBox(kA, {2, 0, 0});
   other.OpenBox();
-  for (int i = 0; i < 4; ++i) box.AddProduct(kA, other.GetProductFromBox());
+  for (int i = 0; i < 4; ++i) {
+    Product* unit = other.GetProductFromBox();
+    unit->Object().Get<Collider>()->SetEnabled(true);  // As a display slot leaves a unit that it hands out.
+    box.AddProduct(kA, unit);
+    EXPECT_FALSE(unit->Object().Get<Collider>()->Enabled()) << "a unit in a box does not collide with it";
+  }
   app.Run(0.5f);
   EXPECT_EQ(box.Data()->ProductCount, 16);
   EXPECT_TRUE(box.Full());

@@ -157,6 +157,7 @@ TEST_F(ProductUnits, AUnitBackFromItsPoolBelongsToNoCounterAndHasNoOutline) {
   CheckoutBeltGrid cell;
   unit->AddOccupiedGrid(cell);
   unit->SetVisible(false);
+  unit->Object().Get<Collider>()->SetEnabled(true);
   EXPECT_TRUE(unit->Highlightable()->Highlighted());
   for (const auto& renderer : unit->Renderers()) EXPECT_FALSE(renderer->Enabled());
   EXPECT_EQ(unit->Renderers().size(), 2u) << "inactive children's renderers too";
@@ -169,6 +170,7 @@ TEST_F(ProductUnits, AUnitBackFromItsPoolBelongsToNoCounterAndHasNoOutline) {
   EXPECT_TRUE(again->OccupiedGrids().empty());
   EXPECT_FALSE(again->Highlightable()->Highlighted());
   EXPECT_TRUE(again->Visible());
+  EXPECT_FALSE(again->Object().Get<Collider>()->Enabled());
   for (const auto& renderer : again->Renderers()) EXPECT_TRUE(renderer->Enabled());
   EXPECT_EQ(again->WhenAimedAt(), AimResult::Ignored) << "a unit off the belt cannot be aimed at";
   again->Scan();

@@ -23,6 +23,7 @@ inline Template UnitTemplate(std::string name) {
             unit.AddChild("Cap").SetActive(false).Add<Renderer>(MakeMesh({.submeshes = std::vector<Submesh>(1)}),
                                                                 MakeMaterial());
             unit.Add<Highlightable>();
+            unit.Add<BoxCollider>(Vec3(0.1f)).SetEnabled(false);
             unit.Add<Product>();
           }};
 }

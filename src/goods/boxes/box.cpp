@@ -191,6 +191,8 @@ void Box::AddProduct(int productID, aisle::Product* item) {
   const ProductGridLayout& grid = product->GridLayoutInBox;
   SceneObject& unit = item->Object();
   item->SetProductSO(product);
+  // A unit in a box is carried with it, and must not collide with it.
+  for (const auto& collider : unit.ComponentsBelow<Collider>(Include::Inactive)) collider->SetEnabled(false);
   unit.SetParent(m_ProductsParent ? m_ProductsParent.Get() : &Object(), Keep::WorldPose);
   Tween::KillAll(unit);
   Tween::LocalJump(unit, ItemPosition::GetPosition(grid, m_Data->ProductCount), kJumpHeight, kJumpSeconds);

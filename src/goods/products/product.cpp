@@ -1,5 +1,6 @@
 #include "goods/products/product.h"
 
+#include "platform/physics.h"
 #include "platform/rendering/renderer.h"
 #include "player/controller/first_person_controller.h"
 #include "player/highlight/highlight_manager.h"
@@ -48,7 +49,7 @@ AimResult Product::WhenAimedAt() const { return m_Checkout ? AimResult::Itself :
 
 void Product::OnPointerClick(const PointerEvent& /*event*/) { Scan(); }
 
-// A unit back from its pool is nobody's: no counter, no belt cells, no outline, shown, at its plain price.
+// A unit back from its pool is nobody's: no counter, no belt cells, no outline, no collider, shown, at no price.
 void Product::OnDespawn() {
   if (m_Highlightable) {
     if (auto* outlines = HighlightManager2::Find()) outlines->RemoveHighlight(m_Highlightable);
@@ -58,6 +59,8 @@ void Product::OnDespawn() {
   }
   m_Checkout = nullptr;
   m_OccupiedGrids = {};
+  // Only a belt switches a unit's collider on.
+  for (const auto& collider : Object().ComponentsBelow<Collider>(Include::Inactive)) collider->SetEnabled(false);
   m_Price = 0;
   m_Size = {};
   m_BaseGrid = {};

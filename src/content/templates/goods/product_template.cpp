@@ -2,6 +2,7 @@
 
 #include "core/layers.h"
 #include "goods/products/product.h"
+#include "platform/physics.h"
 #include "platform/rendering.h"
 #include "player/highlight/highlightable.h"
 
@@ -17,8 +18,11 @@ Template ProductTemplate(std::string name, const art::ProductModel& model) {
             unit.SetLayer(layers::kProduct);
             auto& renderer = unit.Add<Renderer>(model.mesh, model.material);
             if (model.farMesh) renderer.AddFarMesh(model.farMesh, kFarMeshDistance);
-            // Outlined on a checkout's belt. A unit has no collider of its own, so on a shelf it costs nothing.
+            // Outlined on a checkout's belt, where its collider takes the taps that scan it. Everywhere else the
+            // collider is off, so the unit is not in the physics world and costs nothing.
             unit.Add<Highlightable>();
+            const Bounds bounds = model.mesh->LocalBounds();
+            unit.Add<BoxCollider>(bounds.Size(), bounds.Centre()).SetEnabled(false);
             unit.Add<Product>();
           }};
 }
