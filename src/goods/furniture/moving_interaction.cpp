@@ -1,6 +1,8 @@
 #include "goods/furniture/moving_interaction.h"
 
+#include "core/catalogue/id_manager.h"
 #include "core/sound/sfx_manager.h"
+#include "goods/furniture/furniture_box.h"
 #include "goods/furniture/furniture_placer.h"
 #include "player/hints/interaction_hints_manager.h"
 #include "player/interaction/player_interaction.h"
@@ -28,8 +30,15 @@ bool MovingInteraction::SetPieceDown() {
 
 void MovingInteraction::BoxPiece(MovablePiece& piece) {
   FurniturePlacer::Instance()->BoxUp();
+  const int id = piece.ID();
+  const Vec3 position = piece.Object().Position();
   piece.Despawn();
   End();
+  FurnitureBox* box = SpawnFurnitureBox(IDManager::Instance()->FurnitureSO(id), position, RotationFacingThePlayer());
+  if (!box) return;
+  box->Setup(id, /*newBox=*/true);
+  Player().SetCurrentInteractable(box);
+  Player().Interact(/*holdInteraction=*/false);
 }
 
 void MoveOnlyInteraction::SetInteractable(IInteractable* interactable) {
