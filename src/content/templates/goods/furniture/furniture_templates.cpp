@@ -21,8 +21,8 @@ constexpr float kThrowForward = 9;
 constexpr float kThrowUp = 3;
 constexpr float kSignUnits = 200;    ///< Across a printed side.
 constexpr float kSignShare = 0.55f;  ///< Of the side's height that the picture takes.
-/// Where the box sits in the player's hands: below the anchor by its height, and further out the deeper it is.
-constexpr Vec3 kHeldDrop{0, -0.45f, 0.1f};
+/// Where the box sits in the player's hands, from the anchor, in shares of its height and depth.
+constexpr Vec3 kHeld{0, -0.55f, 0.3f};
 
 void BuildDecorativePiece(SceneObject& root, art::Decoration decoration, int id) {
   const art::DecorationModel& model = art::DecorationModelOf(decoration);
@@ -70,7 +70,7 @@ void BuildFurnitureBox(SceneObject& root, BoxSize size) {
   auto& box = root.Add<FurnitureBox>();
   box.m_Size = size;
   box.m_Animation = root.Get<ClipPlayer>();
-  box.m_PositionOffset = kHeldDrop + Vec3(0, -model.size.y / 2, model.size.z / 2);
+  box.m_PositionOffset = kHeld * Vec3(0, model.size.y, model.size.z);
   box.m_FurnitureSpawnPosition = root.AddChild("Furniture spawn point");
 
   auto& placing = root.Add<FurnitureBoxPlacingMode>();
