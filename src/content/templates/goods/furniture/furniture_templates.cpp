@@ -22,7 +22,9 @@ constexpr float kThrowUp = 3;
 constexpr float kSignUnits = 200;    ///< Across a printed side.
 constexpr float kSignShare = 0.55f;  ///< Of the side's height that the picture takes.
 /// Where the box sits in the player's hands, from the anchor, in shares of its height and depth.
-constexpr Vec3 kHeld{0, -0.55f, 0.3f};
+constexpr Vec3 kHeld{0, -0.22f, 0.45f};
+/// Tipped towards the player, who sees the printed front.
+constexpr Vec3 kHeldTilt{18, 0, 0};
 
 void BuildDecorativePiece(SceneObject& root, art::Decoration decoration, int id) {
   const art::DecorationModel& model = art::DecorationModelOf(decoration);
@@ -71,6 +73,7 @@ void BuildFurnitureBox(SceneObject& root, BoxSize size) {
   box.m_Size = size;
   box.m_Animation = root.Get<ClipPlayer>();
   box.m_PositionOffset = kHeld * Vec3(0, model.size.y, model.size.z);
+  box.m_RotationOffset = kHeldTilt;
   box.m_FurnitureSpawnPosition = root.AddChild("Furniture spawn point");
 
   auto& placing = root.Add<FurnitureBoxPlacingMode>();
