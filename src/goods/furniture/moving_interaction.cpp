@@ -44,6 +44,7 @@ void MovingInteraction::BoxPiece(MovablePiece& piece) {
 void MoveOnlyInteraction::SetInteractable(IInteractable* interactable) {
   m_Piece = dynamic_cast<MovablePiece*>(interactable);
   if (!m_Piece) return;
+  m_StoodAt = {m_Piece->Object().Position(), m_Piece->Object().Rotation()};
   m_Piece->BeginMove();
   OnPickedUp(*m_Piece);
   AddMovingHints(Boxable::Yes);
@@ -53,6 +54,7 @@ void MoveOnlyInteraction::OnEnable() {
   Listen(Player().onRotate, &MoveOnlyInteraction::OnRotate);
   Listen(Player().onClose, &MoveOnlyInteraction::OnClose);
   Listen(Player().onUse, &MoveOnlyInteraction::OnUse);
+  Listen(Player().onCancel, &MoveOnlyInteraction::OnCancel);
   AnnounceMoving(true);
 }
 
@@ -64,6 +66,15 @@ void MoveOnlyInteraction::OnUse(bool down) {
 
 void MoveOnlyInteraction::OnRotate(bool clockwise) {
   if (m_Piece) TurnPiece(clockwise);
+}
+
+void MoveOnlyInteraction::OnCancel() {
+  if (!m_Piece) return;
+  auto& placer = *FurniturePlacer::Instance();
+  if (placer.SavesAsBox()) return BoxPiece(*std::exchange(m_Piece, nullptr));
+  placer.PutBack(m_StoodAt);
+  End();
+  OnPlaced(*std::exchange(m_Piece, nullptr));
 }
 
 void MoveOnlyInteraction::OnClose() {

@@ -26,6 +26,7 @@ class MovingInteraction : public Interaction {
 };
 
 /// A whole mode that does nothing but move one piece: Use sets it down, the turn buttons turn it, Close boxes it.
+/// Cancel puts it back where it stood, or, fresh from its box, packs it again.
 class MoveOnlyInteraction : public MovingInteraction {
  public:
   IInteractable* Interactable() const override { return m_Piece.Get(); }
@@ -35,6 +36,7 @@ class MoveOnlyInteraction : public MovingInteraction {
   void OnUse(bool down);
   void OnRotate(bool clockwise);
   void OnClose();
+  void OnCancel();
 
  protected:
   using MovingInteraction::MovingInteraction;
@@ -48,6 +50,7 @@ class MoveOnlyInteraction : public MovingInteraction {
 
  private:
   Ref<MovablePiece> m_Piece;
+  Pose m_StoodAt;
 };
 
 }  // namespace aisle

@@ -93,3 +93,30 @@ TEST_F(FurniturePlacing, APieceIsSetDownOnlyOnFreeFloor) {
 
 }  // namespace
 }  // namespace aisle
+
+namespace aisle {
+namespace {
+
+TEST_F(FurniturePlacing, CancelPutsAPieceBackWhereItStoodAndPacksOneFreshFromItsBoxAgain) {
+  Furniture& fig = Piece(0);
+  HoldUseOn(fig);
+  LookAt({-1.5f, 0, 2});
+  app.Run(0.3f);
+  Press(player->onCancel);
+  EXPECT_FALSE(moving->Enabled());
+  EXPECT_TRUE(Near(fig.Object().Position(), {0, 0, 3}));
+  EXPECT_TRUE(Listed(fig) && Solid(fig));
+
+  CarryBox(kBench);
+  Press(player->onUse);
+  ASSERT_TRUE(moving->Enabled());
+  Press(player->onCancel);
+  EXPECT_FALSE(moving->Enabled());
+  ASSERT_TRUE(carrying->Enabled() && carrying->Box());
+  EXPECT_EQ(carrying->Box()->Data()->FurnitureID, kBench);
+  EXPECT_EQ(SavedBoxes().size(), 1u);
+  EXPECT_EQ(Saved().size(), 2u);
+}
+
+}  // namespace
+}  // namespace aisle

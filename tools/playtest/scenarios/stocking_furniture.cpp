@@ -61,6 +61,14 @@ void MoveAndTurn(Driver& play, Shopper& me) {
   play.Wait(0.2f);
   SetDownAt(play, me, fig.Object().Position());
   play.ExpectNear(DeltaAngle(yaw, fig.Object().LocalEuler().y), 90, 0.5, "the turn");
+
+  const Vec3 stood = fig.Object().Position();
+  me.HoldUse(fig);
+  me.AimAt({6.4f, 0, 3.6f});
+  play.Wait(0.5f);
+  me.Press(InputActionID::CANCEL);
+  play.Expect(me.IsFree() && glm::distance(fig.Object().Position(), stood) < 0.001f && Listed(fig),
+              "Cancel puts the tree back");
   play.Photograph("furniture-moved");
 }
 
