@@ -100,7 +100,7 @@ TEST_F(SavedGame, ImpossibleValuesStillGiveAPlayableDay) {
     EXPECT_EQ(core.clock->CurrentHour(), 9);
     core.clock->FinishTheDay();
     EXPECT_GT(core.clock->CurrentDay(), 1);
-    EXPECT_TRUE(core.level->CurrentLevel() >= 0 && !core.level->MaxLevel());
+    EXPECT_TRUE(core.level->CurrentLevel() >= 0 && !core.level->MaxLevel() && core.level->CurrentPoint() >= 0);
     EXPECT_EQ(core.Progress().StoreUpgradeLevel, 0);
     EXPECT_EQ(core.Progress().ComputerTransform.Rotation, Quat{});
   }
