@@ -2,11 +2,19 @@
 #include "core/day/time_text.h"
 #include "platform/save_store.h"
 #include "platform/ui/text.h"
+#include "player/interaction/interaction.h"
 #include "player/interaction/player_interaction.h"
 #include "support/core_managers.h"
 
 namespace aisle {
 namespace {
+
+class BoxMode : public Interaction {
+ public:
+  BoxMode() : Interaction(InteractactableType::BOX) {}
+  IInteractable* Interactable() const override { return nullptr; }
+  void SetInteractable(IInteractable* /*interactable*/) override {}
+};
 
 class Day : public testing::Test {
  protected:
@@ -50,6 +58,7 @@ TEST_F(Day, ResumesFromTheSavedTime) {
 
 TEST_F(Day, IsFinishedOnceThroughThePromptAndGivesWayToAClosedMorning) {
   auto& player = m_App.Add("Player").Add<PlayerInteraction>();
+  auto& mode = player.Object().Add<BoxMode>();
   auto& indicator = m_App.Add("Indicator").SetActive(false);
   m_App.Build([&](SceneObject& object) {
     auto& prompt = object.Add<NextDayInteraction>();
@@ -67,6 +76,10 @@ TEST_F(Day, IsFinishedOnceThroughThePromptAndGivesWayToAClosedMorning) {
   player.FinishDay();
   EXPECT_EQ(finishedDays, 0);
   ASSERT_TRUE(m_App.RunUntil([&] { return indicator.IsActive(); }));
+  player.SetCurrentInteraction(InteractactableType::BOX);
+  EXPECT_FALSE(indicator.IsActive()) << "no finishing the day while carrying a box";
+  player.InteractionEnd(&mode);
+  EXPECT_TRUE(indicator.IsActive());
 
   player.FinishDay();
   m_Clock.SetEnableFinishingDay(true);
