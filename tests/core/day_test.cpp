@@ -96,5 +96,35 @@ TEST_F(Day, IsFinishedOnceThroughThePromptAndGivesWayToAClosedMorning) {
   EXPECT_EQ(m_Clock.CurrentHour(), 9);
 }
 
+TEST(DayLength, SetsTheClocksPaceAndItsLastHour) {
+  const struct {
+    int startHour, hours;
+    float realMinutes, gameSecondsInASecond;
+    int lastHour;
+    bool am;
+  } cases[] = {
+      {8, 14, 7, 120, 10, false}, {8, 3, 3, 60, 11, true}, {8, 13, 10, 78, 9, false}, {6, 5, 1, 300, 11, true}};
+  for (const auto& c : cases) {
+    TestApp app;
+    Ref<DayCycleManager> clock;
+    app.Build([&](SceneObject& object) {
+      object.Add<SaveManager>();
+      clock = object.Add<DayCycleManager>();
+      clock->m_DayStartingTime = c.startHour;
+      clock->m_DayDurationInGameTime = c.hours;
+      clock->m_DayDurationInRealtime = c.realMinutes;
+    });
+    app.Step();
+    clock->StartDayCycle();
+    app.Run(1);
+    // The day's first frame counts as soon as it starts.
+    EXPECT_NEAR(clock->CurrentTime() / c.gameSecondsInASecond, 1 + TestApp::kFrame, 1e-3f) << c.hours << " hours";
+    EXPECT_TRUE(app.RunUntil([&] { return clock->EndOfDay(); }, c.realMinutes * 60 + 1));
+    app.Step();  // It may stand at the very end for a frame before it passes it.
+    EXPECT_EQ(std::tuple(clock->CurrentHour(), clock->CurrentMinute(), clock->AM()), std::tuple(c.lastHour, 0, c.am))
+        << c.hours << " hours from " << c.startHour;
+  }
+}
+
 }  // namespace
 }  // namespace aisle
