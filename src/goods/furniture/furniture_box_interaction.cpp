@@ -68,6 +68,7 @@ void FurnitureBoxInteraction::Update() {
 }
 
 void FurnitureBoxInteraction::Target() {
+  if (!m_MainCamera) return;
   const SceneObject& eyes = m_MainCamera->Object();
   const auto hit = Physics::Raycast({eyes.Position(), eyes.Forward()}, m_MaxRaycastDistance, m_BoxInteractionLayer);
   SetTrashBin(hit ? hit->Object().ComponentAbove<TrashBin>() : nullptr);
