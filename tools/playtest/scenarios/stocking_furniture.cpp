@@ -138,6 +138,16 @@ void BoxAndUnbox(Driver& play, Shopper& me) {
   play.WaitUntil(
       "the tree comes out of its box", [] { return FurniturePlacer::Instance()->MovedFurniture(); }, 2);
   play.Expect(Progress().FurnitureBoxDatas.empty(), "the opened box is no longer saved");
+
+  play.Say("try to set it down in the entrance");
+  me.WalkTo({3.2f, 0, 2.8f});
+  me.AimAt({3.2f, 0, 0.3f});
+  play.Wait(0.5f);
+  FurniturePlacingMode& mode = *FurniturePlacer::Instance()->MovedPlacingMode();
+  play.Expect(!mode.AvailablePosition(), "the entrance is kept clear");
+  play.Photograph("furniture-refused-in-the-entrance");
+  me.Press(InputActionID::USE);
+  play.Expect(FurniturePlacer::Instance()->MovedPlacingMode() == &mode, "the tree is still being moved");
   SetDownAt(play, me, {2.4f, 0, 5.6f});
   play.Expect(Listed(PieceOf(play, kFigTree)), "the unboxed tree is saved where it stands");
   play.Photograph("furniture-unboxed");
