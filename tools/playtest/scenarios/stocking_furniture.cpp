@@ -170,7 +170,11 @@ void SaveInTheMiddleOfAMove(Driver& play, Shopper& me) {
   me.WaitUntilFree();
   Furniture& again = PieceOf(play, kFigTree);
   play.Expect(FlatDistance(again.Object().Position(), stood) < 0.01f, "the tree stands where it last stood");
-  play.Expect(FurnitureManager::Instance()->Pieces().size() == 1, "the sold and binned pieces stay gone");
+  const auto& pieces = FurnitureManager::Instance()->Pieces();
+  play.Expect(
+      std::ranges::none_of(
+          pieces, [](const auto& piece) { return piece->ID() == kChalkboard || piece->ID() == kGumballMachine; }),
+      "the sold and binned pieces stay gone");
 }
 
 void PlayFurniture(Driver& play) {

@@ -37,6 +37,7 @@ const Standing kDefaultPieces[] = {
     {51, plan::kPlant},
     {53, {{5.4f, 0, 0.75f}, 0}},
     {54, {{0.5f, 0, 1.75f}, 180}},
+    {52, {{7.7f, 0, 0.55f}, 180}},
 };
 
 void AddPlacer(SceneObject& object, const StoreParts& parts) {
