@@ -29,13 +29,14 @@ bool MovingInteraction::SetPieceDown() {
 }
 
 void MovingInteraction::BoxPiece(MovablePiece& piece) {
-  FurniturePlacer::Instance()->BoxUp();
+  // Without a box to put it in, the piece goes on being moved rather than vanish.
   const int id = piece.ID();
-  const Vec3 position = piece.Object().Position();
+  FurnitureBox* box =
+      SpawnFurnitureBox(IDManager::Instance()->FurnitureSO(id), piece.Object().Position(), RotationFacingThePlayer());
+  if (!box) return;
+  FurniturePlacer::Instance()->BoxUp();
   piece.Despawn();
   End();
-  FurnitureBox* box = SpawnFurnitureBox(IDManager::Instance()->FurnitureSO(id), position, RotationFacingThePlayer());
-  if (!box) return;
   box->Setup(id, /*newBox=*/true);
   Player().SetCurrentInteractable(box);
   Player().Interact(/*holdInteraction=*/false);
@@ -71,14 +72,16 @@ void MoveOnlyInteraction::OnRotate(bool clockwise) {
 void MoveOnlyInteraction::OnCancel() {
   if (!m_Piece) return;
   auto& placer = *FurniturePlacer::Instance();
-  if (placer.SavesAsBox()) return BoxPiece(*std::exchange(m_Piece, nullptr));
+  if (placer.SavesAsBox()) return OnClose();
   placer.PutBack(m_StoodAt);
   End();
   OnPlaced(*std::exchange(m_Piece, nullptr));
 }
 
 void MoveOnlyInteraction::OnClose() {
-  if (m_Piece) BoxPiece(*std::exchange(m_Piece, nullptr));
+  if (!m_Piece) return;
+  BoxPiece(*m_Piece);
+  if (!Enabled()) m_Piece = nullptr;
 }
 
 }  // namespace aisle

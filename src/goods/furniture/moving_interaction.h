@@ -21,7 +21,8 @@ class MovingInteraction : public Interaction {
   static void TurnPiece(bool clockwise);
   /// False, changing nothing, when the spot is refused. True has played the sound; the caller ends the mode.
   static bool SetPieceDown();
-  /// Ends the move, despawns the piece, ends the mode, and leaves the player carrying the piece's box.
+  /// Ends the move, despawns the piece, ends the mode, and leaves the player carrying the piece's box. Without a box
+  /// of its size, nothing changes.
   void BoxPiece(MovablePiece& piece);
 };
 

@@ -78,5 +78,19 @@ TEST_F(FurnitureRegistry, ABoxedPieceLeavesTheSaveForGoodAndThePlayerCarriesItsB
   EXPECT_EQ(Saved().size(), 1u);
 }
 
+TEST_F(FurnitureRegistry, WithoutABoxOfItsSizeAPieceIsNotBoxedButGoesOnBeingMoved) {
+  BoxGenerator::Instance()->m_ShelfBoxPrefabs.clear();
+  Furniture& fig = Piece(0);
+  HoldUseOn(fig);
+  Press(player->onClose);
+  EXPECT_EQ(app.TakeErrors(), std::vector<std::string>{"There is no furniture box of the size _30x20x20"});
+  EXPECT_TRUE(moving->Enabled());
+  EXPECT_EQ(placer->MovedFurniture(), &fig.Object());
+  LookAt({-1, 0, 2});
+  app.Run(0.3f);
+  Press(player->onUse);
+  EXPECT_TRUE(Listed(fig));
+}
+
 }  // namespace
 }  // namespace aisle
