@@ -76,6 +76,10 @@ TEST_F(FurnitureRegistry, ABoxedPieceLeavesTheSaveForGoodAndThePlayerCarriesItsB
   app.Run(1);
   EXPECT_TRUE(Pool::IsWaiting(fig.Object())) << "the piece has shrunk away into its pool";
   EXPECT_EQ(Saved().size(), 1u);
+
+  Press(player->onUse);  // Opens the box again.
+  ASSERT_EQ(placer->MovedFurniture(), &fig.Object()) << "the pool hands out the same tree";
+  EXPECT_NE(fig.Data(), record) << "with nothing of its last life";
 }
 
 TEST_F(FurnitureRegistry, WithoutABoxOfItsSizeAPieceIsNotBoxedButGoesOnBeingMoved) {
