@@ -135,12 +135,12 @@ DecorationModel GumballMachine() {
   shape.Cylinder(0.07f, 0.05f, kRed).Move({0, 1.41f, 0});
   shape.Sphere(0.05f, kRed, 8, 4).Move({0, 1.47f, 0});
   // The gumballs, piled in the globe.
-  for (int i = 0; i < 44; ++i) {
+  for (int i = 0; i < 36; ++i) {
     const float angle = static_cast<float>(i) * 137.5f;
-    const float layer = static_cast<float>(i / 9);
+    const float layer = static_cast<float>(i / 8);
     const float reach = (0.04f + 0.1f * Hash({i, 3})) * (1 - 0.12f * layer);
     const Vec3 at = Euler(0, angle, 0) * (kForward * reach) + kUp * (1.04f + 0.065f * layer);
-    shape.Sphere(0.032f, kBalls[i % 6], 6, 4).Move(at);
+    shape.Sphere(0.034f, kBalls[i % 6], 5, 3).Move(at);
   }
   shape.NextSubmesh();
   shape.Sphere(0.19f, kWhite, 14, 9).Move({0, 1.2f, 0});
