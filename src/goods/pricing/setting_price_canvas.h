@@ -56,8 +56,13 @@ class SettingPriceCanvas : public Singleton<SettingPriceCanvas> {
 
   /// Gives a product that has no price its first one, and leaves any other price alone.
   void OpenMenu(PriceTag& tag);
+  /// The same for a product alone, such as the tag's; an ID that nothing has opens nothing.
+  void OpenMenu(int productID);
+  /// Whether the menu shows.
+  bool Enable() const;
   void SetEnable(bool enable);
   void CloseMenu();
+  int CurrentProductID() const { return m_CurrentProductID; }
 
   void OnSliderChanged(float value);
   void SetPrice(const std::string& text);
@@ -82,6 +87,7 @@ class SettingPriceCanvas : public Singleton<SettingPriceCanvas> {
   float A = 0;  ///< The price that the entry field showed when the menu opened.
   float maxprice = 0;
   float minprice = 0;
+  bool m_KeepingPrice = false;  ///< While the range is set on a product that has a price.
 };
 
 }  // namespace aisle
