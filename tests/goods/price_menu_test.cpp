@@ -161,9 +161,9 @@ TEST(PriceEntry, TakesFourDigitsAPointAndTwoMore) {
 TEST(CostPopup, ListsEachChangeForAWhileWithItsDirection) {
   TestApp app;
   Store store(app);
-  store.prices->ChangeCurrentCost(2);  // Up from 1.00 to 1.10.
-  store.prices->ChangeCurrentCost(3);  // Down from 2.00 to 1.80.
-  store.popup->ShowNotification({1, 2, 3});
+  store.prices->ChangeCurrentCost(2);       // Up from 1.00 to 1.10.
+  store.prices->ChangeCurrentCost(3);       // Down from 2.00 to 1.80.
+  store.prices->onCostsChanged({1, 2, 3});  // As the morning's change raises it.
   SceneObject& window = store.popup->m_NotificationWindow->Object();
   EXPECT_TRUE(window.ActiveSelf());
   const auto rows = window.ComponentsBelow<DynamicPriceProduct>();

@@ -25,9 +25,9 @@ Sprite Arrow(std::string_view name) {
 CostArrows MarketArrows() { return {Arrow("trending_up"), Arrow("trending_down"), kBad, kGood}; }
 
 /// A button that steps the price while it is held.
-void BuildStepButton(const ui::Node& row, std::string_view icon, SettingPriceCanvas& menu,
+void BuildStepButton(const ui::Node& row, std::string name, std::string_view icon, SettingPriceCanvas& menu,
                      void (SettingPriceCanvas::*press)()) {
-  const auto button = row.RoundButton(icon, kQuiet, kButtonHeight + kGap);
+  const auto button = row.RoundButton(icon, kQuiet, kButtonHeight + kGap).Named(std::move(name));
   button->onDown.Add(&menu, press);
   button->onUp.Add(&menu, &SettingPriceCanvas::OnButtonUp);
 }
@@ -46,11 +46,11 @@ void BuildHeader(const ui::Node& card, SettingPriceCanvas& menu) {
 
 void BuildPriceEntry(const ui::Node& card, SettingPriceCanvas& menu) {
   const auto row = card.Row(kPad).AlignSelf(Align::Stretch).Centred();
-  BuildStepButton(row, "remove", menu, &SettingPriceCanvas::OnMinusButtonDown);
+  BuildStepButton(row, "Minus", "remove", menu, &SettingPriceCanvas::OnMinusButtonDown);
   const auto field = row.NumberField(kPriceStyle).Grow().MinSize(0, kButtonHeight + kGap);
   menu.m_PriceInput = field;
   menu.first_Selected = field.Object();
-  BuildStepButton(row, "add", menu, &SettingPriceCanvas::OnPlusButtonDown);
+  BuildStepButton(row, "Plus", "add", menu, &SettingPriceCanvas::OnPlusButtonDown);
 
   const auto slider = card.Slider().AlignSelf(Align::Stretch);
   slider->SetInteractable(true);
@@ -109,9 +109,11 @@ Ref<SettingPriceCanvas> BuildPriceMenu(SceneObject& parent, PricingInteraction& 
 }
 
 Ref<PriceChangeNotification> BuildCostChangePopup(SceneObject& column) {
-  const auto card = ui::Node(column).Card().Named("Market changes").Width(kPopupWidth).IgnoreTouches();
+  // The popup listens from an object that stays active; only its card comes and goes.
+  const auto holder = ui::Node(column).Group("Market changes").AsStack();
+  auto& popup = holder.Add<PriceChangeNotification>();
+  const auto card = holder.Card().Width(kPopupWidth).IgnoreTouches();
   card.AsColumn(kGap).Padding(kPad);
-  auto& popup = card.Add<PriceChangeNotification>();
   popup.m_NotificationWindow = card.Add<CanvasGroup>();
   const auto header = card.Row(1.5f * kGap);
   header.Medallion("storefront", kTouchSize, kWhite, kAccent);
