@@ -103,12 +103,14 @@ TEST(Prices, SettingAPriceKeepsOneRecordAnnouncesItAndCompletesTheTutorialStep) 
   EXPECT_EQ(shop.core.tutorial->Step(), OnboardingManager::SetPrice + 1) << "one step, not two";
 }
 
-TEST(Prices, TheFirstPurchaseSetsTheAverageCost) {
+TEST(Prices, TheFirstPurchaseSetsTheAverageCostAndAnEmptyOneKeepsIt) {
   TestApp app;
   const Pricing_ shop(app, {Cereal()});
   shop.prices->UpdateAverageCost(1, 12, 1.75f);
   EXPECT_EQ(shop.prices->AverageCost(1), 1.75f);
   EXPECT_EQ(shop.prices->PricingState(1), PricingState::CHEAP) << "selling at 2.00 over an average of 1.75";
+  shop.prices->UpdateAverageCost(1, 0, 3.f);  // Nothing on display, and nothing bought.
+  EXPECT_EQ(shop.prices->AverageCost(1), 1.75f) << "not NaN";
 }
 
 #if __has_include("goods/inventory/inventory_manager.cpp")

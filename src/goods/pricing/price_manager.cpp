@@ -135,6 +135,8 @@ void PriceManager::UpdateAverageCost(int productID, int unitAmount, float costPe
   const InventoryManager* inventory = InventoryManager::Find();
   const auto held = static_cast<float>(inventory ? inventory->ProductCount(productID) : 0);
   const auto bought = static_cast<float>(unitAmount);
+  // Nothing bought and nothing held leaves no units to weigh; the average would become NaN, and stay so in the save.
+  if (bought + held <= 0) return;
   average->Price = (bought * costPerUnit + average->Price * held) / (bought + held);
 }
 
