@@ -37,6 +37,7 @@ void PoseTags() {
               {{0.2f, 0.75f}, 1234.5f}};
   for (const auto& tag : tags) {
     Ref<PriceTag> built = BuildPriceTag(rails, {tag.at.x, tag.at.y - 0.012f, -0.004f});
+    built->Object().SetActive(true);
     if (tag.price >= 0) built->SetPrice(tag.price);
   }
 }

@@ -40,6 +40,7 @@ Ref<PriceTag> BuildPriceTag(SceneObject& parent, Vec3 localPosition, Quat localR
   price->SetRich(false);
   price.Fitted(40);
   tag.m_PriceText = price;
+  object.SetActive(false);  // Until its slot holds something.
   return tag;
 }
 
