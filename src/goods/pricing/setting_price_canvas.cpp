@@ -181,9 +181,28 @@ void SettingPriceCanvas::UpdateProfit(float price) {
   }
   if (m_PriceInput && !m_PriceInput->Editing()) m_PriceInput->SetTextWithoutNotify(Extensions::ToMoneyText(price));
   const float profit = price - prices.AverageCost(m_CurrentProductID);
+  ShowVerdict();
   if (!m_ProfitText) return;
   m_ProfitText->SetText(Extensions::ToMoneyText(profit));
   m_ProfitText->SetColor(profit > 0 ? m_ProfitColor : profit < 0 ? m_LossColor : kWhite);
+}
+
+void SettingPriceCanvas::ShowVerdict() {
+  if (!m_VerdictText) return;
+  switch (PriceManager::Instance()->PricingState(m_CurrentProductID)) {
+    case PricingState::LOSS:
+      m_VerdictText->SetText("Below your cost: every sale loses money").SetColor(m_LossColor);
+      return;
+    case PricingState::CHEAP:
+      m_VerdictText->SetText("A bargain: customers take extra").SetColor(m_ProfitColor);
+      return;
+    case PricingState::EXPENSIVE:
+      m_VerdictText->SetText("Above the fair price: some customers pass").SetColor(kWhite);
+      return;
+    case PricingState::MAXED:
+      m_VerdictText->SetText("Far too dear: nobody will buy it").SetColor(m_LossColor);
+      return;
+  }
 }
 
 void SettingPriceCanvas::OnSliderChanged(float value) {
@@ -197,6 +216,8 @@ void SettingPriceCanvas::SetPrice(const std::string& text) {
   if (m_CurrentProductID <= 0) return;
   const float price = Extensions::TryParseToFloat(text);
   PriceManager::Instance()->PriceSet(Pricing(m_CurrentProductID, price));
+  // The knob follows a typed price, as far as its range goes; that stores nothing more.
+  if (PriceSlider) PriceSlider->SetValueWithoutNotify(price);
   UpdateProfit(price);
 }
 

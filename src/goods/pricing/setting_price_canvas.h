@@ -53,6 +53,7 @@ class SettingPriceCanvas : public Singleton<SettingPriceCanvas> {
   Ref<InputField> m_PriceInput;
   Ref<Slider> PriceSlider;
   float repeatRate = 0.1f;  ///< Seconds between the steps of a held plus or minus button.
+  Ref<Text> m_VerdictText;  ///< Optional: what customers will make of the stored price, in the profit's colours.
 
   /// Gives a product that has no price its first one, and leaves any other price alone.
   void OpenMenu(PriceTag& tag);
@@ -80,6 +81,7 @@ class SettingPriceCanvas : public Singleton<SettingPriceCanvas> {
  private:
   void Start() override;
   void Nudge(float step);
+  void ShowVerdict();
   void RepeatWhileHeld(void (SettingPriceCanvas::*step)());
 
   Ref<PriceTag> m_CurrentPriceTag;

@@ -70,6 +70,9 @@ void BuildFigures(const ui::Node& card, SettingPriceCanvas& menu) {
   const auto profit = figures.Well(kBrandDark).AsColumn(kGap / 2).Grow().Width(0);
   profit.Label(kCaption.In(kWhite.WithAlpha(0.75f)), "Profit per unit");
   menu.m_ProfitText = profit.Label(kAmount.In(kWhite));
+  const auto verdict = card.Well(kBrandDark).AlignSelf(Align::Stretch).Padding({kPad, kGap});
+  verdict.Icon("groups", 24, kWhite.WithAlpha(0.75f));
+  menu.m_VerdictText = verdict.Label(kStrong.In(kWhite)).Grow().Fitted();
   menu.m_ProfitColor = kGoodOnGlass;
   menu.m_LossColor = kBadOnGlass;
 }
