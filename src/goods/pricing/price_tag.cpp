@@ -8,7 +8,7 @@
 
 namespace aisle {
 
-bool PriceTag::Enabled() const { return Object().ActiveSelf(); }
+bool PriceTag::Enabled() const { return Object().IsActive(); }
 
 void PriceTag::EnableTag(aisle::DisplaySlot* displaySlot) {
   if (displaySlot != m_DisplaySlot.Get()) m_DisplaySlot = displaySlot;
