@@ -4,9 +4,33 @@
 #include "goods/displays/display_slot.h"
 #include "goods/pricing/price_manager.h"
 #include "goods/pricing/setting_price_canvas.h"
+#include "platform/application.h"
 #include "platform/ui/text.h"
 
 namespace aisle {
+namespace {
+
+/// The tags that are shown now, so that finding one walks no scene.
+struct ShownTags {
+  std::vector<Ref<PriceTag>> tags;
+};
+
+}  // namespace
+
+PriceTag* PriceTag::AnyOnFilledSlot() {
+  for (const auto& tag : App().State<ShownTags>().tags) {
+    if (tag && tag->Object().IsActive() && tag->m_DisplaySlot && tag->m_DisplaySlot->Data()->HasProduct())
+      return tag.Get();
+  }
+  return nullptr;
+}
+
+void PriceTag::OnEnable() { App().State<ShownTags>().tags.emplace_back(this); }
+
+void PriceTag::OnDisable() {
+  auto& tags = App().State<ShownTags>().tags;
+  std::erase_if(tags, [this](const Ref<PriceTag>& tag) { return !tag || tag.Get() == this; });
+}
 
 bool PriceTag::Enabled() const { return Object().IsActive(); }
 

@@ -20,14 +20,6 @@ constexpr int kLastMarketDay = 8;  ///< The market moves for sure from the seven
 PriceManager& Prices() { return *PriceManager::Find(); }
 SettingPriceCanvas& Menu() { return *SettingPriceCanvas::Find(); }
 
-/// A tag on a slot that holds units, which a customer could buy; null when no shelf holds any.
-PriceTag* FilledTag() {
-  for (const auto& tag : Scenes::FindAll<PriceTag>()) {
-    if (tag->Enabled() && tag->DisplaySlot() && tag->DisplaySlot()->Data()->HasProduct()) return tag.Get();
-  }
-  return nullptr;
-}
-
 Button& StepButton(std::string_view name) {
   for (const auto& button : Menu().m_Menu->ComponentsBelow<Button>()) {
     if (button->Object().Name() == name) return *button;
@@ -135,7 +127,7 @@ void PlayPricing(Driver& play) {
   Shopper me(play);
   me.StartNewGame();
   me.WaitUntilFree();
-  if (PriceTag* tag = FilledTag()) {
+  if (PriceTag* tag = PriceTag::AnyOnFilledSlot()) {
     PriceByTouch(play, me, *tag);
   } else {
     play.Say("no shelf holds units at the start, so the tags wait for the stocking story");

@@ -3,28 +3,11 @@
 #include "content/scenes/store/store_parts.h"
 #include "content/screens/pricing/price_menu.h"
 #include "core/tutorial/onboarding_manager.h"
-#include "goods/displays/display_manager.h"
-#include "goods/displays/display_slot.h"
 #include "goods/licences/product_license_manager.h"
 #include "goods/pricing/price_tag.h"
 #include "goods/pricing/setting_price_canvas.h"
 
 namespace aisle {
-namespace {
-
-/// The tag that the tutorial's set-price step points at: that of a slot that holds units.
-SceneObject* FilledPriceTag() {
-#if __has_include("goods/displays/display_manager.cpp")
-  const DisplayManager* displays = DisplayManager::Find();
-  const DisplaySlot* slot = displays ? displays->GetRandomFilledDisplay() : nullptr;
-  if (!slot || !slot->Data()->HasProduct() || !slot->m_PriceTag) return nullptr;
-  return &slot->m_PriceTag->Object();
-#else
-  return nullptr;  // Without the shelves' own source there are no slots to point at.
-#endif
-}
-
-}  // namespace
 
 /// The licences and the prices: their managers, the player's pricing mode, the price menu and the morning's popup
 /// of changed market costs.
@@ -43,7 +26,10 @@ void BuildStorePricing(SceneObject& root, StoreParts& parts) {
   auto& mode = parts.player.body->Add<PricingInteraction>();
   BuildPriceMenu(root, mode);
   BuildCostChangePopup(*parts.hud.centreColumn);
-  parts.managers.tutorial->m_PickFilledPriceTag = FilledPriceTag;
+  parts.managers.tutorial->m_PickFilledPriceTag = []() -> SceneObject* {
+    PriceTag* tag = PriceTag::AnyOnFilledSlot();
+    return tag ? &tag->Object() : nullptr;
+  };
 }
 
 }  // namespace aisle
