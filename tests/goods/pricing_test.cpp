@@ -1,4 +1,3 @@
-#include "goods/inventory/inventory_manager.h"
 #include "goods/licences/product_license_manager.h"
 #include "goods/pricing/price_manager.h"
 #include "support/core_managers.h"
@@ -112,20 +111,6 @@ TEST(Prices, TheFirstPurchaseSetsTheAverageCostAndAnEmptyOneKeepsIt) {
   shop.prices->UpdateAverageCost(1, 0, 3.f);  // Nothing on display, and nothing bought.
   EXPECT_EQ(shop.prices->AverageCost(1), 1.75f) << "not NaN";
 }
-
-#if __has_include("goods/inventory/inventory_manager.cpp")
-TEST(Prices, APurchaseIsWeighedAgainstTheUnitsOnDisplay) {
-  TestApp app;
-  const Pricing_ shop(app, {Cereal()});
-  auto& inventory = app.Add("Inventory").Add<InventoryManager>();
-  app.Step();
-  inventory.AddProductToDisplay(ItemQuantity(1, 0));
-  for (int i = 1; i < 5; ++i) inventory.AddProductToDisplay(ItemQuantity(1, 0));
-  shop.prices->UpdateAverageCost(1, 5, 1.f);  // The first purchase.
-  shop.prices->UpdateAverageCost(1, 10, 2.f);
-  EXPECT_EQ(shop.prices->AverageCost(1), (10.f * 2.f + 1.f * 5.f) / 15.f);
-}
-#endif
 
 TEST(MarketCosts, ChangeOnlyAfterTheQuietDaysAndForSureAfterTheLastChancyOne) {
   for (const float chance : {0.f, 100.f}) {

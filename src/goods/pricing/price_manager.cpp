@@ -35,14 +35,15 @@ float BasePrice(int productID) {
 void PriceManager::Awake() { m_Lists = SaveManager::Instance()->Price.get(); }
 
 void PriceManager::Start() {
-  DayCycleManager* clock = DayCycleManager::Instance();
+  DayCycleManager* clock = DayCycleManager::Find();
   if (clock) clock->OnStartedNewDay.Add(this, &PriceManager::TryChangingBasePrices).Until(clock->OnDisabled);
 }
 
 void PriceManager::LoadCurrentCosts() {
   RecordList<Pricing>& costs = m_Lists->Prices;
   if (!costs.empty()) return;
-  const ProductLicenseManager* licences = ProductLicenseManager::Instance();
+  // Without the licences, each product's record is made when it is first read.
+  const ProductLicenseManager* licences = ProductLicenseManager::Find();
   if (!licences) return;
   for (const int id : licences->AllPoducts()) costs.push_back(std::make_shared<Pricing>(id, BasePrice(id)));
 }
@@ -154,7 +155,7 @@ bool PriceManager::CostsChangeToday() const {
 void PriceManager::TryChangingBasePrices() {
   m_Lists->DailyPriceChanges.clear();
   if (!CostsChangeToday()) return;
-  const ProductLicenseManager* licences = ProductLicenseManager::Instance();
+  const ProductLicenseManager* licences = ProductLicenseManager::Find();
   // The starting licence always has products; a store without any has no market to follow.
   if (!licences || licences->UnlockedProducts().empty()) return;
   const std::vector<int>& assortment = licences->UnlockedProducts();
