@@ -14,9 +14,9 @@ namespace {
 
 using namespace theme;
 
-constexpr Vec2 kPrintSize{440, 212};  ///< Canvas units on the card's face.
-constexpr float kBandHeight = 46;
-constexpr float kPriceSize = 132;
+constexpr Vec2 kPrintSize{400, 210};  ///< Canvas units on the card's face.
+constexpr float kBandHeight = 30;  ///< The store's orange strip along the top.
+constexpr float kPriceSize = 150;
 constexpr float kDrawDistance = 9;  ///< Metres: further away it is a blur of a few pixels anyway.
 
 }  // namespace
@@ -34,11 +34,10 @@ Ref<PriceTag> BuildPriceTag(SceneObject& parent, Vec3 localPosition, Quat localR
   const auto print = ui::Sign(object, "Print", kPrintSize, size.x * 0.96f, {0, 0, -size.z / 2 - 0.0015f});
   print->SetDrawDistance(kDrawDistance);
   const auto card = print.Swatch(kWhite, 18).Stretch().AsColumn(0);
-  const auto band = card.Group("Band").Filled(palette::kOrange, {18, 18, 0, 0}).Height(kBandHeight).Centred();
-  band.Label({FontFace::Black, 34, kWhite}, "PRICE");
+  card.Group("Band").Filled(palette::kOrange, {18, 18, 0, 0}).Height(kBandHeight).AlignSelf(Align::Stretch);
   const auto price = card.Label({FontFace::Black, kPriceSize, palette::kInk}, PriceTag::kNoPrice).Grow().Centred();
   price->SetRich(false);
-  price.Fitted(40);
+  price.Fitted(60);
   tag.m_PriceText = price;
   object.SetActive(false);  // Until its slot holds something.
   return tag;
