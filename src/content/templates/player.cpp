@@ -42,6 +42,7 @@ InputManager& BuildInput(SceneObject& parent) {
   auto& keyboard = object.AddChild("Keyboard").Add<KeyboardInput>();
   keyboard.jump = Key::Space;
   keyboard.interact = Key::F;
+  object.AddChild("Wheel").Add<WheelTurning>();
   return hub;
 }
 
