@@ -1,13 +1,13 @@
 #include "core/flow/game_keys.h"
 #include "core/money/money_manager.h"
-#include "core/notices/warning_system.h"
 #include "core/notices/warning_screen.h"
+#include "core/notices/warning_system.h"
 #include "core/store/store_level_manager.h"
 #include "core/tutorial/onboarding_manager.h"
-#include "playtest/driver/driver.h"
-#include "playtest/driver/registry.h"
 #include "platform/rendering.h"
 #include "player/hints/interaction_hints_manager.h"
+#include "playtest/driver/driver.h"
+#include "playtest/driver/registry.h"
 
 namespace aisle::playtest {
 namespace {
