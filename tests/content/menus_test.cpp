@@ -169,6 +169,12 @@ TEST_F(MenusTest, AFailedSaveIsSaidInPlaceOfTheNotice) {
   EXPECT_TRUE(pause.m_SaveFailedText->IsActive() && !pause.m_SavingText->IsActive());
   Run(1.6f);
   EXPECT_FALSE(pause.m_SaveFailedText->IsActive());
+
+  pause.MainMenu();  // Leaving would throw the unsaved game away.
+  EXPECT_TRUE(pause.m_SaveFailedText->IsActive());
+  Run(2);
+  EXPECT_EQ(Scenes::CurrentName(), GameKeys::Scene_GamePlay);
+  EXPECT_TRUE(pause.Paused());
 }
 
 }  // namespace
