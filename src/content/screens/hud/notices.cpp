@@ -61,7 +61,7 @@ WarningScreens BuildWarningScreens(SceneObject& parent) {
   welcome.body.Paragraph(kBody,
                          "The shelves are bare and the doors are shut. Order your first goods on the computer, put "
                          "them out, price them, and open up.");
-  welcome.body.Paragraph(kBody.In(kMutedInk), "The clock starts when you first open the store. Closing time is 9 PM.");
+  welcome.body.Paragraph(kBody.In(kMutedInk), "Customers come in once the doors are open. The day ends at 9 PM.");
 
   const ModalParts overChange = BuildModal(parent, "Too much change", "savings", "Got it");
   overChange.body.Paragraph(kBody,
