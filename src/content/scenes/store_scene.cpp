@@ -12,6 +12,7 @@ StoreStep BuildStoreWorld;
 StoreStep BuildStoreSounds;
 StoreStep BuildStorePlayer;
 StoreStep BuildStoreScreens;
+StoreStep BuildStorePricing;
 StoreStep BuildStoreDayFinished;
 StoreStep BuildStoreFurniture;
 
@@ -30,6 +31,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStorePlayer,
     BuildStoreScreens,
     BuildStoreFurniture,
+    BuildStorePricing,
     BuildStoreDayFinished,
 };
 // clang-format on
