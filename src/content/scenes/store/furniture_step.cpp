@@ -74,12 +74,21 @@ void AddDecorativePieces(SceneObject& object, const StoreParts& parts) {
   }
 }
 
-/// Furniture boxes come from the box generator, with the goods' boxes.
-void StockFurnitureBoxes(SceneObject& root, SceneObject& fallback) {
-  auto generators = root.ComponentsBelow<BoxGenerator>(Include::Inactive);
-  BoxGenerator& generator = generators.empty() ? fallback.Add<BoxGenerator>() : *generators.front();
-  for (Template& box : FurnitureBoxTemplates()) generator.m_ShelfBoxPrefabs.push_back(std::move(box));
-}
+/// Hands the furniture boxes to the box generator, whichever step of the scene has made it, before anything wakes.
+/// A store without one gets one here.
+class FurnitureBoxSupply : public Component {
+ public:
+  std::vector<Template> m_Boxes;
+
+ private:
+  int WakeOrder() const override { return -1; }
+  void Awake() override {
+    BoxGenerator* generator = BoxGenerator::Find();
+    if (!generator) generator = &Object().Add<BoxGenerator>();
+    for (Template& box : m_Boxes) generator->m_ShelfBoxPrefabs.push_back(std::move(box));
+    m_Boxes.clear();
+  }
+};
 
 void AddModes(const PlayerParts& player) {
   player.body->Add<FurnitureInteraction>();
@@ -97,7 +106,7 @@ void BuildStoreFurniture(SceneObject& root, StoreParts& parts) {
   AddDecorativePieces(object.AddChild("Decorative pieces"), parts);
   SceneObject& obstacles = object.AddChild("Placement obstacles");
   for (const Rect& area : plan::kKeepClear) AddObstacle(obstacles, area);
-  StockFurnitureBoxes(root, object);
+  object.Add<FurnitureBoxSupply>().m_Boxes = FurnitureBoxTemplates();
   AddModes(parts.player);
 }
 
