@@ -120,3 +120,28 @@ TEST_F(FurniturePlacing, CancelPutsAPieceBackWhereItStoodAndPacksOneFreshFromIts
 
 }  // namespace
 }  // namespace aisle
+
+namespace aisle {
+namespace {
+
+TEST_F(FurniturePlacing, APieceThatDoesNotStandOnFloorsLooksUpFromTheEndOfTheGaze) {
+  AddBlock({0, 7, 0}, {20, 1, 20}).SetTag("Ceiling");
+  Furniture& fig = Piece(0);
+  fig.PlacingMode()->m_PlacingTag = {"Ceiling"};
+  HoldUseOn(fig);
+  LookAt({0, 40, 1});
+  app.Run(0.2f);
+  EXPECT_NEAR(fig.Object().Position().y, 6.5f, 0.01f) << "it hangs from the ceiling above the end of the gaze";
+
+  Press(player->onCancel);
+  fig.PlacingMode()->m_PlacingTag = {tags::kFloor};
+  HoldUseOn(fig);
+  app.Run(0.2f);
+  const Vec3 gazeEnd = eyes->Position() + eyes->Forward() * placer->m_MaxRaycastDistanceForward;
+  EXPECT_TRUE(Near(fig.Object().Position(), gazeEnd + fig.PlacingMode()->PositionOffset(), 0.01f))
+      << "a standing piece finds no floor below and hangs at the end of the gaze";
+  EXPECT_FALSE(fig.PlacingMode()->AvailablePosition());
+}
+
+}  // namespace
+}  // namespace aisle
