@@ -91,12 +91,6 @@ TEST_F(FurniturePlacing, APieceIsSetDownOnlyOnFreeFloor) {
   EXPECT_FALSE(obstacle.m_ObctacleCollider->ActiveSelf() && !moving->Enabled()) << "the obstacle goes with the move";
 }
 
-}  // namespace
-}  // namespace aisle
-
-namespace aisle {
-namespace {
-
 TEST_F(FurniturePlacing, CancelPutsAPieceBackWhereItStoodAndPacksOneFreshFromItsBoxAgain) {
   Furniture& fig = Piece(0);
   HoldUseOn(fig);
@@ -117,12 +111,6 @@ TEST_F(FurniturePlacing, CancelPutsAPieceBackWhereItStoodAndPacksOneFreshFromIts
   EXPECT_EQ(SavedBoxes().size(), 1u);
   EXPECT_EQ(Saved().size(), 2u);
 }
-
-}  // namespace
-}  // namespace aisle
-
-namespace aisle {
-namespace {
 
 TEST_F(FurniturePlacing, APieceThatDoesNotStandOnFloorsLooksUpFromTheEndOfTheGaze) {
   AddBlock({0, 7, 0}, {20, 1, 20}).SetTag("Ceiling");
