@@ -14,7 +14,9 @@ StoreStep BuildStorePlayer;
 StoreStep BuildStoreBoxes;
 StoreStep BuildStoreBoxMode;
 StoreStep BuildStoreScreens;
+StoreStep BuildStorePricing;
 StoreStep BuildStoreDayFinished;
+StoreStep BuildStoreFurniture;
 
 namespace {
 
@@ -32,6 +34,8 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreBoxes,
     BuildStoreBoxMode,
     BuildStoreScreens,
+    BuildStoreFurniture,
+    BuildStorePricing,
     BuildStoreDayFinished,
 };
 // clang-format on
