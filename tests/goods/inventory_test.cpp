@@ -1,6 +1,7 @@
 #include "goods/delivery/delivery_manager.h"
 #include "goods/delivery/mystery_box.h"
 #include "goods/delivery/temp_buy_sugar.h"
+#include "goods/furniture/furniture_box.h"
 #include "goods/stock_fixture.h"
 #include "player/controller/first_person_controller.h"
 
@@ -97,6 +98,55 @@ TEST_F(Deliveries, AnOrderComesDownAsOneColumnAndEveryBoxIsListed) {
     EXPECT_EQ(boxes[n]->Data()->ProductCount, n < 3 ? 12 : 4) << "the purchase amount";
   }
   EXPECT_EQ(inventory->Boxes().size(), 5u);
+}
+
+TEST_F(Deliveries, FurnitureBoxesTopTheColumnAndComeBackWithTheSave) {
+  const FurnitureSO* shelf = [] {
+    FurnitureSO definition;
+    definition.ID = 3;
+    definition.BoxSize = BoxSize::_20x20x20;
+    return Define(definition);
+  }();
+  core.ids->m_Furnitures = {shelf};
+  const auto furnitureBox = [](BoxSize size) {
+    return Template{"Furniture box", [size](SceneObject& root) { root.Add<FurnitureBox>().m_Size = size; }};
+  };
+  generator->m_ShelfBoxPrefabs = {furnitureBox(BoxSize::_8x8x8), furnitureBox(BoxSize::_20x20x20)};
+  auto* delivery = app.Build([](SceneObject& root) { root.Add<DeliveryManager>().space = 0.5f; }).Get<DeliveryManager>();
+  CartData order;
+  order.FurnituresInCarts = {std::make_shared<ItemQuantity>(Units(shelf->ID, 2)),
+                             std::make_shared<ItemQuantity>(Units(404, 1))};
+  order.ProductInCarts = {std::make_shared<ItemQuantity>(Units(kA, 1))};
+  delivery->Delivery(order);
+  EXPECT_EQ(app.TakeErrors().size(), 1u) << "the unknown furniture is named, and left out";
+
+  const auto pieces = delivery->Object().ComponentsBelow<FurnitureBox>();
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_TRUE(Near(pieces[0]->Object().Position(), {0, 0.5f, 0})) << "after the one product box";
+  EXPECT_TRUE(Near(pieces[1]->Object().Position(), {0, 1, 0}));
+  EXPECT_EQ(pieces[1]->Size(), BoxSize::_20x20x20);
+  EXPECT_EQ(inventory->ShelfBoxes().size(), 2u);
+
+  pieces[1]->Object().SetPosition({2, 0, 3});
+  app.Step();
+  ASSERT_TRUE(core.save->Save());
+  core.object->Destroy();
+  generator->Object().Destroy();
+  delivery->Object().Destroy();
+  app.Step();
+  CoreManagers loaded(app, MakeCatalogue());
+  loaded.ids->m_Furnitures = {shelf};
+  app.Build([&](SceneObject& root) {
+    generator = root.Add<BoxGenerator>();
+    generator->m_ShelfBoxPrefabs = {furnitureBox(BoxSize::_20x20x20)};
+    inventory = root.Add<InventoryManager>();
+  });
+  app.Step();
+  const auto back = Scenes::Root().ComponentsBelow<FurnitureBox>();
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[1]->Data()->FurnitureID, shelf->ID);
+  EXPECT_TRUE(Near(back[1]->Object().Position(), {2, 0, 3}));
+  EXPECT_EQ(inventory->ShelfBoxes().size(), 2u);
 }
 
 TEST_F(Deliveries, TheStarterBoxesComeOnceInAGame) {
