@@ -5,6 +5,7 @@
 #include "core/save/save_manager.h"
 #include "goods/boxes/box.h"
 #include "goods/boxes/box_interaction.h"
+#include "goods/boxes/box_placing_mode.h"
 #include "goods/displays/display.h"
 #include "goods/displays/display_slot.h"
 #include "goods/inventory/inventory_manager.h"
@@ -38,6 +39,21 @@ void PickUp(Driver& play, Shopper& me, Box& box) {
   me.Use(box);
   play.WaitUntil("the box is in the hands", [&] { return Carried() == &box; }, 2);
   play.Wait(0.4f);
+}
+
+/// Shows where the box would go, looks about the floor until the hologram turns green, and sets the box down there.
+void SetDown(Driver& play, Shopper& me, Box& box) {
+  me.Press(InputActionID::DROP);
+  play.Expect(Mode().InPlacingMode(), "Drop shows where the box would go");
+  auto* placing = box.Object().Get<BoxPlacingMode>();
+  for (int turn = 0; turn < 8; ++turn) {
+    me.Face(me.Yaw() + 45.f * static_cast<float>(turn > 0), 45);
+    play.Wait(0.5f);
+    if (placing->AvailablePosition()) break;
+  }
+  play.Expect(placing->AvailablePosition(), "there is a free spot on the floor nearby");
+  me.Press(InputActionID::USE);
+  play.WaitUntil("the box is set down", [&] { return !Carried() && me.IsFree(); }, 3);
 }
 
 void OpenAndFillAShelf(Driver& play, Shopper& me, Box& box) {
@@ -98,11 +114,11 @@ void CloseSetDownAndThrow(Driver& play, Shopper& me, Box& box) {
   play.Wait(0.8f);
   play.Expect(!box.IsOpen(), "Close closes the box");
   me.Press(InputActionID::DROP);
-  play.Expect(Mode().InPlacingMode(), "Drop shows where the box would go");
   play.Photograph("stocking-box-set-down-preview");
   me.Press(InputActionID::SCROLLRIGHT);
-  me.Press(InputActionID::USE);
-  play.WaitUntil("the box is set down", [&] { return !Carried() && me.IsFree(); }, 3);
+  me.Press(InputActionID::CANCEL);
+  play.Expect(!Mode().InPlacingMode() && Carried() == &box, "Cancel takes the box back into the hands");
+  SetDown(play, me, box);
 
   PickUp(play, me, box);
   me.Face(me.Yaw(), -10);
@@ -130,12 +146,8 @@ void BinABox(Driver& play, Shopper& me, Box& box) {
 Vec3 MoveIntoTheShop(Driver& play, Shopper& me, Box& box) {
   play.Say("carry the other starter box into the shop and set it down");
   PickUp(play, me, box);
-  me.WalkTo({6.5f, 0, 5.2f});
-  me.Face(90, 45);
-  me.Press(InputActionID::DROP);
-  play.Wait(0.5f);
-  me.Press(InputActionID::USE);
-  play.WaitUntil("the box is set down", [&] { return !Carried() && me.IsFree(); }, 3);
+  me.WalkTo({3.6f, 0, 3.4f});
+  SetDown(play, me, box);
   play.WaitUntil("the box comes to rest", [&] { return box.Object().Get<RigidBody>()->IsSleeping(); }, 6);
   return box.Object().Position();
 }
