@@ -7,10 +7,6 @@ namespace aisle {
 
 Display* DisplayInteraction::MovedDisplay() const { return dynamic_cast<Display*>(Interactable()); }
 
-void DisplayInteraction::OnPickedUp(MovablePiece& piece) {
-  DisplayManager::Instance()->RemoveDisplay(static_cast<Display&>(piece));
-}
-
 void DisplayInteraction::OnPlaced(MovablePiece& piece) {
   auto& display = static_cast<Display&>(piece);
   DisplayManager::Instance()->AddDisplay(display);

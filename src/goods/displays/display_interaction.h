@@ -19,7 +19,6 @@ class DisplayInteraction : public MoveOnlyInteraction, public AdBreak {
   Display* MovedDisplay() const;
 
  private:
-  void OnPickedUp(MovablePiece& piece) override;
   void OnPlaced(MovablePiece& piece) override;
 };
 

@@ -11,7 +11,6 @@ class RackInteraction : public MoveOnlyInteraction {
   RackInteraction() : MoveOnlyInteraction(InteractactableType::RACK) {}
 
  private:
-  void OnPickedUp(MovablePiece& piece) override;
   void OnPlaced(MovablePiece& piece) override;
 };
 

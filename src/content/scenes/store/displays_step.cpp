@@ -1,5 +1,6 @@
 #include "content/art/store_plan.h"
 #include "content/scenes/store/store_parts.h"
+#include "core/layers.h"
 #include "content/catalogue/game_data.h"
 #include "goods/displays/display_interaction.h"
 #include "goods/displays/display_manager.h"
@@ -13,11 +14,14 @@ namespace aisle {
 namespace {
 
 // The starting layout: the first licence's shelf goods go on the two wall shelves, its chilled goods in the fridge,
-// and the first deliveries on the racks of the storage room.
+// the first deliveries on a rack by the shop's left wall, near the entrance, and more on the double rack of the storage
+// room once that opens.
 constexpr int kWallShelf = 1;
 constexpr int kLargeFridge = 5;
-constexpr int kStorageRack = 8;
-const std::array<plan::Spot, 2> kStorageRacks{{{{-7.3f, 0, 4.5f}, 0}, {{-5.8f, 0, 4.5f}, 0}}};
+constexpr int kSingleRack = 8;
+constexpr int kDoubleStorageRack = 9;
+const plan::Spot kShopRack{{0.42f, 0, 1.3f}, -90};
+const plan::Spot kStorageRack{{-6.2f, 0, 4.55f}, 0};
 
 void Stand(SceneObject& registry, int furnitureID, const plan::Spot& spot) {
   const FurnitureSO* furniture = WithID(GameData::Get().m_Furnitures, furnitureID);
@@ -30,7 +34,10 @@ void BuildStoreDisplays(SceneObject& root, StoreParts& parts) {
   // The furniture's own step may have made these already; a scene holds one of each.
   if (!root.ComponentBelow<FurnitureGenerator>(Include::Inactive)) root.AddChild("Furniture").Add<FurnitureGenerator>();
   if (!root.ComponentBelow<FurniturePlacer>(Include::Inactive)) {
-    root.AddChild("Furniture placer").Add<FurniturePlacer>().m_HologramMaterial = parts.player.hologram;
+    auto& placer = root.AddChild("Furniture placer").Add<FurniturePlacer>();
+    placer.m_HologramMaterial = parts.player.hologram;
+    // The gaze finds floors and walls, and passes through the triggers and slots of what is being moved.
+    placer.m_FurniturePlacingLayer = LayerMask{layers::kGround, layers::kWall, layers::kFurniture};
   }
 
   SceneObject& displays = root.AddChild("Displays");
@@ -40,7 +47,8 @@ void BuildStoreDisplays(SceneObject& root, StoreParts& parts) {
 
   SceneObject& racks = root.AddChild("Racks");
   racks.Add<RackManager>();
-  for (const plan::Spot& spot : kStorageRacks) Stand(racks, kStorageRack, spot);
+  Stand(racks, kSingleRack, kShopRack);
+  Stand(racks, kDoubleStorageRack, kStorageRack);
 
   SceneObject& body = *parts.player.body;
   body.Add<DisplayInteraction>().AD_Loading_Screen = parts.hud.adCover;

@@ -5,6 +5,7 @@
 #include "content/screens/kit/widget.h"
 #include "content/templates/furniture/movable.h"
 #include "core/layers.h"
+#include "goods/furniture/furniture_placing_mode.h"
 #include "goods/displays/display.h"
 #include "goods/displays/display_slot.h"
 #include "goods/displays/label.h"
@@ -95,6 +96,18 @@ Movable MovableOf(const art::Fixture& fixture, std::vector<Ref<Renderer>> render
           .zone = {{-half.x, -half.z - kZoneDepth}, {half.x, -half.z}}};
 }
 
+/// The placer follows the gaze, which must pass through the moved piece: its slot volumes and its labels stand aside
+/// with its solids.
+void LeaveOutOfTheAimWhileMoved(MovablePiece& piece) {
+  auto& colliders = piece.m_PlacingMode->m_PhysicalColliders;
+  for (const Ref<BoxCollider>& collider : piece.Object().ComponentsBelow<BoxCollider>(Include::Inactive)) {
+    const Layer layer = collider->Object().GetLayer();
+    if (layer == layers::kSlot || (layer == layers::kInteractable && collider->Object().Get<Label>())) {
+      colliders.emplace_back(collider.Get());
+    }
+  }
+}
+
 void BuildDisplay(SceneObject& root, int furnitureID, DisplayType type, art::FixtureModel model) {
   const art::Fixture& fixture = art::MakeFixture(model);
   auto& display = root.Add<Display>();
@@ -114,6 +127,7 @@ void BuildDisplay(SceneObject& root, int furnitureID, DisplayType type, art::Fix
     slot.m_PriceTag = AddPriceTag(object, OnRail(spot, 1));
   }
   MakeMovable(display, MovableOf(fixture, renderers));
+  LeaveOutOfTheAimWhileMoved(display);
 }
 
 void BuildRack(SceneObject& root, int furnitureID, art::FixtureModel model) {
@@ -131,6 +145,7 @@ void BuildRack(SceneObject& root, int furnitureID, art::FixtureModel model) {
     slot.m_Label = AddLabel(object, OnRail(spot, -0.6f));
   }
   rack.m_Highlightable = MakeMovable(rack, MovableOf(fixture, renderers));
+  LeaveOutOfTheAimWhileMoved(rack);
 }
 
 }  // namespace

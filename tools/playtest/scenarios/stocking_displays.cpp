@@ -1,0 +1,124 @@
+#include "content/art/store_plan.h"
+#include "core/day/day_cycle_manager.h"
+#include "core/save/save_manager.h"
+#include "goods/displays/display.h"
+#include "goods/displays/display_interaction.h"
+#include "goods/displays/display_manager.h"
+#include "goods/racks/rack.h"
+#include "goods/racks/rack_interaction.h"
+#include "goods/racks/rack_manager.h"
+#include "player/interaction/player_interaction.h"
+#include "playtest/shopper/ground.h"
+#include "playtest/shopper/shopper.h"
+
+namespace aisle::playtest {
+namespace {
+
+constexpr Vec3 kFreeFloor{3.2f, 0, 4.6f};   ///< Open floor in the starting shop, clear of the doorways.
+constexpr Vec3 kStandInShop{3.2f, 0, 2.2f};  ///< Looking at it.
+constexpr Vec3 kByTheRack{2.6f, 0, 1.4f};
+
+bool Moving() { return PlayerInteraction::Find()->InInteraction(); }
+
+float YawOfPiece(const SceneObject& object) { return YawOf(object.Forward()); }
+
+/// Every placed display is listed once, and so is its record; the saved list is the registry's.
+void ExpectDisplaysListed(Driver& play, size_t count) {
+  const auto& displays = *DisplayManager::Find();
+  const auto& saved = SaveManager::Find()->Progression->DisplayDatas;
+  play.Expect(displays.Displays().size() == count, count, " displays stand");
+  play.Expect(saved.size() == count, count, " display records are saved");
+  for (const auto& display : displays.Displays()) {
+    play.Expect(std::ranges::count(saved, display->Data()) == 1, display->Object().Name(), " is saved once");
+  }
+}
+
+void SetDown(Driver& play, Shopper& me, Vec3 where) {
+  me.AimAt(where);
+  play.Wait(0.6f);
+  me.Press(InputActionID::USE);
+  play.WaitUntil("the piece is set down", [] { return !Moving(); }, 3);
+}
+
+void MoveAShelf(Driver& play, Shopper& me) {
+  play.Say("carry a wall shelf to the middle of the shop, turn it and set it down");
+  me.WalkTo(kStandInShop);
+  Display& shelf = *DisplayManager::Find()->Displays()[0];
+  const float yaw = YawOfPiece(shelf.Object());
+  me.HoldUse(shelf);
+  play.Expect(PlayerInteraction::Find()->Object().Get<DisplayInteraction>()->Enabled(), "the display's mode is on");
+  play.Expect(me.Offered(InputActionID::CLOSE), "Close is offered while a display is moved");
+  play.Expect(DisplayManager::Find()->Displays().size() == 2, "the shelf has left its registry while it is carried");
+  me.WalkTo(kStandInShop);
+  me.AimAt(kFreeFloor);
+  me.Press(InputActionID::SCROLLRIGHT);
+  SetDown(play, me, kFreeFloor);
+  play.Expect(FlatDistance(shelf.Object().Position(), kFreeFloor) < 0.8f, "the shelf stands where it was aimed");
+  play.Expect(std::abs(DeltaAngle(yaw, YawOfPiece(shelf.Object()))) > 45, "the shelf was turned");
+  play.Expect(glm::distance(shelf.Data()->Transform.Position, shelf.Object().Position()) < 1e-3f, "its record has its new place");
+  ExpectDisplaysListed(play, 3);
+  play.Wait(3.2f);
+}
+
+// The game saves itself when the day's hours run out, whatever the player is doing.
+void SaveInTheMiddleOfAMove(Driver& play, Shopper& me) {
+  play.Say("carry a display as the day runs out and saves the game, restart, and find it where it stood");
+  me.SetStoreOpen(true);
+  const auto& clock = play.Find<DayCycleManager>();
+  play.WaitUntil("the day is nearly over", [&] { return clock.DayPercentage() > 0.985f; }, clock.m_DayDurationInRealtime * 60);
+  Display& fridge = *DisplayManager::Find()->Displays()[1];
+  const Vec3 stood = fridge.Object().Position();
+  me.HoldUse(fridge);
+  me.WalkTo(kStandInShop);
+  me.AimAt(kFreeFloor + Vec3(1.8f, 0, 0));
+  me.WaitForClosingTime();
+  play.Expect(Moving(), "the display is still carried when the day's hours are over");
+  me.Restart();
+  me.WaitUntilFree();
+  ExpectDisplaysListed(play, 3);
+  const auto& displays = DisplayManager::Find()->Displays();
+  play.Expect(std::ranges::any_of(displays, [&](const Ref<Display>& display) {
+                return FlatDistance(display->Object().Position(), stood) < 0.01f;
+              }),
+              "the shelf that was carried stands where it last stood");
+}
+
+void MoveAndBoxTheShopsRack(Driver& play, Shopper& me) {
+  play.Say("move the shop's rack along the wall, then box it up");
+  auto& racks = *RackManager::Find();
+  play.Expect(racks.Racks().size() == 2, "a rack stands in the shop, and one in the storage room");
+  Rack& rack = *racks.Racks()[0];
+  int countChanges = 0;
+  racks.OnRackCountChanged.Add(&rack, [&] { ++countChanges; });
+  me.HoldUse(rack);
+  me.WalkTo(kByTheRack);
+  play.Expect(PlayerInteraction::Find()->Object().Get<RackInteraction>()->Enabled(), "the rack's mode is on");
+  play.Expect(me.Offered(InputActionID::CLOSE), "Close is offered while a rack is moved");
+  SetDown(play, me, kByTheRack + Vec3(0, 0, 1.6f));
+  play.Expect(racks.Racks().size() == 2 && countChanges == 2, "the moved rack left and joined its registry again");
+
+  const auto kept = racks.Racks()[0]->Data() == rack.Data() ? racks.Racks()[1]->Data() : racks.Racks()[0]->Data();
+  me.HoldUse(rack);
+  me.Press(InputActionID::CLOSE);
+  play.WaitUntil("the rack is boxed", [] { return !Moving(); }, 3);
+  play.Expect(racks.Racks().size() == 1, "one rack is left");
+  play.Expect(SaveManager::Find()->Progression->RackDatas.size() == 1, "the boxed rack's record has left the save");
+  play.Expect(SaveManager::Find()->Progression->RackDatas[0] == kept, "the other rack is still saved");
+}
+
+void PlayStockingDisplays(Driver& play) {
+  Shopper me(play);
+  me.StartNewGame();
+  me.WaitUntilFree();
+  ExpectDisplaysListed(play, 3);
+  MoveAShelf(play, me);
+  SaveInTheMiddleOfAMove(play, me);
+  MoveAndBoxTheShopsRack(play, me);
+}
+
+const Register<Scenario> kStockingDisplays({.name = "stocking-displays",
+                                            .summary = "moves, turns and boxes displays and racks, and saves mid-move",
+                                            .play = PlayStockingDisplays});
+
+}  // namespace
+}  // namespace aisle::playtest
