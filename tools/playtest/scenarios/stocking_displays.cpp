@@ -68,19 +68,25 @@ void SaveInTheMiddleOfAMove(Driver& play, Shopper& me) {
   play.WaitUntil("the day is nearly over", [&] { return clock.DayPercentage() > 0.985f; }, clock.m_DayDurationInRealtime * 60);
   Display& fridge = *DisplayManager::Find()->Displays()[1];
   const Vec3 stood = fridge.Object().Position();
+  const Vec3 moved = DisplayManager::Find()->Displays()[0]->Object().Position();
   me.HoldUse(fridge);
   me.WalkTo(kStandInShop);
   me.AimAt(kFreeFloor + Vec3(1.8f, 0, 0));
   me.WaitForClosingTime();
   play.Expect(Moving(), "the display is still carried when the day's hours are over");
+  play.Expect(DisplayManager::Find()->Displays().size() == 2, "the carried display belongs to no registry");
+  play.Wait(1);  // The save reaches the disk.
   me.Restart();
   me.WaitUntilFree();
   ExpectDisplaysListed(play, 3);
   const auto& displays = DisplayManager::Find()->Displays();
-  play.Expect(std::ranges::any_of(displays, [&](const Ref<Display>& display) {
-                return FlatDistance(display->Object().Position(), stood) < 0.01f;
-              }),
-              "the shelf that was carried stands where it last stood");
+  const auto standsAt = [&](Vec3 point) {
+    return std::ranges::any_of(displays, [&](const Ref<Display>& display) {
+      return FlatDistance(display->Object().Position(), point) < 0.01f;
+    });
+  };
+  play.Expect(standsAt(moved), "the shelf moved earlier stands where it was set down: the save was loaded");
+  play.Expect(standsAt(stood), "the display that was carried stands where it last stood");
 }
 
 void MoveAndBoxTheShopsRack(Driver& play, Shopper& me) {
