@@ -81,7 +81,7 @@ void DisplaySlot::Start() {
 
 void DisplaySlot::OnPriceSet(int productID) {
   if (productID != ProductID() || !m_PriceTag) return;
-  m_PriceTag->SetPrice(PriceManager::Instance()->SellingPrice(productID));
+  if (auto* prices = PriceManager::Find()) m_PriceTag->SetPrice(prices->SellingPrice(productID));
 }
 
 // A pooled display keeps nothing of its last life: its units go back to their pools, and the next display from the
@@ -141,7 +141,8 @@ void DisplaySlot::SpawnProducts(int count) {
 }
 
 void DisplaySlot::SetPriceTag() {
-  m_CurrentPrice = PriceManager::Instance()->SellingPrice(ProductID());
+  PriceManager* prices = PriceManager::Find();
+  m_CurrentPrice = prices ? prices->SellingPrice(ProductID()) : 0;
   SetPriceTagShown(m_PriceTag, *this, true);
 }
 

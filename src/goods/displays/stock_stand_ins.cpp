@@ -24,7 +24,11 @@ bool PriceTag::Enabled() const { return Object().IsActive(); }
 void PriceTag::EnableTag(aisle::DisplaySlot* displaySlot) {
   m_DisplaySlot = displaySlot;
   Object().SetActive(true);
-  if (displaySlot) SetPrice(displaySlot->Price());
+  if (!displaySlot || displaySlot->Price() <= 0) {
+    if (m_PriceText) m_PriceText->SetText(kNoPrice);
+  } else {
+    SetPrice(displaySlot->Price());
+  }
 }
 void PriceTag::SetPrice(float price) {
   if (m_PriceText) m_PriceText->SetText(Extensions::ToMoneyText(price));

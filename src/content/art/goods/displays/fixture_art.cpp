@@ -179,9 +179,20 @@ Fixture ChestFreezer(int bins, Vec3 room) {
   fixture.size = {width, rim + 0.03f, depth};
   Shape shape, glow, glass;
   shape.Block({-width / 2 + 0.02f, 0, front + 0.02f}, {width / 2 - 0.02f, 0.1f, depth / 2 - 0.02f}, kRubber);
-  shape.Chamfered({width, rim - 0.1f, depth}, 0.02f, kEnamel).Move({0, 0.1f + (rim - 0.1f) / 2, 0});
-  shape.Box({width + 0.02f, 0.06f, depth + 0.02f}, kDeepGreen).Move({0, 0.26f, 0});
-  shape.Box({width, 0.03f, depth}, kSteel).Move({0, rim + 0.015f, 0});
+  // An open carcass: four walls on a floor, so that the bins show through the lids.
+  const float wallHeight = rim - 0.1f;
+  const float wallMiddle = 0.1f + wallHeight / 2;
+  shape.Chamfered({width, wallHeight, kWall}, 0.015f, kEnamel).Move({0, wallMiddle, front + kWall / 2});
+  shape.Chamfered({width, wallHeight, kWall}, 0.015f, kEnamel).Move({0, wallMiddle, depth / 2 - kWall / 2});
+  for (float x : {-width / 2 + kWall / 2, width / 2 - kWall / 2}) {
+    shape.Chamfered({kWall, wallHeight, depth - 2 * kWall}, 0.01f, kEnamel).Move({x, wallMiddle, 0});
+  }
+  shape.Box({width - 2 * kWall, base - 0.1f, depth - 2 * kWall}, kEnamel, kTopSide).Move({0, 0.1f + (base - 0.1f) / 2, 0});
+  shape.Box({width + 0.02f, 0.06f, depth + 0.02f}, kDeepGreen, kAllSides & ~kTopSide & ~kBottomSide).Move({0, 0.26f, 0});
+  for (float z : {front + 0.015f, depth / 2 - 0.015f}) shape.Box({width, 0.03f, 0.03f}, kSteel).Move({0, rim + 0.015f, z});
+  for (float x : {-width / 2 + 0.015f, width / 2 - 0.015f}) {
+    shape.Box({0.03f, 0.03f, depth}, kSteel).Move({x, rim + 0.015f, 0});
+  }
   // The bins are drawn as the inside, which shows through the lids; the carcass hides nothing that can be seen.
   for (int b = 0; b < bins; ++b) {
     const float x = -width / 2 + kWall + cell / 2 + b * (cell + divider);

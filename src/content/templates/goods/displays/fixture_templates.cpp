@@ -21,8 +21,8 @@ namespace aisle {
 namespace {
 
 constexpr float kUnitsPerMetre = 1000;
-constexpr Vec2 kLabelSize{64, 36};  ///< Millimetres.
-constexpr Vec2 kTagSize{74, 36};
+constexpr Vec2 kLabelSize{92, 50};  ///< Millimetres.
+constexpr Vec2 kTagSize{104, 50};
 constexpr float kSignDrawDistance = 9;  ///< Metres; further away the rail's own colour reads well enough.
 constexpr float kSlotDrawDistance = 40;
 constexpr float kStandingDistance = 0.55f;  ///< In front of the fixture, where a person's feet are.
@@ -45,21 +45,21 @@ Ref<Label> AddLabel(SceneObject& slot, Vec3 position) {
   SceneObject& object = RailCard(slot, "Label", kLabelSize, position, theme::kSurface);
   auto& label = object.Add<Label>();
   label.m_IconCanvas = object;
-  label.m_ProductIconImage = ui::On(object).Picture({28, 28});
-  label.m_ProductCount = ui::On(object).Label(theme::kStrong.Sized(20).In(theme::kBrandDark), "0").Fitted(12);
+  label.m_ProductIconImage = ui::On(object).Picture({40, 40});
+  label.m_ProductCount = ui::On(object).Label(theme::kStrong.Sized(30).In(theme::kBrandDark), "0").Fitted(14);
   return label;
 }
 
 Ref<PriceTag> AddPriceTag(SceneObject& slot, Vec3 position) {
   SceneObject& object = RailCard(slot, "Price tag", kTagSize, position, Color::Hex(0xFFE08A));
   auto& tag = object.Add<PriceTag>();
-  tag.m_PriceText = ui::On(object).Label(theme::kStrong.Sized(22).In(theme::kInk), PriceTag::kNoPrice).Fitted(12);
+  tag.m_PriceText = ui::On(object).Label(theme::kHeading.Sized(32).In(theme::kInk), PriceTag::kNoPrice).Fitted(14);
   return tag;
 }
 
 /// Where the label and the tag sit, in the slot's space: the label on the left of the rail, the tag on the right.
 Vec3 OnRail(const art::FixtureSlot& slot, float across) {
-  return slot.rail - slot.floor + Vec3(across * (slot.railWidth / 2 - 0.05f), 0, -0.004f);
+  return slot.rail - slot.floor + Vec3(across * (slot.railWidth / 2 - 0.065f), 0, -0.004f);
 }
 
 SceneObject& AddStandingPoint(SceneObject& slot, const art::Fixture& fixture, const art::FixtureSlot& spot) {
