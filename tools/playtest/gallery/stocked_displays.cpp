@@ -103,6 +103,9 @@ void PhotographStockedDisplays(Driver& play) {
     play.Wait(0.5f);
     play.Photograph(placing.photo);
   }
+  me.WalkTo({2.4f, 0, 1.0f});
+  me.AimAt({0.42f, 1.0f, 1.3f});
+  play.Photograph("storage-rack-in-the-shop");
   me.WalkTo({4.6f, 0, 1.2f});
   me.AimAt({4.4f, 0.9f, 6.5f});
   play.Photograph("stocked-shop");

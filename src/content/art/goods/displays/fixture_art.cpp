@@ -308,7 +308,7 @@ Fixture Rack(Grid grid) {
       const float x = -width / 2 + kUpright + cell / 2 + c * (cell + kUpright);
       shape.Box({cell, 0.02f, depth - 0.02f}, kRackDeck).Move({x, floor - 0.01f, 0});
       for (float z : {front + 0.025f, depth / 2 - 0.025f}) {
-        shape.Box({cell, kBeam, 0.05f}, kRackBeam).Move({x, floor - kBeam / 2, z});
+        shape.Box({cell, kBeam, 0.05f}, kRackBeam).Move({x, floor - 0.02f - kBeam / 2, z});
       }
       fixture.slots.push_back({.floor = {x, floor, front + 0.02f + kClearance / 2 + grid.room.z / 2},
                                .room = grid.room,
