@@ -1,12 +1,9 @@
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-
 #include "content/art/store_plan.h"
 #include "core/catalogue/id_manager.h"
 #include "goods/displays/display.h"
 #include "goods/displays/display_manager.h"
 #include "goods/displays/display_slot.h"
+#include "playtest/scenarios/stock_save.h"
 #include "playtest/shopper/shopper.h"
 
 namespace aisle::playtest {
@@ -30,36 +27,26 @@ const Placing kPlacings[] = {
     {7, "stocked-produce-crate", {{3.0f, 0, 6.0f}, 180}, 0.6f},
 };
 
-using nlohmann::json;
-
-json Vector(Vec3 v) { return {{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
-json Rotation(Quat q) { return {{"x", q.x}, {"y", q.y}, {"z", q.z}, {"w", q.w}}; }
-
 /// Fills each display's slots to the brim with the products of its type, in turn, as a shopkeeper would have.
 void StockTheSave(const std::filesystem::path& file, const std::map<int, std::vector<std::pair<int, int>>>& goods) {
-  std::ifstream in(file);
-  json save = json::parse(in);
-  json& progress = save["Progression"];
-  json displays = json::array();
-  std::map<int, int> displayed;
-  for (const Placing& placing : kPlacings) {
-    const auto& kinds = goods.at(placing.furnitureID);
-    json slots = json::array();
-    const int slotCount = kinds.empty() ? 0 : static_cast<int>(kinds.size());
-    for (int i = 0; i < slotCount; ++i) {
-      const auto [product, units] = kinds[i];
-      slots.push_back({{"Products", {{std::to_string(product), units}}}, {"ProductPrice", json::object()}});
-      displayed[product] += units;
+  EditSave(file, [&](nlohmann::json& progress) {
+    nlohmann::json displays = nlohmann::json::array();
+    nlohmann::json counts = nlohmann::json::object();
+    for (const Placing& placing : kPlacings) {
+      nlohmann::json slots = nlohmann::json::array();
+      for (const auto& [product, units] : goods.at(placing.furnitureID)) {
+        slots.push_back(SavedSlot(product, units));
+        counts[std::to_string(product)] = counts.value(std::to_string(product), 0) + units;
+      }
+      displays.push_back({{"Transform",
+                           {{"Position", SavedVector(placing.spot.position)},
+                            {"Rotation", SavedRotation(placing.spot.Rotation())}}},
+                          {"DisplaySlots", slots},
+                          {"FurnitureID", placing.furnitureID}});
     }
-    displays.push_back({{"Transform", {{"Position", Vector(placing.spot.position)}, {"Rotation", Rotation(placing.spot.Rotation())}}},
-                        {"DisplaySlots", slots},
-                        {"FurnitureID", placing.furnitureID}});
-  }
-  progress["DisplayDatas"] = displays;
-  json counts = json::object();
-  for (const auto& [product, units] : displayed) counts[std::to_string(product)] = units;
-  progress["DisplayedProductData"] = counts;
-  std::ofstream(file) << save.dump();
+    progress["DisplayDatas"] = displays;
+    progress["DisplayedProductData"] = counts;
+  });
 }
 
 /// For each display kind, what each of its slots takes: products of its type in turn, each slot full.

@@ -1,4 +1,5 @@
 #include "content/art/store_plan.h"
+#include "core/catalogue/id_manager.h"
 #include "core/day/day_cycle_manager.h"
 #include "core/save/save_manager.h"
 #include "goods/displays/display.h"
@@ -8,6 +9,9 @@
 #include "goods/racks/rack_interaction.h"
 #include "goods/racks/rack_manager.h"
 #include "player/interaction/player_interaction.h"
+#include "goods/displays/display_slot.h"
+#include "goods/displays/label.h"
+#include "playtest/scenarios/stock_save.h"
 #include "playtest/shopper/ground.h"
 #include "playtest/shopper/shopper.h"
 
@@ -112,6 +116,46 @@ void MoveAndBoxTheShopsRack(Driver& play, Shopper& me) {
   play.Expect(SaveManager::Find()->Progression->RackDatas[0] == kept, "the other rack is still saved");
 }
 
+/// A label on the lowest rail is seen best from a step away.
+void TapLabel(Driver& play, Shopper& me, const Label& label) {
+  const SceneObject& card = label.Object();
+  me.WalkTo(Flat(card.Position() + card.Forward() * -1.1f));
+  me.AimAt(label);
+  play.WaitUntil("the label is aimed at", [&] { return PlayerInteraction::Find()->CurrentInteractable1() == &label; }, 2);
+  me.Press(InputActionID::USE);
+}
+
+// The first wall shelf's first slot holds two units of the first product; its second is kept for the second product.
+void ClearLabels(Driver& play, Shopper& me) {
+  play.Say("a label is cleared only from an empty slot");
+  me.Save();
+  const int first = IDManager::Find()->Products()[0]->ID;
+  const int second = IDManager::Find()->Products()[1]->ID;
+  play.Restart([&] {
+    EditSave(play.Settings().dataFolder / "save.json", [&](nlohmann::json& progress) {
+      auto& slots = progress["DisplayDatas"][0]["DisplaySlots"];
+      slots[0] = SavedSlot(first, 2);
+      slots[1] = SavedSlot(second, 0);
+      progress["DisplayedProductData"] = {{std::to_string(first), 2}};
+    });
+  });
+  me.ContinueGame();
+  me.WaitUntilFree();
+  const Display& shelf = *DisplayManager::Find()->Displays()[0];
+  DisplaySlot& filled = *shelf.DisplaySlots()[0];
+  DisplaySlot& empty = *shelf.DisplaySlots()[1];
+  play.Expect(filled.Products().size() == 2 && empty.ProductID() == second, "the shelf is as it was saved");
+
+  TapLabel(play, me, *filled.m_Label);
+  play.WaitForText("Take the products off before clearing the label.");
+  play.Expect(filled.m_Label->Enabled() && filled.ProductID() == first, "the label of a slot with units stays");
+
+  TapLabel(play, me, *empty.m_Label);
+  play.Expect(!empty.m_Label->Enabled(), "the empty slot's label is gone");
+  play.Expect(empty.ProductID() == 0 && !DisplayManager::Find()->GetDisplaySlots(second),
+              "the slot is kept for nothing, and listed under nothing");
+}
+
 void PlayStockingDisplays(Driver& play) {
   Shopper me(play);
   me.StartNewGame();
@@ -120,6 +164,7 @@ void PlayStockingDisplays(Driver& play) {
   MoveAShelf(play, me);
   SaveInTheMiddleOfAMove(play, me);
   MoveAndBoxTheShopsRack(play, me);
+  ClearLabels(play, me);
 }
 
 const Register<Scenario> kStockingDisplays({.name = "stocking-displays",

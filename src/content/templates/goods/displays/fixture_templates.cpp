@@ -26,7 +26,7 @@ constexpr Vec2 kTagSize{104, 50};
 constexpr float kSignDrawDistance = 9;  ///< Metres; further away the rail's own colour reads well enough.
 constexpr float kSlotDrawDistance = 40;
 constexpr float kStandingDistance = 0.55f;  ///< In front of the fixture, where a person's feet are.
-constexpr float kSlotReachInFront = 0.03f;  ///< A slot's volume comes out past the front, so that it is aimed at first.
+constexpr float kSlotReachInFront = 0.01f;  ///< A slot's volume comes out past the front, so that it is aimed at first.
 constexpr float kZoneDepth = 1.0f;
 
 /// A small card on a rail. Its collider, for the aim, covers the card; the canvas is read from the front.
@@ -59,7 +59,7 @@ Ref<PriceTag> AddPriceTag(SceneObject& slot, Vec3 position) {
 
 /// Where the label and the tag sit, in the slot's space: the label on the left of the rail, the tag on the right.
 Vec3 OnRail(const art::FixtureSlot& slot, float across) {
-  return slot.rail - slot.floor + Vec3(across * (slot.railWidth / 2 - 0.065f), 0, -0.004f);
+  return slot.rail - slot.floor + Vec3(across * (slot.railWidth / 2 - 0.065f), 0, -0.016f);
 }
 
 SceneObject& AddStandingPoint(SceneObject& slot, const art::Fixture& fixture, const art::FixtureSlot& spot) {
