@@ -151,7 +151,8 @@ Fixture Fridge(Grid grid) {
     shape.Box({cell, 0.04f, 0.03f}, kDarkSteel).Move({x, inside + 0.02f, doorPlane});
     shape.Box({cell, 0.04f, 0.03f}, kDarkSteel).Move({x, height - kWall - 0.02f, doorPlane});
     for (float edge : {-1.f, 1.f}) shape.Box({0.03f, doorHeight, 0.03f}, kDarkSteel).Move({x + edge * (cell / 2 - 0.015f), y, doorPlane});
-    shape.Box({0.025f, 0.6f, 0.03f}, kSteel).Move({x + cell / 2 - 0.07f, y, doorPlane - 0.035f});
+    // A pull bar along the top of the door, clear of the labels and tags on the rails.
+    shape.Box({cell * 0.5f, 0.022f, 0.03f}, kSteel).Move({x, height - kWall - 0.07f, doorPlane - 0.035f});
     glass.Box({cell - 0.06f, doorHeight - 0.08f, 0.006f}, kWhite, kFrontSide | kBackSide).Move({x, y, doorPlane});
   }
   Header(shape, width, height, front + 0.02f);
