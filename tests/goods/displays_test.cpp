@@ -176,6 +176,13 @@ TEST_F(ShelvesTest, BoxingADisplayTakesItsUnitsOutOfTheCountsAndTheNextOneFromTh
   for (const auto& slot : again->Data()->DisplaySlots) EXPECT_FALSE(slot->HasLabel());
   EXPECT_TRUE(again->DisplaySlots()[0]->Products().empty());
   EXPECT_FALSE(again->DisplaySlots()[0]->m_Label->Enabled());
+
+  app.Step();
+  DisplaySlot& slot = *again->DisplaySlots()[0];
+  slot.AddProduct(kTea, Unit(kTea));
+  slot.m_PriceTag->m_PriceText->SetText(PriceTag::kNoPrice);
+  PriceManager::Find()->onPriceSet(kTea);
+  EXPECT_NE(slot.m_PriceTag->m_PriceText->GetText(), PriceTag::kNoPrice) << "a slot in its second life hears of prices";
 }
 
 }  // namespace

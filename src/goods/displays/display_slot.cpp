@@ -76,7 +76,8 @@ void DisplaySlot::Awake() {
 void DisplaySlot::Start() {
   m_Display = Object().ComponentAbove<aisle::Display>();
   if (!m_Display) Log::Error(Object().Name(), " doesn't have a display parent");
-  if (auto* prices = PriceManager::Find()) prices->onPriceSet.Add(this, &DisplaySlot::OnPriceSet).While(ThisLife());
+  // Started once, a slot serves every life of its display in the pool, so it listens for as long as it exists.
+  if (auto* prices = PriceManager::Find()) prices->onPriceSet.Add(this, &DisplaySlot::OnPriceSet);
 }
 
 void DisplaySlot::OnPriceSet(int productID) {
