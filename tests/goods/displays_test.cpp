@@ -163,10 +163,10 @@ TEST_F(ShelvesTest, BoxingADisplayTakesItsUnitsOutOfTheCountsAndTheNextOneFromTh
   StartDisplays({{kSmallShelf, {}}});
   Display& display = *displays->Displays()[0];
   Fill(SlotOf(0, 0), kOats, 3);
-  ASSERT_EQ(inventory->ProductCount(kOats), 3);
+  ASSERT_EQ(inventory->Products().ValueOr(kOats, 0), 3);
   display.Despawn();
   EXPECT_TRUE(core.Progress().DisplayDatas.empty());
-  EXPECT_EQ(inventory->ProductCount(kOats), 0) << "no phantom stock";
+  EXPECT_EQ(inventory->Products().ValueOr(kOats, 0), 0) << "no phantom stock";
   EXPECT_FALSE(displays->HasAnythingDisplayed());
   app.Run(0.5f);
   ASSERT_TRUE(Pool::IsWaiting(display.Object()));

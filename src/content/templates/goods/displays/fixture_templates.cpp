@@ -4,12 +4,12 @@
 #include "content/art/kit/portrait.h"
 #include "content/screens/kit/widget.h"
 #include "content/templates/furniture/movable.h"
+#include "content/templates/goods/pricing/price_tag_template.h"
 #include "core/layers.h"
 #include "goods/furniture/furniture_placing_mode.h"
 #include "goods/displays/display.h"
 #include "goods/displays/display_slot.h"
 #include "goods/displays/label.h"
-#include "goods/pricing/price_tag.h"
 #include "goods/racks/rack.h"
 #include "goods/racks/rack_slot.h"
 #include "platform/physics.h"
@@ -22,7 +22,6 @@ namespace {
 
 constexpr float kUnitsPerMetre = 1000;
 constexpr Vec2 kLabelSize{92, 50};  ///< Millimetres.
-constexpr Vec2 kTagSize{104, 50};
 constexpr float kSignDrawDistance = 9;  ///< Metres; further away the rail's own colour reads well enough.
 constexpr float kSlotDrawDistance = 40;
 constexpr float kStandingDistance = 0.55f;  ///< In front of the fixture, where a person's feet are.
@@ -48,13 +47,6 @@ Ref<Label> AddLabel(SceneObject& slot, Vec3 position) {
   label.m_ProductIconImage = ui::On(object).Picture({40, 40});
   label.m_ProductCount = ui::On(object).Label(theme::kStrong.Sized(30).In(theme::kBrandDark), "0").Fitted(14);
   return label;
-}
-
-Ref<PriceTag> AddPriceTag(SceneObject& slot, Vec3 position) {
-  SceneObject& object = RailCard(slot, "Price tag", kTagSize, position, Color::Hex(0xFFE08A));
-  auto& tag = object.Add<PriceTag>();
-  tag.m_PriceText = ui::On(object).Label(theme::kHeading.Sized(32).In(theme::kInk), PriceTag::kNoPrice).Fitted(14);
-  return tag;
 }
 
 /// Where the label and the tag sit, in the slot's space: the label on the left of the rail, the tag on the right.
@@ -124,7 +116,7 @@ void BuildDisplay(SceneObject& root, int furnitureID, DisplayType type, art::Fix
     slot.m_InteractionPosition = AddStandingPoint(object, fixture, spot);
     slot.m_InteractionPositionMargin = {std::max(spot.railWidth / 2 - 0.15f, 0.f), 0.1f};
     slot.m_Label = AddLabel(object, OnRail(spot, -1));
-    slot.m_PriceTag = AddPriceTag(object, OnRail(spot, 1));
+    slot.m_PriceTag = BuildPriceTag(object, OnRail(spot, 1));
   }
   MakeMovable(display, MovableOf(fixture, renderers));
   LeaveOutOfTheAimWhileMoved(display);
