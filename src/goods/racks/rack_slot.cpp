@@ -76,9 +76,10 @@ void RackSlot::Initialize() {
                  " that it takes; the rest are dropped");
     data.RackedBoxDatas.resize(type->GridLayout.boxCount);
   }
+  BoxGenerator* generator = data.RackedBoxDatas.empty() ? nullptr : BoxGenerator::Instance();
   for (const std::shared_ptr<BoxData>& record : data.RackedBoxDatas) {
-    Box* box =
-        BoxGenerator::Instance()->SpawnBox(record->Transform.Position, record->Transform.Rotation, record, &Object());
+    Box* box = generator ? generator->SpawnBox(record->Transform.Position, record->Transform.Rotation, record, &Object())
+                         : nullptr;
     if (!box) continue;
     box->SetRacked(true);
     if (auto* body = box->Object().Get<RigidBody>()) {
@@ -90,8 +91,9 @@ void RackSlot::Initialize() {
     if (m_Highlightable) m_Highlightable->AddOrRemoveRenderer(RenderersOf(*box), true);
     if (m_Rack) m_Rack->AddOrRemoveRenderer(RenderersOf(*box), true);
   }
-  // The boxes that could not be spawned are not kept either.
-  if (m_Boxes.size() != data.RackedBoxDatas.size()) {
+  // Boxes of a size that has no template cannot be shown, and are not kept either. Without a generator in the scene
+  // nothing is dropped: that is a fault of the scene, not of the save.
+  if (generator && m_Boxes.size() != data.RackedBoxDatas.size()) {
     std::erase_if(data.RackedBoxDatas, [&](const std::shared_ptr<BoxData>& record) {
       return std::ranges::none_of(m_Boxes, [&](const Ref<Box>& box) { return box->Data() == record; });
     });
