@@ -42,15 +42,15 @@ TEST(Fixtures, EveryProductFillsEachSlotOfEachDisplayOfItsTypeWithinTheSlot) {
 
   int checked = 0;
   for (const DisplaySO* definition : data.m_Displays) {
-    auto* display = Pool::Spawn<Display>(definition->FurniturePrefab, Vec3(0, 0, 10), Quat());
-    ASSERT_NE(display, nullptr);
-    const size_t slots = display->Data()->DisplaySlots.size();
     for (const ProductSO* product : data.m_Products) {
       if (product->ProductDisplayType != definition->DisplayType) continue;
+      // The same display comes back from the pool each time, emptied.
+      auto* display = Pool::Spawn<Display>(definition->FurniturePrefab, Vec3(0, 0, 10), Quat());
+      ASSERT_NE(display, nullptr);
       auto record = std::make_shared<DisplayData>();
       record->FurnitureID = definition->ID;
       record->Transform.Position = {0, 0, 10};
-      for (size_t i = 0; i < slots; ++i) {
+      for (size_t i = 0; i < display->Data()->DisplaySlots.size(); ++i) {
         auto slot = std::make_shared<ItemQuantity>();
         slot->Products[product->ID] = product->GridLayoutInStorage.productCount;
         record->DisplaySlots.push_back(slot);
@@ -59,7 +59,7 @@ TEST(Fixtures, EveryProductFillsEachSlotOfEachDisplayOfItsTypeWithinTheSlot) {
       for (const Ref<DisplaySlot>& slot : display->DisplaySlots()) {
         const auto* room = slot->Object().Get<BoxCollider>();
         ASSERT_NE(room, nullptr);
-        // The slot's volume reaches out past the front for the aim; the units stay behind the front edge.
+        // The slot's volume reaches out past the front for the aim; the units stay within it all the same.
         const Bounds inside = Bounds::Around(room->Centre(), room->Size()).Transformed(slot->Object().Matrix());
         ASSERT_EQ(slot->Products().size(), static_cast<size_t>(product->GridLayoutInStorage.productCount));
         for (const Ref<Product>& unit : slot->Products()) {
@@ -71,9 +71,8 @@ TEST(Fixtures, EveryProductFillsEachSlotOfEachDisplayOfItsTypeWithinTheSlot) {
         }
         ++checked;
       }
-      for (const Ref<DisplaySlot>& slot : display->DisplaySlots()) slot->Clear();
+      Pool::Despawn(*display);
     }
-    Pool::Despawn(*display);
   }
   EXPECT_GT(checked, 100);
 }

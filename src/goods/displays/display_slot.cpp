@@ -211,7 +211,8 @@ void DisplaySlot::Clear() {
   }
   m_Products.clear();
   if (m_Highlightable) m_Highlightable->m_RenderersToHighlight.clear();
-  if (!m_ProductCountData->Products.empty()) {
+  // A labelled empty slot has nothing to take away, and its product need not be counted at all.
+  if (m_ProductCountData->HasProduct()) {
     if (auto* inventory = InventoryManager::Find()) inventory->RemoveProductFromDisplay(*m_ProductCountData);
   }
   SetPriceTagShown(m_PriceTag, *this, false);
