@@ -23,7 +23,7 @@ const Placing kPlacings[] = {
     {2, "stocked-compact-shelf", {{8.55f, 0, 3.6f}, 90}, 1.0f},
     {5, "stocked-large-fridge", {{6.6f, 0, 7.55f}, 0}, 1.1f},
     {4, "stocked-small-fridge", {{0.45f, 0, 4.9f}, -90}, 1.1f},
-    {6, "stocked-chest-freezer", {{8.1f, 0, 5.6f}, 90}, 0.4f},
+    {6, "stocked-chest-freezer", {{5.9f, 0, 6.2f}, 0}, 0.4f},
     {7, "stocked-produce-crate", {{3.0f, 0, 6.0f}, 180}, 0.6f},
 };
 
@@ -90,8 +90,8 @@ void PhotographStockedDisplays(Driver& play) {
     play.Wait(0.5f);
     play.Photograph(placing.photo);
   }
-  me.WalkTo({2.4f, 0, 1.0f});
-  me.AimAt({0.42f, 1.0f, 1.3f});
+  me.WalkTo({6.6f, 0, 5.0f});
+  me.AimAt({8.58f, 1.0f, 5.6f});
   play.Photograph("storage-rack-in-the-shop");
   me.WalkTo({4.6f, 0, 1.2f});
   me.AimAt({4.4f, 0.9f, 6.5f});

@@ -20,7 +20,7 @@ namespace {
 
 constexpr Vec3 kFreeFloor{3.2f, 0, 4.6f};   ///< Open floor in the starting shop, clear of the doorways.
 constexpr Vec3 kStandInShop{3.2f, 0, 2.2f};  ///< Looking at it.
-constexpr Vec3 kByTheRack{2.6f, 0, 1.4f};
+constexpr Vec3 kByTheRack{4.5f, 0, 2.6f};  ///< Looking at open floor beside the moved shelf.
 
 bool Moving() { return PlayerInteraction::Find()->InInteraction(); }
 
@@ -94,7 +94,7 @@ void SaveInTheMiddleOfAMove(Driver& play, Shopper& me) {
 }
 
 void MoveAndBoxTheShopsRack(Driver& play, Shopper& me) {
-  play.Say("move the shop's rack along the wall, then box it up");
+  play.Say("move the shop's rack into the middle of the shop, then box it up");
   auto& racks = *RackManager::Find();
   play.Expect(racks.Racks().size() == 2, "a rack stands in the shop, and one in the storage room");
   Rack& rack = *racks.Racks()[0];
@@ -104,7 +104,7 @@ void MoveAndBoxTheShopsRack(Driver& play, Shopper& me) {
   me.WalkTo(kByTheRack);
   play.Expect(PlayerInteraction::Find()->Object().Get<RackInteraction>()->Enabled(), "the rack's mode is on");
   play.Expect(me.Offered(InputActionID::CLOSE), "Close is offered while a rack is moved");
-  SetDown(play, me, kByTheRack + Vec3(0, 0, 1.6f));
+  SetDown(play, me, kByTheRack + Vec3(0, 0, 2.0f));
   play.Expect(racks.Racks().size() == 2 && countChanges == 2, "the moved rack left and joined its registry again");
 
   const auto kept = racks.Racks()[0]->Data() == rack.Data() ? racks.Racks()[1]->Data() : racks.Racks()[0]->Data();

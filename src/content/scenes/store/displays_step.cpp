@@ -14,13 +14,13 @@ namespace aisle {
 namespace {
 
 // The starting layout: the first licence's shelf goods go on the two wall shelves, its chilled goods in the fridge,
-// the first deliveries on a rack by the shop's left wall, near the entrance, and more on the double rack of the storage
-// room once that opens.
+// the first deliveries on a rack against the shop's right wall, behind the counter's queue, and more on the double rack
+// of the storage room once that opens. The front corners are left to the decorative pieces.
 constexpr int kWallShelf = 1;
 constexpr int kLargeFridge = 5;
 constexpr int kSingleRack = 8;
 constexpr int kDoubleStorageRack = 9;
-const plan::Spot kShopRack{{0.42f, 0, 1.3f}, -90};
+const plan::Spot kShopRack{{8.58f, 0, 5.6f}, 90};
 const plan::Spot kStorageRack{{-6.2f, 0, 4.55f}, 0};
 
 void Stand(SceneObject& registry, int furnitureID, const plan::Spot& spot) {

@@ -22,7 +22,7 @@ constexpr float kFrontLip = 0.04f;   ///< From the front edge to a slot's room.
 constexpr float kRailInFront = 0.004f;
 
 constexpr Color kShelfShade = Color::Hex(0xE4E1D8);
-constexpr Color kInterior = Color::Hex(0xF3FAF6);
+constexpr Color kInterior = Color::Hex(0xD9EDE4);
 constexpr Color kFreezerInside = Color::Hex(0xE7F3FA);
 constexpr Color kRackBeam = Color::Hex(0xE8762A);
 constexpr Color kRackDeck = Color::Hex(0x9DA7AC);
