@@ -61,7 +61,9 @@ void MoveAShelf(Driver& play, Shopper& me) {
   play.Expect(std::abs(DeltaAngle(yaw, YawOfPiece(shelf.Object()))) > 45, "the shelf was turned");
   play.Expect(glm::distance(shelf.Data()->Transform.Position, shelf.Object().Position()) < 1e-3f, "its record has its new place");
   ExpectDisplaysListed(play, 3);
-  play.Wait(3.2f);
+  const SceneObject* cover = PlayerInteraction::Find()->Object().Get<DisplayInteraction>()->AD_Loading_Screen;
+  play.Expect(cover && cover->IsActive(), "a short break follows the setting down of a display");
+  play.WaitUntil("the break is over", [&] { return !cover->IsActive(); }, 3.5f);
 }
 
 // The game saves itself when the day's hours run out, whatever the player is doing.
