@@ -78,8 +78,9 @@ void RackSlot::Initialize() {
   }
   BoxGenerator* generator = data.RackedBoxDatas.empty() ? nullptr : BoxGenerator::Instance();
   for (const std::shared_ptr<BoxData>& record : data.RackedBoxDatas) {
-    Box* box = generator ? generator->SpawnBox(record->Transform.Position, record->Transform.Rotation, record, &Object())
-                         : nullptr;
+    Box* box = generator
+                   ? generator->SpawnBox(record->Transform.Position, record->Transform.Rotation, record, &Object())
+                   : nullptr;
     if (!box) continue;
     box->SetRacked(true);
     if (auto* body = box->Object().Get<RigidBody>()) {

@@ -38,11 +38,11 @@ void StockTheSave(const std::filesystem::path& file, const std::map<int, std::ve
         slots.push_back(SavedSlot(product, units));
         counts[std::to_string(product)] = counts.value(std::to_string(product), 0) + units;
       }
-      displays.push_back({{"Transform",
-                           {{"Position", SavedVector(placing.spot.position)},
-                            {"Rotation", SavedRotation(placing.spot.Rotation())}}},
-                          {"DisplaySlots", slots},
-                          {"FurnitureID", placing.furnitureID}});
+      displays.push_back(
+          {{"Transform",
+            {{"Position", SavedVector(placing.spot.position)}, {"Rotation", SavedRotation(placing.spot.Rotation())}}},
+           {"DisplaySlots", slots},
+           {"FurnitureID", placing.furnitureID}});
     }
     progress["DisplayDatas"] = displays;
     progress["DisplayedProductData"] = counts;

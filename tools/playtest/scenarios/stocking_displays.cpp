@@ -5,12 +5,12 @@
 #include "goods/displays/display.h"
 #include "goods/displays/display_interaction.h"
 #include "goods/displays/display_manager.h"
+#include "goods/displays/display_slot.h"
+#include "goods/displays/label.h"
 #include "goods/racks/rack.h"
 #include "goods/racks/rack_interaction.h"
 #include "goods/racks/rack_manager.h"
 #include "player/interaction/player_interaction.h"
-#include "goods/displays/display_slot.h"
-#include "goods/displays/label.h"
 #include "playtest/scenarios/stock_save.h"
 #include "playtest/shopper/ground.h"
 #include "playtest/shopper/shopper.h"
@@ -18,9 +18,9 @@
 namespace aisle::playtest {
 namespace {
 
-constexpr Vec3 kFreeFloor{3.2f, 0, 4.6f};   ///< Open floor in the starting shop, clear of the doorways.
+constexpr Vec3 kFreeFloor{3.2f, 0, 4.6f};    ///< Open floor in the starting shop, clear of the doorways.
 constexpr Vec3 kStandInShop{3.2f, 0, 2.2f};  ///< Looking at it.
-constexpr Vec3 kByTheRack{4.5f, 0, 2.6f};  ///< Looking at open floor beside the moved shelf.
+constexpr Vec3 kByTheRack{4.5f, 0, 2.6f};    ///< Looking at open floor beside the moved shelf.
 
 bool Moving() { return PlayerInteraction::Find()->InInteraction(); }
 
@@ -41,7 +41,8 @@ void SetDown(Driver& play, Shopper& me, Vec3 where) {
   me.AimAt(where);
   play.Wait(0.6f);
   me.Press(InputActionID::USE);
-  play.WaitUntil("the piece is set down", [] { return !Moving(); }, 3);
+  play.WaitUntil(
+      "the piece is set down", [] { return !Moving(); }, 3);
 }
 
 void MoveAShelf(Driver& play, Shopper& me) {
@@ -59,11 +60,13 @@ void MoveAShelf(Driver& play, Shopper& me) {
   SetDown(play, me, kFreeFloor);
   play.Expect(FlatDistance(shelf.Object().Position(), kFreeFloor) < 0.8f, "the shelf stands where it was aimed");
   play.Expect(std::abs(DeltaAngle(yaw, YawOfPiece(shelf.Object()))) > 45, "the shelf was turned");
-  play.Expect(glm::distance(shelf.Data()->Transform.Position, shelf.Object().Position()) < 1e-3f, "its record has its new place");
+  play.Expect(glm::distance(shelf.Data()->Transform.Position, shelf.Object().Position()) < 1e-3f,
+              "its record has its new place");
   ExpectDisplaysListed(play, 3);
   const SceneObject* cover = PlayerInteraction::Find()->Object().Get<DisplayInteraction>()->AD_Loading_Screen;
   play.Expect(cover && cover->IsActive(), "a short break follows the setting down of a display");
-  play.WaitUntil("the break is over", [&] { return !cover->IsActive(); }, 3.5f);
+  play.WaitUntil(
+      "the break is over", [&] { return !cover->IsActive(); }, 3.5f);
 }
 
 // The game saves itself when the day's hours run out, whatever the player is doing.
@@ -71,7 +74,8 @@ void SaveInTheMiddleOfAMove(Driver& play, Shopper& me) {
   play.Say("carry a display as the day runs out and saves the game, restart, and find it where it stood");
   me.SetStoreOpen(true);
   const auto& clock = play.Find<DayCycleManager>();
-  play.WaitUntil("the day is nearly over", [&] { return clock.DayPercentage() > 0.985f; }, clock.m_DayDurationInRealtime * 60);
+  play.WaitUntil(
+      "the day is nearly over", [&] { return clock.DayPercentage() > 0.985f; }, clock.m_DayDurationInRealtime * 60);
   Display& fridge = *DisplayManager::Find()->Displays()[1];
   const Vec3 stood = fridge.Object().Position();
   const Vec3 moved = DisplayManager::Find()->Displays()[0]->Object().Position();
@@ -112,7 +116,8 @@ void MoveAndBoxTheShopsRack(Driver& play, Shopper& me) {
   const auto kept = racks.Racks()[0]->Data() == rack.Data() ? racks.Racks()[1]->Data() : racks.Racks()[0]->Data();
   me.HoldUse(rack);
   me.Press(InputActionID::CLOSE);
-  play.WaitUntil("the rack is boxed", [] { return !Moving(); }, 3);
+  play.WaitUntil(
+      "the rack is boxed", [] { return !Moving(); }, 3);
   play.Expect(racks.Racks().size() == 1, "one rack is left");
   play.Expect(SaveManager::Find()->Progression->RackDatas.size() == 1, "the boxed rack's record has left the save");
   play.Expect(SaveManager::Find()->Progression->RackDatas[0] == kept, "the other rack is still saved");
@@ -123,7 +128,8 @@ void TapLabel(Driver& play, Shopper& me, const Label& label) {
   const SceneObject& card = label.Object();
   me.WalkTo(Flat(card.Position() + card.Forward() * -1.1f));
   me.AimAt(label);
-  play.WaitUntil("the label is aimed at", [&] { return PlayerInteraction::Find()->CurrentInteractable1() == &label; }, 2);
+  play.WaitUntil(
+      "the label is aimed at", [&] { return PlayerInteraction::Find()->CurrentInteractable1() == &label; }, 2);
   me.Press(InputActionID::USE);
 }
 

@@ -1,7 +1,7 @@
 #include "content/art/store_plan.h"
+#include "content/catalogue/game_data.h"
 #include "content/scenes/store/store_parts.h"
 #include "core/layers.h"
-#include "content/catalogue/game_data.h"
 #include "goods/displays/display_interaction.h"
 #include "goods/displays/display_manager.h"
 #include "goods/furniture/furniture_placer.h"

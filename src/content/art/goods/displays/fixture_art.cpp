@@ -11,9 +11,9 @@ namespace {
 using namespace palette;
 
 // Named dimensions, in metres.
-constexpr float kSide = 0.025f;      ///< The end panels of a shelf.
+constexpr float kSide = 0.025f;  ///< The end panels of a shelf.
 constexpr float kBackPanel = 0.025f;
-constexpr float kBoard = 0.025f;     ///< A shelf's board.
+constexpr float kBoard = 0.025f;      ///< A shelf's board.
 constexpr float kRailHeight = 0.05f;  ///< The price rail on a board's front edge.
 constexpr float kRailDepth = 0.015f;
 constexpr float kClearance = 0.02f;  ///< Free room beside a slot's units, so that nothing scrapes.
@@ -33,7 +33,6 @@ struct Grid {
   int levels = 1;
   Vec3 room{};
 };
-
 
 /// A rail with the store's green face and a cream edge along its top.
 void PriceRail(Shape& shape, Vec3 centre, float width) {
@@ -70,7 +69,8 @@ Fixture Shelf(Grid grid) {
   shape.Box({width - 2 * kSide, 0.03f, depth}, kWarmWhite).Move({0, height - 0.015f, 0});
   for (int c = 1; c < grid.columns; ++c) {
     const float x = -width / 2 + kSide + c * cell + (c - 0.5f) * kSide;
-    shape.Box({kSide * 0.6f, height - kick, depth - kBackPanel - 0.02f}, kSteel).Move({x, kick + (height - kick) / 2, 0.01f});
+    shape.Box({kSide * 0.6f, height - kick, depth - kBackPanel - 0.02f}, kSteel)
+        .Move({x, kick + (height - kick) / 2, 0.01f});
   }
   for (int level = 0; level < grid.levels; ++level) {
     const float floor = kick + kBoard + level * pitch;
@@ -78,10 +78,11 @@ Fixture Shelf(Grid grid) {
     PriceRail(shape, {0, floor - kBoard - kRailHeight / 2 + 0.012f, front - kRailDepth / 2}, width - 2 * kSide);
     for (int c = 0; c < grid.columns; ++c) {
       const float x = -width / 2 + kSide + cell / 2 + c * (cell + kSide);
-      fixture.slots.push_back({.floor = {x, floor, front + kFrontLip + grid.room.z / 2},
-                               .room = grid.room,
-                               .rail = {x, floor - kBoard - kRailHeight / 2 + 0.012f, front - kRailDepth - kRailInFront},
-                               .railWidth = cell});
+      fixture.slots.push_back(
+          {.floor = {x, floor, front + kFrontLip + grid.room.z / 2},
+           .room = grid.room,
+           .rail = {x, floor - kBoard - kRailHeight / 2 + 0.012f, front - kRailDepth - kRailInFront},
+           .railWidth = cell});
     }
   }
   Header(shape, width, height, front + 0.02f);
@@ -124,7 +125,8 @@ Fixture Fridge(Grid grid) {
   glow.Box({width - 2 * kWall - 0.06f, 0.02f, 0.03f}, kWhite).Move({0, height - kWall - 0.02f, doorPlane + 0.06f});
   for (int c = 1; c < grid.columns; ++c) {
     const float x = -width / 2 + kWall + c * cell + (c - 0.5f) * mullion;
-    shape.Box({mullion, height - inside - kWall, 0.04f}, kDarkSteel).Move({x, inside + (height - inside - kWall) / 2, doorPlane});
+    shape.Box({mullion, height - inside - kWall, 0.04f}, kDarkSteel)
+        .Move({x, inside + (height - inside - kWall) / 2, doorPlane});
   }
   for (int level = 0; level < grid.levels; ++level) {
     const float floor = inside + 0.012f + level * pitch;
@@ -150,7 +152,8 @@ Fixture Fridge(Grid grid) {
     const float y = inside + doorHeight / 2;
     shape.Box({cell, 0.04f, 0.03f}, kDarkSteel).Move({x, inside + 0.02f, doorPlane});
     shape.Box({cell, 0.04f, 0.03f}, kDarkSteel).Move({x, height - kWall - 0.02f, doorPlane});
-    for (float edge : {-1.f, 1.f}) shape.Box({0.03f, doorHeight, 0.03f}, kDarkSteel).Move({x + edge * (cell / 2 - 0.015f), y, doorPlane});
+    for (float edge : {-1.f, 1.f})
+      shape.Box({0.03f, doorHeight, 0.03f}, kDarkSteel).Move({x + edge * (cell / 2 - 0.015f), y, doorPlane});
     // A pull bar along the top of the door, clear of the labels and tags on the rails.
     shape.Box({cell * 0.5f, 0.022f, 0.03f}, kSteel).Move({x, height - kWall - 0.07f, doorPlane - 0.035f});
     glass.Box({cell - 0.06f, doorHeight - 0.08f, 0.006f}, kWhite, kFrontSide | kBackSide).Move({x, y, doorPlane});
@@ -188,9 +191,12 @@ Fixture ChestFreezer(int bins, Vec3 room) {
   for (float x : {-width / 2 + kWall / 2, width / 2 - kWall / 2}) {
     shape.Chamfered({kWall, wallHeight, depth - 2 * kWall}, 0.01f, kEnamel).Move({x, wallMiddle, 0});
   }
-  shape.Box({width - 2 * kWall, base - 0.1f, depth - 2 * kWall}, kEnamel, kTopSide).Move({0, 0.1f + (base - 0.1f) / 2, 0});
-  shape.Box({width + 0.02f, 0.06f, depth + 0.02f}, kDeepGreen, kAllSides & ~kTopSide & ~kBottomSide).Move({0, 0.26f, 0});
-  for (float z : {front + 0.015f, depth / 2 - 0.015f}) shape.Box({width, 0.03f, 0.03f}, kSteel).Move({0, rim + 0.015f, z});
+  shape.Box({width - 2 * kWall, base - 0.1f, depth - 2 * kWall}, kEnamel, kTopSide)
+      .Move({0, 0.1f + (base - 0.1f) / 2, 0});
+  shape.Box({width + 0.02f, 0.06f, depth + 0.02f}, kDeepGreen, kAllSides & ~kTopSide & ~kBottomSide)
+      .Move({0, 0.26f, 0});
+  for (float z : {front + 0.015f, depth / 2 - 0.015f})
+    shape.Box({width, 0.03f, 0.03f}, kSteel).Move({0, rim + 0.015f, z});
   for (float x : {-width / 2 + 0.015f, width / 2 - 0.015f}) {
     shape.Box({0.03f, 0.03f, depth}, kSteel).Move({x, rim + 0.015f, 0});
   }
@@ -244,11 +250,13 @@ Fixture ProduceCrate(int columns, Vec3 room) {
   shape.Block({-width / 2, 0, front + 0.02f}, {width / 2, 0.08f, depth / 2}, kDarkWood);
   shape.Block({-width / 2 + 0.02f, 0.08f, front + 0.03f}, {width / 2 - 0.02f, lows[0] - 0.01f, depth / 2}, kWood)
       .Shade(0.7f, 0.95f);
-  shape.Block({-width / 2 + 0.02f, lows[0] - 0.01f, front + 0.05f + crateDepth}, {width / 2 - 0.02f, lows[1] - 0.01f, depth / 2},
-              kWood)
+  shape
+      .Block({-width / 2 + 0.02f, lows[0] - 0.01f, front + 0.05f + crateDepth},
+             {width / 2 - 0.02f, lows[1] - 0.01f, depth / 2}, kWood)
       .Shade(0.75f, 0.95f);
   for (float x : {-width / 2 + 0.02f, width / 2 - 0.02f}) {
-    shape.Box({0.04f, lows[1] + room.y + 0.1f, 0.04f}, kDarkWood).Move({x, (lows[1] + room.y + 0.1f) / 2, depth / 2 - 0.02f});
+    shape.Box({0.04f, lows[1] + room.y + 0.1f, 0.04f}, kDarkWood)
+        .Move({x, (lows[1] + room.y + 0.1f) / 2, depth / 2 - 0.02f});
   }
   for (int tier = 0; tier < 2; ++tier) {
     const float z = front + 0.05f + crateDepth / 2 + tier * crateDepth;
@@ -261,8 +269,10 @@ Fixture ProduceCrate(int columns, Vec3 room) {
         const float y = low + wallHeight * (0.25f + 0.5f * s);
         shape.Box({cell - 0.01f, wallHeight * 0.4f, kSlat}, kWood).Move({x, y, z - crateDepth / 2 + kSlat / 2});
         shape.Box({cell - 0.01f, wallHeight * 0.4f, kSlat}, kWood).Move({x, y, z + crateDepth / 2 - kSlat / 2});
-        shape.Box({kSlat, wallHeight * 0.4f, crateDepth - 0.01f}, kWood).Move({x - cell / 2 + kSlat / 2 + 0.005f, y, z});
-        shape.Box({kSlat, wallHeight * 0.4f, crateDepth - 0.01f}, kWood).Move({x + cell / 2 - kSlat / 2 - 0.005f, y, z});
+        shape.Box({kSlat, wallHeight * 0.4f, crateDepth - 0.01f}, kWood)
+            .Move({x - cell / 2 + kSlat / 2 + 0.005f, y, z});
+        shape.Box({kSlat, wallHeight * 0.4f, crateDepth - 0.01f}, kWood)
+            .Move({x + cell / 2 - kSlat / 2 - 0.005f, y, z});
       }
       const Vec3 rail{x, low + wallHeight * 0.75f, z - crateDepth / 2 - kRailInFront - 0.01f};
       fixture.slots.push_back({.floor = {x, low, z}, .room = room, .rail = rail, .railWidth = cell});
@@ -299,8 +309,8 @@ Fixture Rack(Grid grid) {
       shape.Box({kUpright + 0.04f, 0.012f, kUpright + 0.04f}, kDarkSteel).Move({x, 0.006f, z});
     }
     for (int brace = 0; brace < grid.levels; ++brace) {
-      shape.Bar({x, firstDeck + brace * pitch, front + kUpright}, {x, firstDeck + (brace + 0.8f) * pitch, depth / 2 - kUpright},
-                0.02f, kSteel);
+      shape.Bar({x, firstDeck + brace * pitch, front + kUpright},
+                {x, firstDeck + (brace + 0.8f) * pitch, depth / 2 - kUpright}, 0.02f, kSteel);
     }
   }
   for (int level = 0; level < grid.levels; ++level) {
@@ -337,15 +347,24 @@ Fixture Make(FixtureModel model) {
   const Vec3 shelf = Roomier(measures::SlotRoom(DisplayType::SHELF));
   const Vec3 fridge = Roomier(measures::SlotRoom(DisplayType::FRIDGE));
   switch (model) {
-    case FixtureModel::WallShelf: return Shelf({2, 4, shelf});
-    case FixtureModel::CompactShelf: return Shelf({1, 5, shelf});
-    case FixtureModel::WideShelf: return Shelf({3, 4, shelf});
-    case FixtureModel::SmallFridge: return Fridge({1, 5, fridge});
-    case FixtureModel::LargeFridge: return Fridge({2, 5, fridge});
-    case FixtureModel::ChestFreezer: return ChestFreezer(3, Roomier(measures::SlotRoom(DisplayType::FREEZER)));
-    case FixtureModel::ProduceCrate: return ProduceCrate(2, Roomier(measures::SlotRoom(DisplayType::CRATE)));
-    case FixtureModel::SmallRack: return Rack({1, 3, measures::kRackSlotRoom + Vec3(0.02f)});
-    case FixtureModel::LargeRack: return Rack({2, 3, measures::kRackSlotRoom + Vec3(0.02f)});
+    case FixtureModel::WallShelf:
+      return Shelf({2, 4, shelf});
+    case FixtureModel::CompactShelf:
+      return Shelf({1, 5, shelf});
+    case FixtureModel::WideShelf:
+      return Shelf({3, 4, shelf});
+    case FixtureModel::SmallFridge:
+      return Fridge({1, 5, fridge});
+    case FixtureModel::LargeFridge:
+      return Fridge({2, 5, fridge});
+    case FixtureModel::ChestFreezer:
+      return ChestFreezer(3, Roomier(measures::SlotRoom(DisplayType::FREEZER)));
+    case FixtureModel::ProduceCrate:
+      return ProduceCrate(2, Roomier(measures::SlotRoom(DisplayType::CRATE)));
+    case FixtureModel::SmallRack:
+      return Rack({1, 3, measures::kRackSlotRoom + Vec3(0.02f)});
+    case FixtureModel::LargeRack:
+      return Rack({2, 3, measures::kRackSlotRoom + Vec3(0.02f)});
   }
   return {};
 }

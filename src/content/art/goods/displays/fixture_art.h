@@ -10,10 +10,19 @@
 /// modelled about the middle of its footprint on the floor, its front to -Z, with the places where its slots lie.
 namespace aisle::art {
 
-enum class FixtureModel { WallShelf, CompactShelf, WideShelf, SmallFridge, LargeFridge, ChestFreezer, ProduceCrate,
-                          SmallRack, LargeRack };
+enum class FixtureModel {
+  WallShelf,
+  CompactShelf,
+  WideShelf,
+  SmallFridge,
+  LargeFridge,
+  ChestFreezer,
+  ProduceCrate,
+  SmallRack,
+  LargeRack
+};
 constexpr auto NamesOf(FixtureModel) {
-  return std::array{"WallShelf",   "CompactShelf", "WideShelf", "SmallFridge", "LargeFridge",
+  return std::array{"WallShelf",    "CompactShelf", "WideShelf", "SmallFridge", "LargeFridge",
                     "ChestFreezer", "ProduceCrate", "SmallRack", "LargeRack"};
 }
 
@@ -27,10 +36,10 @@ struct FixtureSlot {
 };
 
 struct Fixture {
-  MeshPtr body;   ///< Opaque, vertex-coloured.
-  MeshPtr glow;   ///< The lit inside of a fridge or freezer; may be null.
-  MeshPtr glass;  ///< Doors and lids; may be null.
-  Vec3 size{};    ///< Of the footprint and height.
+  MeshPtr body;                    ///< Opaque, vertex-coloured.
+  MeshPtr glow;                    ///< The lit inside of a fridge or freezer; may be null.
+  MeshPtr glass;                   ///< Doors and lids; may be null.
+  Vec3 size{};                     ///< Of the footprint and height.
   std::vector<FixtureSlot> slots;  ///< Left to right, then bottom to top; front to back for a crate.
   std::vector<Bounds> solids;      ///< What stops the player: the carcass, never the open fronts.
   Vec2 back{};                     ///< An upright panel that hides what is behind it: width and height, at the back.

@@ -6,10 +6,10 @@
 #include "content/templates/furniture/movable.h"
 #include "content/templates/goods/pricing/price_tag_template.h"
 #include "core/layers.h"
-#include "goods/furniture/furniture_placing_mode.h"
 #include "goods/displays/display.h"
 #include "goods/displays/display_slot.h"
 #include "goods/displays/label.h"
+#include "goods/furniture/furniture_placing_mode.h"
 #include "goods/racks/rack.h"
 #include "goods/racks/rack_slot.h"
 #include "platform/physics.h"
@@ -21,7 +21,7 @@ namespace aisle {
 namespace {
 
 constexpr float kUnitsPerMetre = 1000;
-constexpr Vec2 kLabelSize{92, 50};  ///< Millimetres.
+constexpr Vec2 kLabelSize{92, 50};      ///< Millimetres.
 constexpr float kSignDrawDistance = 9;  ///< Metres; further away the rail's own colour reads well enough.
 constexpr float kSlotDrawDistance = 40;
 constexpr float kStandingDistance = 0.55f;  ///< In front of the fixture, where a person's feet are.
