@@ -86,6 +86,8 @@ Fixture Shelf(Grid grid) {
     }
   }
   Header(shape, width, height, front + 0.02f);
+  fixture.sign = {0.06f, height + 0.085f, front + 0.019f};
+  fixture.signWidth = width - 0.4f;
   shape.All().Shade(0.8f, 1);
   fixture.body = shape.Finish();
   fixture.solids = {{{-width / 2, 0, front + 0.06f}, {width / 2, height + 0.16f, depth / 2}}};
@@ -159,6 +161,8 @@ Fixture Fridge(Grid grid) {
     glass.Box({cell - 0.06f, doorHeight - 0.08f, 0.006f}, kWhite, kFrontSide | kBackSide).Move({x, y, doorPlane});
   }
   Header(shape, width, height, front + 0.02f);
+  fixture.sign = {0.06f, height + 0.085f, front + 0.019f};
+  fixture.signWidth = width - 0.4f;
   shape.All().Shade(0.85f, 1);
   fixture.body = shape.Finish();
   fixture.glow = glow.Finish();
@@ -279,6 +283,8 @@ Fixture ProduceCrate(int columns, Vec3 room) {
     }
   }
   shape.Chamfered({width, 0.14f, 0.04f}, 0.01f, kGreen).Move({0, lows[1] + room.y + 0.05f, depth / 2 - 0.02f});
+  fixture.sign = {0, lows[1] + room.y + 0.05f, depth / 2 - 0.041f};
+  fixture.signWidth = width - 0.2f;
   shape.All().Shade(0.85f, 1);
   fixture.body = shape.Finish();
   fixture.solids = {{{-width / 2, 0, front + 0.05f}, {width / 2, lows[0] - 0.01f, depth / 2}},

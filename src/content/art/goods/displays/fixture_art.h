@@ -44,6 +44,9 @@ struct Fixture {
   std::vector<Bounds> solids;      ///< What stops the player: the carcass, never the open fronts.
   Vec2 back{};                     ///< An upright panel that hides what is behind it: width and height, at the back.
   bool rack = false;
+  /// The middle of the face of its sign band, which faces -Z, and the width free for words; 0 wide when it has none.
+  Vec3 sign{};
+  float signWidth = 0;
 };
 
 /// Made once for the run.

@@ -67,6 +67,34 @@ void AddSlotVolume(SceneObject& slot, const art::Fixture& fixture, const art::Fi
   slot.Add<BoxCollider>(Vec3(spot.room.x, spot.room.y, back - front), Vec3(0, spot.room.y / 2, (front + back) / 2));
 }
 
+/// The words on a display's sign band, for what it holds.
+std::string_view SignWords(DisplayType type) {
+  switch (type) {
+    case DisplayType::FREEZER:
+      return "Frozen";
+    case DisplayType::FRIDGE:
+      return "Chilled";
+    case DisplayType::CRATE:
+      return "Fresh produce";
+    case DisplayType::SHELF:
+      return "Groceries";
+  }
+  return {};
+}
+
+void AddSign(SceneObject& root, const art::Fixture& fixture, DisplayType type) {
+  constexpr float kUnitsPerSignMetre = 500;
+  constexpr float kSignHeight = 0.13f;
+  constexpr float kSignDrawDistance = 25;
+  if (fixture.signWidth <= 0) return;
+  const Vec2 size = Vec2(fixture.signWidth, kSignHeight) * kUnitsPerSignMetre;
+  auto sign = ui::Sign(root, "Sign", size, fixture.signWidth, fixture.sign);
+  sign->SetDrawDistance(kSignDrawDistance);
+  auto words = ui::On(sign->Object()).Label({FontFace::Black, 58, palette::kCream}, std::string(SignWords(type)));
+  words->SetRich(false);
+  words.Stretch().Centred().Fitted(30);
+}
+
 std::vector<Ref<Renderer>> AddBody(SceneObject& root, const art::Fixture& fixture) {
   SceneObject& body = root.AddChild("Model");
   std::vector<Ref<Renderer>> renderers{body.Add<Renderer>(fixture.body, art::Matte())};
@@ -106,6 +134,7 @@ void BuildDisplay(SceneObject& root, int furnitureID, DisplayType type, art::Fix
   display.m_ID = furnitureID;
   display.m_Type = type;
   const std::vector<Ref<Renderer>> renderers = AddBody(root, fixture);
+  AddSign(root, fixture, type);
   for (size_t i = 0; i < fixture.slots.size(); ++i) {
     const art::FixtureSlot& spot = fixture.slots[i];
     SceneObject& object = root.AddChild(Concat("Slot ", i + 1), spot.floor);
