@@ -7,6 +7,8 @@
 #include "goods/displays/display_manager.h"
 #include "goods/displays/display_slot.h"
 #include "goods/displays/label.h"
+#include "goods/furniture/furniture_box.h"
+#include "goods/furniture/furniture_placer.h"
 #include "goods/racks/rack.h"
 #include "goods/racks/rack_interaction.h"
 #include "goods/racks/rack_manager.h"
@@ -99,28 +101,64 @@ void SaveInTheMiddleOfAMove(Driver& play, Shopper& me) {
   play.Expect(standsAt(stood), "the display that was carried stands where it last stood");
 }
 
-void MoveAndBoxTheShopsRack(Driver& play, Shopper& me) {
-  play.Say("move the shop's rack into the middle of the shop, then box it up");
+FurnitureBoxInteraction& Carrying() { return *Scenes::FindFirst<FurnitureBoxInteraction>(Include::Inactive); }
+
+/// Close packs the piece in hand into its furniture box, which the player then carries; Use opens it again at `where`,
+/// and the piece comes out to be set down.
+void BoxAndUnbox(Driver& play, Shopper& me, Vec3 standAt, Vec3 setDownAt) {
+  me.Press(InputActionID::CLOSE);
+  play.WaitUntil(
+      "the player carries the piece's box", [] { return Carrying().Box() != nullptr; }, 3);
+  me.WalkTo(standAt);
+  me.Face(0, 35);
+  me.Press(InputActionID::USE);
+  play.WaitUntil(
+      "the piece comes out of its box", [] { return FurniturePlacer::Instance()->MovedFurniture(); }, 3);
+  SetDown(play, me, setDownAt);
+}
+
+void MoveBoxAndUnboxTheShopsRack(Driver& play, Shopper& me) {
+  play.Say("move the shop's rack into the middle of the shop, then box it up and unbox it again");
   auto& racks = *RackManager::Find();
   play.Expect(racks.Racks().size() == 2, "a rack stands in the shop, and one in the storage room");
   Rack& rack = *racks.Racks()[0];
-  int countChanges = 0;
-  racks.OnRackCountChanged.Add(&rack, [&] { ++countChanges; });
+  const auto countChanges = std::make_shared<int>(0);
+  racks.OnRackCountChanged.Add(&racks, [countChanges] { ++*countChanges; });
   me.HoldUse(rack);
   me.WalkTo(kByTheRack);
   play.Expect(PlayerInteraction::Find()->Object().Get<RackInteraction>()->Enabled(), "the rack's mode is on");
   play.Expect(me.Offered(InputActionID::CLOSE), "Close is offered while a rack is moved");
   SetDown(play, me, kByTheRack + Vec3(0, 0, 2.0f));
-  play.Expect(racks.Racks().size() == 2 && countChanges == 2, "the moved rack left and joined its registry again");
+  play.Expect(racks.Racks().size() == 2 && *countChanges == 2, "the moved rack left and joined its registry again");
 
   const auto kept = racks.Racks()[0]->Data() == rack.Data() ? racks.Racks()[1]->Data() : racks.Racks()[0]->Data();
   me.HoldUse(rack);
   me.Press(InputActionID::CLOSE);
   play.WaitUntil(
-      "the rack is boxed", [] { return !Moving(); }, 3);
+      "the player carries the rack's box", [] { return Carrying().Box() != nullptr; }, 3);
   play.Expect(racks.Racks().size() == 1, "one rack is left");
   play.Expect(SaveManager::Find()->Progression->RackDatas.size() == 1, "the boxed rack's record has left the save");
   play.Expect(SaveManager::Find()->Progression->RackDatas[0] == kept, "the other rack is still saved");
+
+  *countChanges = 0;
+  me.WalkTo(kByTheRack);
+  me.Face(0, 35);
+  me.Press(InputActionID::USE);
+  play.WaitUntil(
+      "the rack comes out of its box", [] { return FurniturePlacer::Instance()->MovedFurniture(); }, 3);
+  SetDown(play, me, kByTheRack + Vec3(0, 0, 2.0f));
+  play.Expect(*countChanges == 3, "unboxing raised the rack count three times: opened, picked up and set down");
+  play.Expect(racks.Racks().size() == 2 && SaveManager::Find()->Progression->RackDatas.size() == 2,
+              "the unboxed rack stands, and is saved");
+}
+
+void BoxAndUnboxAShelf(Driver& play, Shopper& me) {
+  play.Say("box the moved shelf, and unbox it elsewhere");
+  Display& shelf = *DisplayManager::Find()->Displays()[0];
+  me.HoldUse(shelf);
+  me.WalkTo(kStandInShop);
+  BoxAndUnbox(play, me, {2.0f, 0, 3.0f}, {2.0f, 0, 5.0f});
+  ExpectDisplaysListed(play, 3);
 }
 
 /// A label on the lowest rail is seen best from a step away.
@@ -171,7 +209,8 @@ void PlayStockingDisplays(Driver& play) {
   ExpectDisplaysListed(play, 3);
   MoveAShelf(play, me);
   SaveInTheMiddleOfAMove(play, me);
-  MoveAndBoxTheShopsRack(play, me);
+  MoveBoxAndUnboxTheShopsRack(play, me);
+  BoxAndUnboxAShelf(play, me);
   ClearLabels(play, me);
 }
 
