@@ -15,6 +15,7 @@ StoreStep BuildStoreBoxes;
 StoreStep BuildStoreBoxMode;
 StoreStep BuildStoreScreens;
 StoreStep BuildStorePricing;
+StoreStep BuildStoreDisplays;
 StoreStep BuildStoreDayFinished;
 StoreStep BuildStoreFurniture;
 
@@ -36,6 +37,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreScreens,
     BuildStoreFurniture,
     BuildStorePricing,
+    BuildStoreDisplays,
     BuildStoreDayFinished,
 };
 // clang-format on
