@@ -4,10 +4,7 @@
 #include "goods/boxes/box.h"
 #include "goods/boxes/box_generator.h"
 
-// Furniture boxes stand only in a build that has them.
-#ifdef AISLE_WITH_FURNITURE_BOXES
 #include "goods/furniture/furniture_box.h"
-#endif
 
 namespace aisle {
 namespace {
@@ -41,12 +38,8 @@ void DeliveryManager::Delivery(const CartData& order) {
     const FurnitureSO* furniture = IDManager::Instance()->FurnitureSO(line->FirstItemID());
     if (!furniture) continue;
     for (int k = BoxesIn(*line); k > 0; --k) {
-#ifdef AISLE_WITH_FURNITURE_BOXES
       const Vec3 at = point + kUp * (space * static_cast<float>(n));
       if (FurnitureBox* box = generator.SpawnBox(furniture, at, Quat{}, Object())) box->Setup(furniture->ID, true);
-#else
-      Log::Error("This build has no furniture boxes, so ", furniture->FurnitureName(), " cannot be delivered");
-#endif
       ++n;
     }
   }

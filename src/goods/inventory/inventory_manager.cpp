@@ -28,8 +28,6 @@ void InventoryManager::Awake() {
   for (const auto& box : boxes) {
     if (!generator.SpawnBox(box->Transform.Position, box->Transform.Rotation, box)) RemoveRecord(*m_Boxes, box);
   }
-  // Furniture boxes stand only in a build that has them; their records are kept either way.
-#ifdef AISLE_WITH_FURNITURE_BOXES
   const RecordList<FurnitureBoxData> shelfBoxes = *m_ShelfBoxes;
   for (const auto& box : shelfBoxes) {
     if (!box->Furniture()) {
@@ -39,7 +37,6 @@ void InventoryManager::Awake() {
       RemoveRecord(*m_ShelfBoxes, box);
     }
   }
-#endif
 }
 
 void InventoryManager::AddBox(std::shared_ptr<BoxData> box) {

@@ -1,17 +1,13 @@
 #include "goods/inventory/inventory_manager.h"
 
-#ifdef AISLE_WITH_SLOTS
 #include "goods/displays/display_manager.h"
-#endif
 
 namespace aisle {
 
 // The displays count their own units. Without displays to ask, the inventory's own count stands in: it says the same of
 // a consistent store.
 int InventoryManager::ProductCount(int productID) const {
-#ifdef AISLE_WITH_SLOTS
   if (const auto* displays = DisplayManager::Find()) return displays->GetDisplayedProductCount(productID);
-#endif
   return m_DisplayedProducts->ValueOr(productID, 0);
 }
 

@@ -6,9 +6,7 @@
 #include "playtest/driver/audit.h"
 #include "playtest/driver/registry.h"
 
-#ifdef AISLE_WITH_SLOTS
 #include "goods/displays/display_slot.h"
-#endif
 
 namespace aisle::playtest {
 namespace {
@@ -21,9 +19,7 @@ class StockAudit : public Audit {
     const auto* inventory = InventoryManager::Find();
     if (!inventory || !inventory->Started()) return;
     CheckBoxes(*inventory);
-#ifdef AISLE_WITH_SLOTS
     CheckDisplayedCounts(*inventory);
-#endif
   }
 
  private:
@@ -48,7 +44,6 @@ class StockAudit : public Audit {
     Require(loose == listed.size(), listed.size(), " loose boxes are listed, and ", loose, " stand in the store");
   }
 
-#ifdef AISLE_WITH_SLOTS
   void CheckDisplayedCounts(const InventoryManager& inventory) {
     OrderedMap<int, int> onSlots;
     for (const DisplaySlot* slot : Scenes::FindAll<DisplaySlot>()) {
@@ -62,7 +57,6 @@ class StockAudit : public Audit {
       Require(inventory.IsProductDisplayed(product), count, " units of product ", product, " stand uncounted on slots");
     }
   }
-#endif
 };
 
 const Register<AuditKind> kAudit({.name = "stock", .make = MakeAudit<StockAudit>});

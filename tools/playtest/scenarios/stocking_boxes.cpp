@@ -1,5 +1,3 @@
-// Boxes are carried to display slots, so the play-through stands only in a build that has them.
-#ifdef AISLE_WITH_SLOTS
 
 #include "content/art/store_plan.h"
 #include "core/save/save_manager.h"
@@ -189,4 +187,3 @@ const Register<Scenario> kStockingBoxes({.name = "stocking-boxes",
 }  // namespace
 }  // namespace aisle::playtest
 
-#endif

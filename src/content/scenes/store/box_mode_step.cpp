@@ -1,10 +1,7 @@
 #include "content/scenes/store/store_parts.h"
 #include "core/layers.h"
 
-// The box mode works on display slots and rack slots, and stands only in a build that has them.
-#ifdef AISLE_WITH_SLOTS
 #include "goods/boxes/box_interaction.h"
-#endif
 
 namespace aisle {
 namespace {
@@ -13,20 +10,18 @@ constexpr float kReach = 3;
 constexpr float kUnitInterval = 0.12f;  ///< Seconds between two units while Place or Take is held.
 constexpr float kDelayAfterOpening = 0.45f;
 /// Walls and furniture stop the aim, so nothing behind them is targeted.
-[[maybe_unused]] constexpr LayerMask kBoxTargets{layers::kGround, layers::kWall, layers::kFurniture,
+constexpr LayerMask kBoxTargets{layers::kGround, layers::kWall, layers::kFurniture,
                                                  layers::kInteractable, layers::kSlot};
 
 }  // namespace
 
 /// The player's mode while carrying a product box.
-void BuildStoreBoxMode(SceneObject& /*root*/, [[maybe_unused]] StoreParts& parts) {
-#ifdef AISLE_WITH_SLOTS
+void BuildStoreBoxMode(SceneObject& /*root*/, StoreParts& parts) {
   auto& mode = parts.player.body->Add<BoxInteraction>();
   mode.m_MaxRaycastDistance = kReach;
   mode.m_BoxInteractionLayer = kBoxTargets;
   mode.m_ProductInteractionInterval = kUnitInterval;
   mode.m_MinTimeToStartPlacingAfterOpeningBox = kDelayAfterOpening;
-#endif
 }
 
 }  // namespace aisle
