@@ -43,12 +43,14 @@ class PlayerTest : public testing::Test {
   static constexpr float kEyes = 1.6f;
   static constexpr float kDegreesPerPixel = 0.2f;
 
-  PlayerTest() {
+  /// `addModes` puts further modes on the body before it wakes.
+  explicit PlayerTest(const std::function<void(SceneObject& body)>& addModes = {}) {
     InstallBulletPhysics();
     AddBlock({0, -0.5f, 0}, {200, 1, 200}, layers::kGround).SetTag("Floor");
-    app.Build([this](SceneObject& root) {
+    app.Build([this, &addModes](SceneObject& root) {
       BuildInput(root.AddChild("Input"));
       BuildBody(root.AddChild("Player"));
+      if (addModes) addModes(*body);
       BuildHud(root.AddChild("HUD"));
       switcher->m_PlayerResetTransform = root.AddChild("Start");
       root.Add<HighlightManager>();

@@ -12,6 +12,7 @@ StoreStep BuildStoreWorld;
 StoreStep BuildStoreSounds;
 StoreStep BuildStorePlayer;
 StoreStep BuildStoreScreens;
+StoreStep BuildStoreComputer;
 StoreStep BuildStoreDayFinished;
 
 namespace {
@@ -28,6 +29,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreSounds,
     BuildStorePlayer,
     BuildStoreScreens,
+    BuildStoreComputer,
     BuildStoreDayFinished,
 };
 // clang-format on
