@@ -1,5 +1,6 @@
 #include "content/catalogue/store_tuning.h"
 #include "content/catalogue/tuning.h"
+#include "content/screens/computer/market_tuning.h"
 #include "content/screens/menus/menu_tuning.h"
 #include "content/templates/player_tuning.h"
 
@@ -11,6 +12,7 @@ void ReadAllTuning() {
   Tuning<ExpensesTuning>();
   Tuning<LevelTuning>();
   Tuning<LightingTuning>();
+  Tuning<MarketTuning>();
   Tuning<MenuTuning>();
   Tuning<PlayerTuning>();
 }

@@ -17,6 +17,10 @@ void PhotographComputer(Driver& play) {
   me.Use(computer);
   play.Wait(2.5f);
   play.Photograph("computer-desktop");
+  play.TapText("Market");
+  play.Wait(0.5f);
+  play.Photograph("computer-market");
+  play.Tap(computer.OperatingSystem()->Object().Find("Desktop/Windows/Market/Title bar/Close Market"));
   play.TapText("Store Name");
   play.Wait(0.5f);
   play.Photograph("computer-store-name");

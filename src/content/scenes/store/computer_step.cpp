@@ -19,6 +19,7 @@ void BuildStoreComputer(SceneObject& root, StoreParts& parts) {
   parts.player.body->Add<ComputerInteraction>().AD_Loading_Screen = parts.hud.adCover;
   ComputerParts computer = BuildComputer(root, {plan::kDesk.position, plan::kDesk.Rotation()});
   computer.computer->AD_Loading_Screen = parts.hud.adCover;
+  BuildMarketApp(computer.desktop);
   BuildStoreNameApp(computer.desktop);
   parts.computer = computer.desktop;
 }

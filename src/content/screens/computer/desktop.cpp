@@ -15,7 +15,7 @@ constexpr float kTileSize = 9 * kGap;
 /// Windows keep the HUD's corner free on the right, where Exit shows.
 /// Windows keep clear of the HUD: Exit and Cancel on the right, which lie over the desktop.
 constexpr Insets kWindowInsets{18 * kGap, kPad, 14 * kGap, 13 * kGap};
-constexpr float kActionButtonsWidth = 26 * kGap;
+constexpr float kActionButtonsWidth = 40 * kGap;
 constexpr Color kWallpaperTop = Color::Hex(0x2F8A63);
 constexpr Color kWallpaperBottom = Color::Hex(0x0F3B2B);
 constexpr TextStyle kOnWallpaper{FontFace::SemiBold, 16, kWhite};

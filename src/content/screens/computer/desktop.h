@@ -32,5 +32,7 @@ ui::Widget AddApp(DesktopParts& desktop, const AppLook& app);
 
 /// The app that renames the store, for a fee or an ad.
 void BuildStoreNameApp(DesktopParts& desktop);
+/// The wholesale shop: its pages of products and furniture, and the order cart.
+void BuildMarketApp(DesktopParts& desktop);
 
 }  // namespace aisle
