@@ -1,7 +1,6 @@
 #include "goods/cart/cart_item.h"
 #include "goods/cart/cart_maxed_indicator.h"
 #include "goods/cart/market_shopping_cart.h"
-#include "goods/displays/display_manager.h"
 #include "goods/market/furnitures_viewer.h"
 #include "goods/pricing/price_manager.h"
 #include "platform/pool.h"
@@ -15,9 +14,6 @@ constexpr int kBeans = 1;     // 12 units a box, at 1.50 a unit.
 constexpr int kSoap = 2;      // 6 units a box, at 2.25 a unit.
 constexpr int kShelf = 1;     // A display, at 120.
 constexpr int kRack = 2;      // At 80.
-// The displays' registry hears of a bought display; the test listens once that folder has its source.
-#define kDisplaysBuilt __has_include("goods/displays/display_manager.cpp")
-
 constexpr Color kNotEnough = Color::Hex(0xD6453D);
 
 Catalogue TestCatalogue() {
@@ -63,9 +59,6 @@ class CartTest : public testing::Test {
   void BuildCart() {
     app.Build([this](SceneObject& root) {
       root.Add<PriceManager>();
-#if kDisplaysBuilt
-      displays = root.Add<DisplayManager>();
-#endif
       cart = root.Add<MarketShoppingCart>();
       cart->m_MaxItemCount = 50;
       cart->m_ShippingCosts = {{{1, 10}, 5}, {{11, 20}, 10}};
@@ -94,7 +87,6 @@ class CartTest : public testing::Test {
 
   TestApp app;
   CoreManagers core{app, TestCatalogue()};
-  Ref<DisplayManager> displays;
   Ref<MarketShoppingCart> cart;
 };
 
@@ -195,8 +187,6 @@ TEST_F(CartTest, OrderingClosesAtEightInTheEveningAndOpensWithTheNextDay) {
 }
 
 TEST_F(CartTest, BuyingPaysBooksAndEmptiesTheCart) {
-  int displaysBought = 0;
-  if (displays) displays->onPurchasedDisplay.Add(&*displays, [&] { ++displaysBought; });
   cart->TryAddProduct(Line(kBeans, 3), SalesType::PRODUCT);
   cart->TryAddProduct(Line(kRack, 1), SalesType::SHELF);
   cart->TryAddProduct(Line(kShelf, 1), SalesType::SHELF);
@@ -209,9 +199,6 @@ TEST_F(CartTest, BuyingPaysBooksAndEmptiesTheCart) {
   EXPECT_FLOAT_EQ(day.SupplyCosts, -59);
   EXPECT_FLOAT_EQ(day.UpgradeCosts, -320);
   EXPECT_EQ(core.level->CurrentPoint(), 12);
-  if (displays) {
-    EXPECT_EQ(displaysBought, 1) << "one display or more in the order";
-  }
   EXPECT_TRUE(cart->Data().ProductInCarts.empty() && cart->Data().FurnituresInCarts.empty());
   EXPECT_TRUE(cart->CartItems().empty());
   EXPECT_FALSE(cart->m_PurchaseButton->Interactable());

@@ -1,6 +1,6 @@
 // Plain bodies for the calls that the cart and the market make into two folders that are finished elsewhere: the
-// market's costs and the delivery. Each drops out by itself, at compile time, as soon as its owning folder has its own
-// source. Until then the store scene holds neither manager, so none of these runs in the game.
+// market's costs and the delivery. Each drops out as soon as its owning folder has its own source, since CMake then
+// stops defining its flag. Until then the store scene holds neither manager, so none of these runs in the game.
 
 #include "core/catalogue/id_manager.h"
 #include "goods/delivery/delivery_manager.h"
@@ -8,11 +8,11 @@
 
 namespace aisle {
 
-#if !__has_include("goods/delivery/delivery_manager.cpp")
+#ifdef STAND_IN_DELIVERY_DELIVERY_MANAGER
 void DeliveryManager::Delivery(const CartData& /*order*/) { Log::Error("Nothing delivers orders yet"); }
 #endif
 
-#if !__has_include("goods/pricing/price_manager.cpp")
+#ifdef STAND_IN_PRICING_PRICE_MANAGER
 void PriceManager::Awake() {}
 void PriceManager::Start() {}
 

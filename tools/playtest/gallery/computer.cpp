@@ -1,6 +1,8 @@
 #include "content/art/store_plan.h"
 #include "goods/computer/computer.h"
 #include "goods/computer/computer_operating_system.h"
+#include "goods/computer/windows.h"
+#include "goods/market/product_viewer.h"
 #include "playtest/shopper/shopper.h"
 
 namespace aisle::playtest {
@@ -20,6 +22,18 @@ void PhotographComputer(Driver& play) {
   play.TapText("Market");
   play.Wait(0.5f);
   play.Photograph("computer-market");
+  SceneObject& market = computer.OperatingSystem()->GetAppWindowByName("Market")->Object();
+  if (const auto cards = market.ComponentsBelow<SalesItem>(); cards.size() >= 2) {
+    play.Tap(cards[0]->Object().Find("Count/More"));
+    play.Tap(cards[0]->Object().Find("Add to cart"));
+    play.Tap(cards[1]->Object().Find("Add to cart"));
+    play.Wait(0.3f);
+    play.Photograph("computer-market-cart");
+  }
+  play.TapText("Furniture");
+  play.Wait(0.3f);
+  play.Photograph("computer-market-furniture");
+  play.TapText("Products");
   play.Tap(computer.OperatingSystem()->Object().Find("Desktop/Windows/Market/Title bar/Close Market"));
   play.TapText("Store Name");
   play.Wait(0.5f);

@@ -14,9 +14,9 @@ namespace {
 using namespace theme;
 
 constexpr float kCardWidth = 24 * kGap;
-constexpr float kCartWidth = 42 * kGap;
-constexpr float kPictureHeight = 15 * kGap;
-constexpr float kCountWidth = 8 * kGap;
+constexpr float kCartWidth = 40 * kGap;
+constexpr float kPictureHeight = 12 * kGap;
+constexpr float kCountWidth = 6 * kGap;
 
 /// Minus, the count, plus. The count takes what is typed when its edit ends.
 void BuildStepper(const ui::Node& parent, SalesUIElement& row) {
@@ -51,18 +51,19 @@ Template ProductCard() {
 
     item.m_ProductBrandText = card.Label(kCaption).Fitted();
     item.m_ProductNameText = card.Label(kStrong).Fitted(kCaption.size);
-    const auto facts = card.Row(kGap);
-    facts.Icon("inventory_2", 2.5f * kGap, kMutedInk);
-    item.m_ProductAmountText = facts.Label(kCaption.In(kInk));
-    facts.Label(kCaption, "a box").Grow();
-    item.m_UnitPriceText = facts.Label(kStrong.In(kBrand));
-    facts.Label(kCaption, "/unit");
+    const auto price = card.Row(kGap);
+    item.m_UnitPriceText = price.Label(kStrong.In(kBrand));
+    price.Label(kCaption, "a unit");
+    const auto box = card.Row(kGap);
+    box.Icon("inventory_2", 2.5f * kGap, kMutedInk);
+    item.m_ProductAmountText = box.Label(kCaption.In(kInk));
+    box.Label(kCaption, "in a box");
 
     BuildStepper(card, item);
     const auto total = card.Row(kGap);
     total.Label(kCaption, "TOTAL").Grow();
     item.m_TotalPriceText = total.Label(kAmount);
-    card.Button("Add to cart", "add_shopping_cart", kCallToAction)
+    card.Button("Add", "add_shopping_cart", kCallToAction)
         .Named("Add to cart")
         .AlignSelf(Align::Stretch)
         .OnClick(item, &SalesItem::AddToCart);
@@ -75,14 +76,14 @@ Template FurnitureCard() {
     auto& item = card.Add<FurnitureSalesItem>();
     item.m_ProductIcon = BuildCardPicture(card);
     item.m_ProductNameText = card.Label(kStrong).Fitted(kCaption.size);
-    const auto facts = card.Row(kGap);
-    facts.Label(kCaption, "A piece").Grow();
-    item.m_UnitPriceText = facts.Label(kStrong.In(kBrand));
+    const auto price = card.Row(kGap);
+    item.m_UnitPriceText = price.Label(kStrong.In(kBrand));
+    price.Label(kCaption, "a piece");
     BuildStepper(card, item);
     const auto total = card.Row(kGap);
     total.Label(kCaption, "TOTAL").Grow();
     item.m_TotalPriceText = total.Label(kAmount);
-    card.Button("Add to cart", "add_shopping_cart", kCallToAction)
+    card.Button("Add", "add_shopping_cart", kCallToAction)
         .Named("Add to cart")
         .AlignSelf(Align::Stretch)
         .OnClick(item, &FurnitureSalesItem::AddToCart);
@@ -94,13 +95,15 @@ Template CartRow() {
     const auto row = ui::On(root).Filled(kBackground, kRadius).AsColumn(kGap).Padding({kPad, kGap});
     auto& item = row.Add<CartItem>();
     const auto top = row.Row(kGap);
-    item.m_ProductNameText = top.Label(kStrong).Grow().Fitted(kCaption.size);
+    const auto naming = top.Column(0).Grow();
+    item.m_ProductNameText = naming.Label(kStrong).Fitted(kCaption.size);
+    const auto each = naming.Row(kGap / 2);
+    item.m_UnitPriceText = each.Label(kCaption);
+    each.Label(kCaption, "each");
     top.RoundButton("delete", kBare, kTouchSize).Named("Remove").OnClick(item, &CartItem::RemoveProductFromCart);
     const auto bottom = row.Row(kGap);
     BuildStepper(bottom, item);
-    const auto prices = bottom.Column(0).Grow();
-    item.m_TotalPriceText = prices.Label(kStrong).Aligned(Align::End);
-    item.m_UnitPriceText = prices.Label(kCaption).Aligned(Align::End);
+    item.m_TotalPriceText = bottom.Label(kStrong).Grow().Aligned(Align::End).Fitted(kCaption.size);
   });
 }
 
@@ -209,8 +212,11 @@ ui::Handle<Image> BuildCartPanel(const ui::Node& parent, MarketShoppingCart& car
   cart.m_OrderTotalTexts = {panel.Fact("Goods", kStrong)};
   cart.CurrentShippingCostText = panel.Fact("Shipping", kStrong);
   cart.m_TotalPriceTexts = {panel.Fact("Total", kAmount)};
-  cart.m_BalanceText = panel.Fact("In the till", kBody);
-  cart.m_RemainingMoneyText = panel.Fact("Left after", kStrong);
+  const auto money = panel.Row(kGap);
+  money.Label(kCaption, "TILL");
+  cart.m_BalanceText = money.Label(kCaption.In(kInk)).Grow();
+  money.Label(kCaption, "AFTER");
+  cart.m_RemainingMoneyText = money.Label(kStrong);
   cart.m_EnoughMoneyTextColor = kGood;
   cart.m_NotEnoughMoneyTextColor = kBad;
 
@@ -258,12 +264,9 @@ void BuildMarketApp(DesktopParts& desktop) {
   TuneCart(cart);
 
   const auto header = body.Row(kPad).Named("Header");
-  header.Medallion("local_shipping", 6 * kGap, kWhite, kBrand);
-  const auto brand = header.Column(0).Grow();
-  brand.Label(kHeading, "Wholesale for corner shops");
-  brand.Label(kCaption, "Boxes arrive at your delivery bay as soon as you order.");
   auto& tabs = body.Add<TabManager>();
   BuildTabButtons(header, tabs);
+  header.Label(kCaption, "Boxes arrive at your delivery bay as soon as you order.").Grow().Fitted();
   header.Button("Cart", "shopping_cart", kSecondary).Named("Cart button").OnClick(cart, [&cart] {
     cart.SetEnableCartWindow(!cart.m_CartWindow->ActiveSelf());
   });
