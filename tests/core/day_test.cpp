@@ -2,11 +2,19 @@
 #include "core/day/time_text.h"
 #include "platform/save_store.h"
 #include "platform/ui/text.h"
+#include "player/interaction/interaction.h"
 #include "player/interaction/player_interaction.h"
 #include "support/core_managers.h"
 
 namespace aisle {
 namespace {
+
+class BoxMode : public Interaction {
+ public:
+  BoxMode() : Interaction(InteractactableType::BOX) {}
+  IInteractable* Interactable() const override { return nullptr; }
+  void SetInteractable(IInteractable* /*interactable*/) override {}
+};
 
 class Day : public testing::Test {
  protected:
@@ -50,6 +58,7 @@ TEST_F(Day, ResumesFromTheSavedTime) {
 
 TEST_F(Day, IsFinishedOnceThroughThePromptAndGivesWayToAClosedMorning) {
   auto& player = m_App.Add("Player").Add<PlayerInteraction>();
+  auto& mode = player.Object().Add<BoxMode>();
   auto& indicator = m_App.Add("Indicator").SetActive(false);
   m_App.Build([&](SceneObject& object) {
     auto& prompt = object.Add<NextDayInteraction>();
@@ -67,6 +76,10 @@ TEST_F(Day, IsFinishedOnceThroughThePromptAndGivesWayToAClosedMorning) {
   player.FinishDay();
   EXPECT_EQ(finishedDays, 0);
   ASSERT_TRUE(m_App.RunUntil([&] { return indicator.IsActive(); }));
+  player.SetCurrentInteraction(InteractactableType::BOX);
+  EXPECT_FALSE(indicator.IsActive()) << "no finishing the day while carrying a box";
+  player.InteractionEnd(&mode);
+  EXPECT_TRUE(indicator.IsActive());
 
   player.FinishDay();
   m_Clock.SetEnableFinishingDay(true);
@@ -81,6 +94,36 @@ TEST_F(Day, IsFinishedOnceThroughThePromptAndGivesWayToAClosedMorning) {
   m_Core.status->SetIsOpen(true);
   m_App.Run(1.5f);
   EXPECT_EQ(m_Clock.CurrentHour(), 9);
+}
+
+TEST(DayLength, SetsTheClocksPaceAndItsLastHour) {
+  const struct {
+    int startHour, hours;
+    float realMinutes, gameSecondsInASecond;
+    int lastHour;
+    bool am;
+  } cases[] = {
+      {8, 14, 7, 120, 10, false}, {8, 3, 3, 60, 11, true}, {8, 13, 10, 78, 9, false}, {6, 5, 1, 300, 11, true}};
+  for (const auto& c : cases) {
+    TestApp app;
+    Ref<DayCycleManager> clock;
+    app.Build([&](SceneObject& object) {
+      object.Add<SaveManager>();
+      clock = object.Add<DayCycleManager>();
+      clock->m_DayStartingTime = c.startHour;
+      clock->m_DayDurationInGameTime = c.hours;
+      clock->m_DayDurationInRealtime = c.realMinutes;
+    });
+    app.Step();
+    clock->StartDayCycle();
+    app.Run(1);
+    // The day's first frame counts as soon as it starts.
+    EXPECT_NEAR(clock->CurrentTime() / c.gameSecondsInASecond, 1 + TestApp::kFrame, 1e-3f) << c.hours << " hours";
+    EXPECT_TRUE(app.RunUntil([&] { return clock->EndOfDay(); }, c.realMinutes * 60 + 1));
+    app.Step();  // It may stand at the very end for a frame before it passes it.
+    EXPECT_EQ(std::tuple(clock->CurrentHour(), clock->CurrentMinute(), clock->AM()), std::tuple(c.lastHour, 0, c.am))
+        << c.hours << " hours from " << c.startHour;
+  }
 }
 
 }  // namespace

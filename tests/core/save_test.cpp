@@ -2,6 +2,7 @@
 
 #include "backend/json/json_files.h"
 #include "backend/json/json_text.h"
+#include "core/menus/main_menu_manager.h"
 #include "core/save/save_bridge.h"
 #include "support/core_managers.h"
 
@@ -100,7 +101,7 @@ TEST_F(SavedGame, ImpossibleValuesStillGiveAPlayableDay) {
     EXPECT_EQ(core.clock->CurrentHour(), 9);
     core.clock->FinishTheDay();
     EXPECT_GT(core.clock->CurrentDay(), 1);
-    EXPECT_TRUE(core.level->CurrentLevel() >= 0 && !core.level->MaxLevel());
+    EXPECT_TRUE(core.level->CurrentLevel() >= 0 && !core.level->MaxLevel() && core.level->CurrentPoint() >= 0);
     EXPECT_EQ(core.Progress().StoreUpgradeLevel, 0);
     EXPECT_EQ(core.Progress().ComputerTransform.Rotation, Quat{});
   }
@@ -115,6 +116,30 @@ TEST_F(SavedGame, ASaveIsOneWriteAndTellsWhetherItWorked) {
   m_DiskFull = true;
   EXPECT_FALSE(core.save->Save());
   EXPECT_EQ(m_App->TakeErrors().size(), 1U);
+}
+
+TEST_F(SavedGame, ANewGameIsOneWriteThatLeavesTheOldGameOrTheNewOneWhole) {
+  for (const bool diskFull : {true, false}) {
+    auto core = Restart();
+    core.money->SetMoney(7);
+    core.save->Settings->Volume = 1;
+    core.save->Save();
+    SaveBridge::Save(save_keys::kStoreName, std::string("Old"));
+    SaveBridge::Save(save_keys::kHasSave, true);
+
+    m_Writes = 0;
+    m_DiskFull = diskFull;
+    m_App->Add("Menu").Add<MainMenuManager>().NewGame();
+    m_DiskFull = false;
+    EXPECT_EQ(m_Writes, diskFull ? 0 : 1);
+    m_App->TakeErrors();
+
+    core = Restart();
+    EXPECT_EQ(core.money->Money(), diskFull ? 7 : 500);
+    EXPECT_EQ(SaveBridge::KeyExists(save_keys::kStoreName), diskFull);
+    EXPECT_EQ(core.save->Settings->Volume, 1);
+    EXPECT_TRUE(core.save->HasSave());
+  }
 }
 
 TEST_F(SavedGame, SavingOnQuitCannotBringBackOlderValues) {

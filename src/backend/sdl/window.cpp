@@ -2,6 +2,11 @@
 
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "backend/sdl/events.h"
 #include "platform/application.h"
 
@@ -44,6 +49,23 @@ void AskForContext() {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+/// The graphics driver keeps a few blocks for good, and is unloaded when the context goes. The leak checker runs at
+/// exit, finds the blocks but no longer the driver, and cannot tell them from ours. Kept loaded, the driver still
+/// holds them, and any that it drops carry its name, which the sanitizer run's suppressions name.
+void KeepLibrariesLoadedUntilExit() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void*) {
+        if (library->dlpi_name && *library->dlpi_name)
+          dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+#else
+void KeepLibrariesLoadedUntilExit() {}
+#endif
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
@@ -75,6 +97,7 @@ bool Window::Create(const WindowOptions& options) {
 }
 
 Window::~Window() {
+  KeepLibrariesLoadedUntilExit();
   if (m_Context) SDL_GL_DeleteContext(m_Context);
   if (m_Window) SDL_DestroyWindow(m_Window);
   SDL_Quit();

@@ -12,9 +12,9 @@ constexpr const char* kWarnings = "Warnings";
 constexpr const char* kPayments = "Payments";
 
 /// A value's key is its name.
-template <class Key>
-std::vector<KeyedEntry<Key>> EntriesIn(const char* table) {
-  std::vector<KeyedEntry<Key>> entries;
+template <class Entry, class Key>
+std::vector<Entry> EntriesIn(const char* table) {
+  std::vector<Entry> entries;
   for (const char* name : NamesOf(Key{})) entries.push_back({*EnumNamed<Key>(name), {table, name}});
   return entries;
 }
@@ -38,10 +38,10 @@ void ReadTexts() {
 }
 
 void SetLocalizationEntries(LocalizationManager& manager) {
-  manager.m_DisplayTypeLocalizations = EntriesIn<DisplayType>(kDisplayTypes);
-  manager.m_CustomerSpeeches = EntriesIn<CustomerSpeechType>(kSpeeches);
-  manager.m_InteractionWarnings = EntriesIn<InteractionWarningType>(kWarnings);
-  manager.m_PlayerPayments = EntriesIn<PlayerPaymentType>(kPayments);
+  manager.m_DisplayTypeLocalizations = EntriesIn<DisplayTypeEntry, DisplayType>(kDisplayTypes);
+  manager.m_CustomerSpeeches = EntriesIn<CustomerSpeechEntry, CustomerSpeechType>(kSpeeches);
+  manager.m_InteractionWarnings = EntriesIn<InteractionWarningEntry, InteractionWarningType>(kWarnings);
+  manager.m_PlayerPayments = EntriesIn<PlayerPaymentTypeEntry, PlayerPaymentType>(kPayments);
 }
 
 }  // namespace aisle

@@ -21,7 +21,8 @@ ProgressionContainer& Progress() { return *SaveManager::Instance()->Progression;
 
 void DayCycleManager::Awake() {
   m_DayDurationInGameTimeInSeconds = static_cast<float>(m_DayDurationInGameTime * kMinutesInHour * kSecondsInMinute);
-  m_GameTimeScale = m_DayDurationInGameTimeInSeconds / (m_DayDurationInRealtime * kSecondsInMinute);
+  m_DayDurationInReelTimeInSeconds = m_DayDurationInRealtime * kSecondsInMinute;
+  m_GameTimeScale = m_DayDurationInGameTimeInSeconds / m_DayDurationInReelTimeInSeconds;
   // A saved time far past the day's end would be counted into hours that no clock has.
   SetCurrentTime(std::min(CurrentTime(), m_DayDurationInGameTimeInSeconds + kSecondsInMinute));
   ResetClock();

@@ -4,6 +4,7 @@
 
 namespace aisle {
 
+class Light;
 class Material;
 class NextDayInteraction;
 struct LightingPresetsSO;
@@ -16,7 +17,10 @@ class DayCycleManager : public Singleton<DayCycleManager> {
   float m_DayDurationInRealtime = 10;  ///< Minutes.
   int m_DayDurationInGameTime = 13;    ///< Hours on the store's clock.
   int m_DayStartingTime = 8;           ///< A morning hour.
+  Ref<Light> m_DirectionalLight;       ///< Not used: the sun does not follow the clock.
   const LightingPresetsSO* m_LightingPreset = nullptr;
+  float m_DisablingLensFlarePercentage = 0;  ///< Not used, nor the next.
+  float m_DisablingLensFlareSpeed = 0;
   std::shared_ptr<Material> m_SkyboxMaterial;
   float m_SkyboxRotationSpeed = 0;  ///< Degrees in 1000 seconds of the store's clock.
   Ref<NextDayInteraction> m_NextDayInteraction;
@@ -69,6 +73,7 @@ class DayCycleManager : public Singleton<DayCycleManager> {
   void ResetSky();
 
   float m_DayDurationInGameTimeInSeconds = 0;
+  float m_DayDurationInReelTimeInSeconds = 0;
   float m_GameTimeScale = 0;       ///< Seconds on the store's clock in a second of game time.
   float m_CurrentTimeInFloat = 0;  ///< Seconds not yet counted.
   int m_CurrentTimeInSeconds = 0;

@@ -14,13 +14,13 @@ std::string TwoDigits(int number) { return Concat(number / 10, number % 10); }
 }  // namespace
 
 void TimeText::Start() {
-  auto& clock = *DayCycleManager::Instance();
-  clock.OnTimeChanged.Add(this, &TimeText::UpdateText).Until(clock.OnDisabled);
+  m_DayCycle = DayCycleManager::Instance();
+  m_DayCycle->OnTimeChanged.Add(this, &TimeText::UpdateText).Until(m_DayCycle->OnDisabled);
   UpdateText();
 }
 
 void TimeText::UpdateText() {
-  const auto& clock = *DayCycleManager::Instance();
+  const auto& clock = *m_DayCycle;
   m_TimeText->SetText(Concat(TwoDigits(clock.CurrentHour()), ':', TwoDigits(clock.CurrentMinute()),
                              SizeTag(m_TimeText->FontSize() * kSuffixSizeRatio), clock.AM() ? "AM" : "PM"));
 }

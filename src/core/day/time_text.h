@@ -4,6 +4,7 @@
 
 namespace aisle {
 
+class DayCycleManager;
 class Text;
 
 /// The HUD's clock.
@@ -14,6 +15,8 @@ class TimeText : public Component {
  private:
   void Start() override;
   void UpdateText();
+
+  Ref<DayCycleManager> m_DayCycle;
 };
 
 }  // namespace aisle

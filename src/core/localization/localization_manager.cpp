@@ -19,9 +19,13 @@ std::optional<std::string> NameIn(const Names& names, int id) {
   return found == names.end() ? std::nullopt : std::optional(found->second);
 }
 
-template <class Key>
-const LocalizationEntry* EntryIn(const std::vector<KeyedEntry<Key>>& entries, Key key, const char* kind) {
-  const auto found = std::ranges::find(entries, key, &KeyedEntry<Key>::Type);
+template <class Entry, class Key>
+const LocalizationEntry* EntryIn(const std::vector<Entry>& entries, Key key, const char* kind) {
+  const auto matches = [key](const Entry& entry) {
+    const auto& [type, text] = entry;
+    return type == key;
+  };
+  const auto found = std::ranges::find_if(entries, matches);
   if (found != entries.end()) return &found->LocalizationEntry;
   Log::Error(kind, " \"", ToString(key), "\" doesn't have speechKey matching.");
   return nullptr;
@@ -30,14 +34,17 @@ const LocalizationEntry* EntryIn(const std::vector<KeyedEntry<Key>>& entries, Ke
 }  // namespace
 
 void LocalizationManager::InitLocalization() {
-  const auto& catalogue = *IDManager::Instance();
+  // Without a catalogue, which has logged its absence, nothing has a name.
+  static const Catalogue kNothing;
+  const auto* found = IDManager::Instance();
+  const Catalogue& catalogue = found ? *found : kNothing;
   const auto* licences = Scenes::FindFirst<ILicenseList>();
-  m_LocalizedProductNames = NamesByID(catalogue.Products(), &ProductSO::ProductName);
-  m_LocalizedFurnitureNames = NamesByID(catalogue.Furnitures(), &FurnitureSO::ItemName);
+  m_LocalizedProductNames = NamesByID(catalogue.m_Products, &ProductSO::ProductName);
+  m_LocalizedFurnitureNames = NamesByID(catalogue.m_Furnitures, &FurnitureSO::ItemName);
   m_LocalizedProductLicenceNames =
       licences ? NamesByID(licences->AllLicenses(), &ProductLicenseSO::LicenseName) : Names();
-  m_LocalizedSectionNames = NamesByID(catalogue.Sections(), &SectionSO::SectionName);
-  m_LocalizedLoanNames = NamesByID(catalogue.Loans(), &BankCreditSO::CreditName);
+  m_LocalizedSectionNames = NamesByID(catalogue.m_Sections, &SectionSO::SectionName);
+  m_LocalizedLoanNames = NamesByID(catalogue.m_BankCredits, &BankCreditSO::CreditName);
 }
 
 std::optional<std::string> LocalizationManager::LocalizedProductName(int productID) const {

@@ -17,17 +17,27 @@ class ILicenseList {
   ~ILicenseList() = default;
 };
 
-/// The text that belongs to one value of an enumeration.
-template <class Key>
-struct KeyedEntry {
-  Key Type{};
+// The text that belongs to one value of an enumeration: the value, then its entry.
+
+struct DisplayTypeEntry {
+  aisle::DisplayType DisplayType{};
   aisle::LocalizationEntry LocalizationEntry;
 };
 
-using DisplayTypeEntry = KeyedEntry<DisplayType>;
-using CustomerSpeechEntry = KeyedEntry<CustomerSpeechType>;
-using InteractionWarningEntry = KeyedEntry<InteractionWarningType>;
-using PlayerPaymentTypeEntry = KeyedEntry<PlayerPaymentType>;
+struct CustomerSpeechEntry {
+  CustomerSpeechType SpeechType{};
+  aisle::LocalizationEntry LocalizationEntry;
+};
+
+struct InteractionWarningEntry {
+  InteractionWarningType WarningType{};
+  aisle::LocalizationEntry LocalizationEntry;
+};
+
+struct PlayerPaymentTypeEntry {
+  PlayerPaymentType PaymentType{};
+  aisle::LocalizationEntry LocalizationEntry;
+};
 
 /// Names things for the UI. `StringTables` turns its entries into texts.
 class LocalizationManager : public Singleton<LocalizationManager> {

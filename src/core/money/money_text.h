@@ -11,6 +11,8 @@ class Text;
 class MoneyText : public Component {
  public:
   // Set by the scene.
+  float m_AnimationScale = 0.1f;  ///< Not read: the punch is fixed, and so is its time.
+  float m_AnimationDuration = 0.4f;
   Color m_PositiveBalanceColor;
   Color m_NegativeBalanceColor;
   Template m_MoneyIndicator;  ///< Of an `InGameTextIndicator`.

@@ -61,7 +61,7 @@ void PlayerPaymentData::Mend() { Limit(Date, 0, kMostDays); }
 void ProgressionContainer::Mend() {
   CurrentTime = std::max(CurrentTime, 0.f);
   Limit(CurrentDay, 1, kMostDays);
-  Limit(LastDayPricesChanged, 0, kMostDays);
+  Limit(LastDayPricesChanged, 0, CurrentDay);
   Limit(CompletedCheckoutCount, 0, kMostCounted);
   Limit(CurrentStorePoint, -kMostCounted, kMostCounted);
   Limit(CurrentStoreLevel, 0, kMostSteps);

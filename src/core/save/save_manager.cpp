@@ -77,13 +77,18 @@ bool SaveManager::Save() {
 bool SaveManager::Clear() {
   if (m_Frozen) m_Frozen->clear();
   auto& store = SaveStore::Get();
+  const auto renew = [&](std::string_view key, auto& record) {
+    store.Delete(key);
+    m_Replaced.push_back(record);
+    Renew(record);
+  };
   return store.AsOneWrite([&] {
-    EachRecord([&](std::string_view key, auto& record) {
-      if (key == kSettingsKey) return;
-      store.Delete(key);
-      m_Replaced.push_back(record);
-      Renew(record);
-    });
+    renew("Progression", Progression);
+    renew("Price", Price);
+    renew("Expenses", Expenses);
+    renew("Onboarding", Onboarding);
+    renew("Employees", Employees);
+    renew("Storage", Storage);
   });
 }
 

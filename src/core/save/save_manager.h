@@ -12,6 +12,8 @@ namespace aisle {
 /// Such a pointer is good for as long as the scene runs, because records that are replaced are kept until then.
 class SaveManager : public Singleton<SaveManager> {
  public:
+  bool m_RemoveOldVersionSaveData = false;  ///< Not read: a save has no version.
+
   std::shared_ptr<ProgressionContainer> Progression = std::make_shared<ProgressionContainer>();
   std::shared_ptr<SettingsContainer> Settings = std::make_shared<SettingsContainer>();
   std::shared_ptr<OnboardingContaioner> Onboarding = std::make_shared<OnboardingContaioner>();

@@ -10,7 +10,11 @@ ProgressionContainer& Progress() { return *SaveManager::Instance()->Progression;
 
 }  // namespace
 
-void StoreLevelManager::Awake() { SetCurrentLevel(std::min(CurrentLevel(), LastLevel())); }
+// A damaged save may hold what no game reaches: a level past the table, or points below 0 where a level cannot drop.
+void StoreLevelManager::Awake() {
+  SetCurrentLevel(std::min(CurrentLevel(), LastLevel()));
+  if (AtTheBottom()) SetCurrentPoint(0);
+}
 
 int StoreLevelManager::CurrentLevel() const { return Progress().CurrentStoreLevel; }
 

@@ -13,6 +13,7 @@ class Text;
 class StorePointSlider : public Component {
  public:
   // Set by the scene.
+  float m_FillSpeed = 1;           ///< Not read: a whole bar always takes a second.
   Ref<Slider> m_StorePointSlider;  ///< From 0 to 1.
   Ref<Text> m_StoreLevelText;
   Template m_StorePointIndicator;  ///< Of an `InGameTextIndicator`.
