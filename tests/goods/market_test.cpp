@@ -204,19 +204,21 @@ TEST_F(CartTest, BuyingPaysBooksAndEmptiesTheCart) {
   EXPECT_FALSE(cart->m_PurchaseButton->Interactable());
 }
 
-TEST_F(CartTest, TheSavedCartComesBackWithoutWhatCannotBeOrdered) {
+TEST_F(CartTest, TheSavedCartComesBackWithoutWhatCannotBeOrderedOrPassesTheLimit) {
   cart->TryAddProduct(Line(kBeans, 2), SalesType::PRODUCT);
   cart->TryAddProduct(Line(kRack, 1), SalesType::SHELF);
   CartData& saved = core.Progress().CartData;
   saved.ProductInCarts.push_back(Line(99, 3));
   saved.FurnituresInCarts.push_back(Line(kShelf, 0));
+  saved.FurnituresInCarts.push_back(Line(kShelf, 1000));
   cart->Object().DestroyNow();
   BuildCart();
 
-  ASSERT_EQ(cart->CartItems().size(), 2u);
+  ASSERT_EQ(cart->CartItems().size(), 3u);
   EXPECT_EQ(cart->CartItems()[0]->ItemID(), kBeans);
   EXPECT_EQ(cart->CartItems()[1]->ItemType(), SalesType::SHELF);
-  EXPECT_EQ(cart->ItemCountInCart(), 3);
+  EXPECT_EQ(cart->ItemCountInCart(), 50) << "what passes the limit is cut off";
+  EXPECT_EQ(saved.FurnituresInCarts.back()->FirstItemCount(), 47);
   EXPECT_EQ(saved.ProductInCarts.size(), 1u);
   EXPECT_EQ(&cart->CartItems()[0]->SalesItem(), saved.ProductInCarts[0].get()) << "the row edits the saved line";
   EXPECT_EQ(app.TakeErrors(), std::vector<std::string>{"Couldn't find any ProductSO with id: 99"});

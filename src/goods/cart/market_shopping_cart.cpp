@@ -32,12 +32,22 @@ bool KnownLine(const ItemQuantity& line, SalesType type) {
 
 // Waking and starting.
 
-// A saved line that names nothing orderable, or nothing at all, is dropped, so that the rest of the cart loads.
+// A saved line that names nothing orderable, or nothing at all, is dropped, so that the rest of the cart loads; and
+// what goes past the limit is cut off.
 void MarketShoppingCart::Initialize() {
   if (SaveManager* saves = SaveManager::Find()) m_CartData = &saves->Progression->CartData;
+  int room = m_MaxItemCount;
   for (const SalesType type : {SalesType::PRODUCT, SalesType::SHELF}) {
     RecordList<ItemQuantity>& lines = LinesOf(type);
     std::erase_if(lines, [type](const auto& line) { return !KnownLine(*line, type); });
+    for (const auto& line : lines) {
+      if (line->FirstItemCount() > room) {
+        Log::Warning("The saved cart holds more than ", m_MaxItemCount, " items; the rest is left out");
+        line->SetFirstItemCount(room);
+      }
+      room -= line->FirstItemCount();
+    }
+    std::erase_if(lines, [](const auto& line) { return line->FirstItemCount() <= 0; });
     for (const auto& line : lines) SpawnRow(line, type);
   }
   UpdateTotalPrice();
