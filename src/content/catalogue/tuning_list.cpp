@@ -1,3 +1,4 @@
+#include "content/catalogue/pricing_tuning.h"
 #include "content/catalogue/store_tuning.h"
 #include "content/catalogue/tuning.h"
 #include "content/screens/computer/market_tuning.h"
@@ -15,6 +16,7 @@ void ReadAllTuning() {
   Tuning<MarketTuning>();
   Tuning<MenuTuning>();
   Tuning<PlayerTuning>();
+  Tuning<PricingTuning>();
 }
 
 }  // namespace aisle

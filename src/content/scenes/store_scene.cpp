@@ -12,6 +12,7 @@ StoreStep BuildStoreWorld;
 StoreStep BuildStoreSounds;
 StoreStep BuildStorePlayer;
 StoreStep BuildStoreScreens;
+StoreStep BuildStorePricing;
 StoreStep BuildStoreComputer;
 StoreStep BuildStoreDayFinished;
 
@@ -29,6 +30,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreSounds,
     BuildStorePlayer,
     BuildStoreScreens,
+    BuildStorePricing,
     BuildStoreComputer,
     BuildStoreDayFinished,
 };

@@ -29,6 +29,7 @@ class ProductLicenseManager : public Singleton<ProductLicenseManager> {
   void PurchaseLicense(int licenseID);
 
  private:
+  void Awake() override;
   void Start() override;
   void OnDisable() override;
 
