@@ -9,12 +9,12 @@
 namespace aisle {
 
 void BuildStoreComputer(SceneObject& root, StoreParts& parts) {
-  // The computer is the first piece to be moved; the other furniture shares this placer.
-  auto& placer = root.AddChild("Furniture placer").Add<FurniturePlacer>();
-  placer.m_HologramMaterial = parts.player.hologram;
-  // Its ray looks past the moved piece's own trigger, and past people, for the floor.
-  placer.m_FurniturePlacingLayer =
-      LayerMask::Castable().Without(layers::kPlacingTrigger).Without(layers::kPlayer).Without(layers::kCharacter);
+  // The desk moves with the placer that the furniture uses; a store without other furniture gets one of its own.
+  if (root.ComponentsBelow<FurniturePlacer>(Include::Inactive).empty()) {
+    auto& placer = root.AddChild("Furniture placer").Add<FurniturePlacer>();
+    placer.m_HologramMaterial = parts.player.hologram;
+    placer.m_FurniturePlacingLayer = {layers::kGround, layers::kWall, layers::kFurniture, layers::kBox};
+  }
 
   parts.player.body->Add<ComputerInteraction>().AD_Loading_Screen = parts.hud.adCover;
   ComputerParts computer = BuildComputer(root, {plan::kDesk.position, plan::kDesk.Rotation()});
