@@ -38,11 +38,17 @@ void PhotographComputer(Driver& play) {
   play.TapText("Store Name");
   play.Wait(0.5f);
   play.Photograph("computer-store-name");
+  // The longest name that the app takes, of the widest letters, on the sign.
+  play.Fill(*computer.OperatingSystem()->nameInput, "WWWWWWWW MMMMMMMMMMM");
+  play.TapText("Rename for $50.00");
   play.Tap(computer.OperatingSystem()->Object().Find("Desktop/Windows/Store Name/Title bar/Close Store Name"));
   me.Press(InputActionID::CANCEL);
   me.WaitUntilFree();
   me.AimAt(computer.Object().Position() + Vec3(0, 1.05f, 0));
   play.Photograph("computer-monitor-close");
+  me.WalkTo({4.5f, 0, -8});
+  me.AimAt({4.5f, 3.6f, 0});
+  play.Photograph("computer-renamed-sign");
 }
 
 const Register<GalleryChapter> kComputer({.name = "computer", .play = PhotographComputer});

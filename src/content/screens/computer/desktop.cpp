@@ -26,6 +26,18 @@ void BuildWallpaper(const ui::Node& screen) {
   wallpaper.Icon("storefront", 30 * kGap, kWhite.WithAlpha(0.07f)).Pin(anchor::kCentre, {6 * kGap, 2 * kGap});
 }
 
+/// A note on the wallpaper for a player who sits down for the first time.
+void BuildWelcomeNote(const ui::Node& screen) {
+  const auto note = screen.Swatch(kGlass, kCardRadius).Named("Welcome note").AsColumn(kGap).Padding(kWidePad);
+  note.Width(46 * kGap).Pin(anchor::kTopRight, {-14 * kGap, -kWidePad}).IgnoreTouches();
+  const auto title = note.Row(kGap);
+  title.Icon("lightbulb", 3 * kGap, kAccent);
+  title.Label(kStrong.In(kWhite), "The store's desk");
+  note.Paragraph(kBody.In(kWhite.WithAlpha(0.85f)),
+                 "Order goods and furniture in the Market. What you buy arrives in boxes at the delivery bay, "
+                 "beside the door.");
+}
+
 void BuildTaskbar(const ui::Node& screen) {
   const auto bar = screen.Swatch(kGlass).Named("Taskbar").AsRow(kPad).BlockTouches();
   bar.Padding({kWidePad, 0, kActionButtonsWidth, 0});
@@ -63,6 +75,7 @@ DesktopParts BuildDesktop(SceneObject& computer, const Pose& screen, float metre
   os.canvasesScales = {Vec3(metresWide / kDesktopSize.x)};
 
   BuildWallpaper(canvas);
+  BuildWelcomeNote(canvas);
   desktop.icons = canvas.Column(kPad).Named("Icons").Pin(anchor::kTopLeft, {kWidePad, -kWidePad}).Object();
   ui::On(*desktop.icons).Aligned(Align::Centre, Align::Start);
   desktop.windows = canvas.Group("Windows").Stretch(kWindowInsets).Object();
