@@ -2,6 +2,7 @@
 #include "content/scenes/store/store_parts.h"
 #include "content/templates/goods/computer/computer_template.h"
 #include "core/layers.h"
+#include "core/tutorial/onboarding_manager.h"
 #include "goods/computer/computer.h"
 #include "goods/computer/computer_interaction.h"
 #include "goods/furniture/furniture_placer.h"
@@ -19,6 +20,7 @@ void BuildStoreComputer(SceneObject& root, StoreParts& parts) {
   parts.player.body->Add<ComputerInteraction>().AD_Loading_Screen = parts.hud.adCover;
   ComputerParts computer = BuildComputer(root, {plan::kDesk.position, plan::kDesk.Rotation()});
   computer.computer->AD_Loading_Screen = parts.hud.adCover;
+  parts.managers.tutorial->m_OrderGoodsStep.emplace_back(computer.pointer);
   BuildMarketApp(computer.desktop);
   BuildStoreNameApp(computer.desktop);
   parts.computer = computer.desktop;

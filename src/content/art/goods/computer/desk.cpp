@@ -122,4 +122,15 @@ MeshPtr ScreenGlowMesh() {
   });
 }
 
+MeshPtr PointerMesh() {
+  return Cached("desk pointer", [] {
+    Shape shape;
+    const std::vector<Vec2> arrow{{0, 0}, {0.16f, 0.16f}, {0.06f, 0.16f}, {0.06f, 0.36f},
+                                  {-0.06f, 0.36f}, {-0.06f, 0.16f}, {-0.16f, 0.16f}};
+    shape.Prism(arrow, 0.05f, kOrange);
+    shape.Prism(arrow, 0.05f, kOrange).Turn({0, 90, 0});
+    return shape.Finish();
+  });
+}
+
 }  // namespace aisle::art::desk

@@ -24,5 +24,7 @@ MeshPtr FurnitureMesh();
 MeshPtr MonitorMesh();
 /// The lit picture that the screen shows from afar: the desktop's wallpaper.
 MeshPtr ScreenGlowMesh();
+/// An orange arrow that points down at the desk, for the tutorial. Its tip is at the origin.
+MeshPtr PointerMesh();
 
 }  // namespace aisle::art::desk

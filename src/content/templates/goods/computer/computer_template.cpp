@@ -6,6 +6,7 @@
 #include "goods/computer/computer.h"
 #include "platform/rendering/camera.h"
 #include "platform/rendering/renderer.h"
+#include "platform/tween.h"
 
 namespace aisle {
 namespace {
@@ -14,6 +15,7 @@ namespace desk = art::desk;
 
 constexpr float kCameraFieldOfView = 38;
 constexpr float kCameraGlide = 0.4f;  ///< Real seconds from the player's eyes to the screen.
+constexpr float kPointerBob = 0.08f;
 
 Movable DeskRoom(std::vector<Ref<Renderer>> renderers) {
   const float halfWidth = desk::kTopSize.x / 2 + 0.02f;
@@ -53,6 +55,12 @@ ComputerParts BuildComputer(SceneObject& parent, const Pose& pose) {
     camera.SetActive(false);
     computer.m_PCCam = camera;
     computer.m_PlayerPosition = root.AddChild("Standing spot", desk::kStandingSpot);
+
+    SceneObject& pointer = root.AddChild("Pointer", desk::kScreenCentre + Vec3(0, 0.42f, 0));
+    pointer.AddChild("Arrow").Add<Renderer>(desk::PointerMesh(), art::Glowing());
+    Tween::LocalMove(pointer.Child(0), {0, kPointerBob, 0}, 0.6f).Eased(Ease::InOutSine).AndBack().Looped();
+    pointer.SetActive(false);
+    parts.pointer = pointer;
 
     // Just before the glowing picture, so that the desktop covers it from close by.
     const Pose screen{desk::kScreenCentre - Vec3(0, 0, 0.002f), Quat{}};
