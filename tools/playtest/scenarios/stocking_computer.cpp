@@ -8,6 +8,8 @@
 #include "goods/computer/computer_interaction.h"
 #include "goods/computer/computer_operating_system.h"
 #include "goods/computer/windows.h"
+#include "goods/delivery/delivery_manager.h"
+#include "goods/furniture/furniture_placing_mode.h"
 #include "goods/market/product_viewer.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
@@ -101,20 +103,30 @@ void OrderGoods(Driver& play) {
 
   const float due = cart.OrderTotalPrice() + cart.CurrentShippingCost();
   const float before = Balance();
+  const size_t boxes = SaveManager::Find()->Progression->BoxDatas.size();
   play.TapText("Order now", &window);
   play.Expect(std::abs(Balance() - (before - due)) < 0.005f, "the order is paid for");
+  if (DeliveryManager::Find()) {
+    play.Expect(SaveManager::Find()->Progression->BoxDatas.size() == boxes + 3, "three boxes are delivered");
+  } else {
+    play.Say("nothing delivers orders yet");
+  }
   play.Expect(cart.ItemCountInCart() == 0 && cart.CartItems().empty(), "the cart is empty after the order");
   play.Tap(FindNamed(window, "Close Market"));
 }
 
-void MoveTheComputer(Driver& play, Shopper& me, Vec3 to) {
+/// Looks for a free spot among a few, as a player would until the hologram turns from red.
+void MoveTheComputer(Driver& play, Shopper& me) {
   auto& computer = play.Find<Computer>();
   me.HoldUse(computer);
   play.Expect(ComputerInteraction::Instance()->PlacingMode(), "the computer is being moved");
-  me.AimAt(to);
-  play.Wait(0.5f);
   me.Press(InputActionID::SCROLLRIGHT);
-  play.Wait(0.3f);
+  for (const Vec3 spot : {Vec3(3.6f, 0, 4.6f), Vec3(2.6f, 0, 5.4f), Vec3(5.2f, 0, 4.8f), Vec3(3.2f, 0, 3.4f)}) {
+    me.AimAt(spot);
+    play.Wait(0.6f);
+    if (computer.PlacingMode()->AvailablePosition()) break;
+  }
+  play.Expect(computer.PlacingMode()->AvailablePosition(), "a free spot has been found");
   me.Press(InputActionID::USE);
   me.WaitUntilFree();
 }
@@ -132,7 +144,7 @@ void PlayStockingComputer(Driver& play) {
   play.Say("move the computer, and turn it");
   auto& computer = play.Find<Computer>();
   const Vec3 from = computer.Object().Position();
-  MoveTheComputer(play, me, {1.2f, 0, 4.6f});
+  MoveTheComputer(play, me);
   const TransformData placed = SaveManager::Find()->Progression->ComputerTransform;
   play.Expect(glm::distance(placed.Position, from) > 0.3f, "the computer stands somewhere new");
   play.Expect(placed.Position == computer.Object().Position(), "the saved pose follows it");
