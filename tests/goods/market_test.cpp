@@ -106,6 +106,23 @@ TEST_F(CartTest, AnAddThatWouldPassTheLimitIsCutToFitAndAFullCartRefusesMore) {
   EXPECT_TRUE(PopupShown());
 }
 
+TEST_F(CartTest, TheFullCartPopupRisesStaysAndFadesInRealTime) {
+  CartMaxedIndicator& popup = *cart->m_CartMaxedIndicator;
+  popup.m_RectTransform->SetAnchoredPosition({0, 10});
+  popup.Object().SetActive(true);  // It reads its resting height when it wakes.
+  app.Step();
+  popup.Object().SetActive(false);
+  Time::SetScale(0);  // The computer leaves game time running, but a notice may stop it meanwhile.
+  popup.Show();
+  app.Run(popup.m_RisingDuration + 0.1f);
+  EXPECT_FLOAT_EQ(popup.m_RectTransform->AnchoredPosition().y, 10 + popup.m_TargetY);
+  EXPECT_FLOAT_EQ(popup.m_CanvasGroup->Alpha(), 1);
+  app.Run(popup.m_FadingTime + popup.m_FadingDuration);
+  EXPECT_FALSE(popup.Showing());
+  EXPECT_FLOAT_EQ(popup.m_RectTransform->AnchoredPosition().y, 10) << "back at rest for the next time";
+  Time::SetScale(1);
+}
+
 TEST_F(CartTest, ShippingGoesByTheItemCountTiers) {
   const struct {
     std::vector<MarketShoppingCart::ShippingCost> tiers;
