@@ -46,6 +46,15 @@ TEST_F(RacksTest, AnEmptyBoxInAnEmptySlotSetsTheBoxTypeButNoLabel) {
   EXPECT_EQ(slot.CurrentBoxID(), kBoxType);
   EXPECT_FALSE(slot.HasLabel());
   EXPECT_FALSE(slot.m_Label->Enabled());
+
+  // Emptied of a product's boxes, the slot takes an empty box, which leaves it unlabelled, and its label goes.
+  RackSlot& kept = RackSlotOf(0, 1);
+  Stack(kept, BoxOf(kOats, 5));
+  kept.TakeBoxFromRack();
+  ASSERT_TRUE(kept.m_Label->Enabled());
+  Stack(kept, BoxOf(-1, 0));
+  EXPECT_FALSE(kept.HasLabel());
+  EXPECT_FALSE(kept.m_Label->Enabled());
 }
 
 TEST_F(RacksTest, AFullBoxOnAStackOfEmptyBoxesRelabelsTheSlot) {
