@@ -5,6 +5,7 @@
 #include "goods/racks/rack_manager.h"
 #include "platform/navigation.h"
 #include "platform/physics.h"
+#include "player/interaction/player_interaction.h"
 #include "support/test_app.h"
 
 namespace aisle {
@@ -29,7 +30,8 @@ bool Solid(const MovablePiece& piece) {
   return hit && hit->collider && hit->Object().ComponentAbove<MovablePiece>() == &piece;
 }
 
-/// The shop's own shelves and racks stand in everyone's way, and stop doing so for as long as they are being moved.
+/// The shop's own shelves and racks stand in everyone's way, and stop doing so for as long as they are being moved;
+/// lifting a display says so.
 TEST(StandingFixtures, BlockPeopleAndAgentsOnlyWhileTheyStand) {
   const TempFolder folder;
   Game game({.dataFolder = folder.Path()});
@@ -40,6 +42,9 @@ TEST(StandingFixtures, BlockPeopleAndAgentsOnlyWhileTheyStand) {
   for (const auto& display : DisplayManager::Instance()->Displays()) pieces.push_back(display);
   pieces.push_back(RackManager::Instance()->Racks().front());
   ASSERT_GE(pieces.size(), 2u);
+  std::vector<Display*> announced;  // Customers on their way to a moved display hear of it.
+  PlayerInteraction::Instance()->onDisplayMoved.Add(DisplayManager::Instance(),
+                                                    [&](Display* display) { announced.push_back(display); });
   for (MovablePiece* piece : pieces) {
     const std::string name = piece->Object().Name();
     // A point inside the piece's footprint, a little behind its front.
@@ -55,6 +60,7 @@ TEST(StandingFixtures, BlockPeopleAndAgentsOnlyWhileTheyStand) {
     RunFor(0.3f);
     EXPECT_TRUE(Reachable(inside)) << name << " blocks agents while it is moved";
     EXPECT_FALSE(Solid(*piece)) << name << " blocks the player while it is moved";
+    EXPECT_EQ(std::ranges::count(announced, dynamic_cast<Display*>(piece)), piece == pieces.back() ? 0 : 1) << name;
 
     placer.SetEnabled(true);
     placer.PutBack(stood);
