@@ -95,6 +95,26 @@ TEST_F(RacksTest, ARackSlotsLabelClearsWhileItHoldsOnlyEmptyBoxes) {
   EXPECT_TRUE(racks->ProductsInRacks().empty());
 }
 
+TEST_F(RacksTest, BoxesMovedWithTheirRackComeBackInItAtItsNewPlace) {
+  Stack(RackSlotOf(1, 0), BoxOf(kOats, 5));
+  app.Run(0.5f);  // The box has settled in its slot.
+  Rack& rack = *racks->Racks()[1];
+  const Vec3 offset = RackSlotOf(1, 0).Boxes()[0]->Object().Position() - rack.Object().Position();
+  rack.Object().SetPosition(rack.Object().Position() + Vec3(3, 0, 1));
+  rack.Place();
+  app.Step();
+  const RecordList<RackData> saved = core.Progress().RackDatas;
+
+  racks->Object().Destroy();
+  app.Step();
+  core.Progress().RackDatas = saved;
+  StartRacks(0);
+  const Rack& again = *racks->Racks()[1];
+  const Box& box = *RackSlotOf(1, 0).Boxes()[0];
+  EXPECT_LT(glm::distance(box.Object().Position() - again.Object().Position(), offset), 0.01f)
+      << "the box stands where it stood in the rack, not where the rack stood before";
+}
+
 TEST_F(RacksTest, ASavedRackComesBackWithItsBoxesAndBoxingItDropsThemFromTheSave) {
   Stack(RackSlotOf(1, 1), BoxOf(kOats, 5));
   Stack(RackSlotOf(1, 1), BoxOf(kOats, 3));
