@@ -179,10 +179,37 @@ void RackAndFetchBoxes(Driver& play, Shopper& me, Box& full, Box& opened) {
   play.Expect(UnitsIn(slot) == full.Data()->ProductCount, "the label counts what is left");
 }
 
-void BinABox(Driver& play, Shopper& me, Box& box) {
-  play.Say("throw the opened box, units and all, into the bin");
-  const auto record = box.Data();
+void EmptyABoxAndMeetTheRacksRefusal(Driver& play, Shopper& me, Box& box) {
+  play.Say("empty the fetched box onto the shelf, and find that the rack keeps it off the full box");
   const int product = box.Product()->ID;
+  me.Face(me.Yaw() + 180, 30);
+  me.Press(InputActionID::USE);
+  play.Wait(0.8f);
+  play.Expect(box.IsOpen(), "Use opens the box again");
+  DisplaySlot* shelf = nullptr;
+  for (const auto& slot : Scenes::Root().ComponentsBelow<DisplaySlot>()) {
+    if (slot->ProductID() == product) shelf = slot;
+  }
+  play.Expect(shelf != nullptr, "the shelf slot filled earlier keeps its label");
+  const int before = shelf->Data()->FirstItemCount() + box.Data()->ProductCount;
+  me.Approach(*shelf, Mode().m_BoxInteractionLayer);
+  me.HoldUntil(InputActionID::USE, "the box is empty", [&] { return !box.HasProducts(); });
+  play.Expect(box.Product() == nullptr && shelf->Data()->FirstItemCount() == before, "every unit went onto the shelf");
+  play.Expect(Displayed(product) == shelf->Data()->FirstItemCount(), "and is counted as displayed");
+
+  RackSlot& slot = ShopRackSlot(play);
+  me.Approach(slot, Mode().m_BoxInteractionLayer);
+  play.WaitUntil("the rack slot is aimed at", [&] { return Mode().CurrentRackSlot() == &slot; }, 2);
+  me.Press(InputActionID::USE);
+  play.WaitForText("Different products can't be mixed.");
+  play.Photograph("stocking-rack-refuses-an-empty-box");
+  play.Expect(Carried() == &box && slot.Boxes().size() == 1, "the refusal changed nothing");
+}
+
+/// Whatever it holds goes with it; what is on display of `product` stays counted.
+void BinABox(Driver& play, Shopper& me, Box& box, int product) {
+  play.Say("throw the emptied box into the bin");
+  const auto record = box.Data();
   const int displayed = Displayed(product);
   if (Carried() != &box) PickUp(play, me, box);
   SceneObject& bin = play.Find<TrashBin>().Object();
@@ -219,7 +246,8 @@ void PlayStockingBoxes(Driver& play) {
   CloseSetDownAndThrow(play, me, *starters[0]);
   const int units = starters[1]->Data()->ProductCount;
   RackAndFetchBoxes(play, me, *starters[1], *starters[0]);
-  BinABox(play, me, *starters[0]);
+  EmptyABoxAndMeetTheRacksRefusal(play, me, *starters[0]);
+  BinABox(play, me, *starters[0], product);
   const Vec3 place = MoveIntoTheShop(play, me, *starters[1]);
   play.Expect(!ShopRackSlot(play).HasBox() && ShopRackSlot(play).HasLabel(), "the emptied slot keeps its label");
 
