@@ -20,6 +20,8 @@ constexpr const char* kPose = R"("Transform":{"Position":{"x":3.2,"y":0,"z":4.6}
 /// The stock of a save that no game of ours wrote: each odd record is logged and left out or cut to what can be, and
 /// everything else loads as it was saved.
 TEST(SavedStock, OddRecordsAreLoggedAndTheRestLoads) {
+  // One line of the file for each record.
+  // clang-format off
   const std::string save = Concat(
       R"({"Progression":{"MysteryBox":true,"UnlockedLicenses":[1,77],)",
       // A good box, one of an unknown product, one holding far more than it takes, and one of a negative count.
@@ -43,6 +45,7 @@ TEST(SavedStock, OddRecordsAreLoggedAndTheRestLoads) {
       R"({"Size":2,"ProductID":1,"ProductCount":12},{"Size":2,"ProductID":1,"ProductCount":12},)",
       R"({"Size":2,"ProductID":1,"ProductCount":12},{"Size":2,"ProductID":1,"ProductCount":12}]}]},)",
       R"({"FurnitureID":-20,)", kPose, R"(,"RackSlots":[]}]}})");
+  // clang-format on
 
   const TempFolder folder;
   std::ofstream(folder.Path() / "save.json") << save;

@@ -21,9 +21,9 @@ namespace aisle {
 namespace {
 
 constexpr float kUnitsPerMetre = 1000;
-constexpr Vec2 kLabelSize{92, 50};      ///< Millimetres.
+constexpr Vec2 kLabelSize{92, 50};       ///< Millimetres.
 constexpr float kRackLabelScale = 1.3f;  ///< A rack's beam has room for more, and is read from further away.
-constexpr float kSignDrawDistance = 9;  ///< Metres; further away the rail's own colour reads well enough.
+constexpr float kSignDrawDistance = 9;   ///< Metres; further away the rail's own colour reads well enough.
 constexpr float kSlotDrawDistance = 40;
 constexpr float kStandingDistance = 0.55f;  ///< In front of the fixture, where a person's feet are.
 constexpr float kSlotReachInFront = 0.01f;  ///< A slot's volume comes out past the front, so that it is aimed at first.
