@@ -14,6 +14,7 @@ StoreStep BuildStorePlayer;
 StoreStep BuildStoreScreens;
 StoreStep BuildStorePricing;
 StoreStep BuildStoreDayFinished;
+StoreStep BuildStoreServices;
 
 namespace {
 
@@ -31,6 +32,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreScreens,
     BuildStorePricing,
     BuildStoreDayFinished,
+    BuildStoreServices,
 };
 // clang-format on
 
