@@ -191,7 +191,8 @@ class CurlPush final : public PushMessaging, public Referable {
       m_NextPoll = now + m_PollSeconds;
       m_Worker.Post([this](const std::atomic<bool>& stop) { Poll(stop); });
     }
-    if (m_RegisterOnInit && !m_TokenSent) {
+    // Nothing is handed out before someone listens, so that it is not lost.
+    if (m_RegisterOnInit && !m_TokenSent && onTokenReceived.HasListeners()) {
       m_TokenSent = true;
       Save();
       onTokenReceived(m_Token);
@@ -201,7 +202,7 @@ class CurlPush final : public PushMessaging, public Referable {
     std::vector<std::string> warnings;
     {
       const std::lock_guard lock(m_Mutex);
-      arrived.swap(m_Inbox);
+      if (onMessageReceived.HasListeners()) arrived.swap(m_Inbox);
       problems.swap(m_Problems);
       warnings.swap(m_Warnings);
     }
