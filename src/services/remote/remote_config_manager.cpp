@@ -140,7 +140,8 @@ void AppServicesRemoteAdapter::ReadConfig(ParameterMap& parameters) {
   auto* remote = RemoteConfig::Get();
   for (auto& [name, parameter] : parameters) {
     const auto value = remote ? remote->Value(parameter->Key) : std::nullopt;
-    const std::string text = value ? value->StringValue() : std::string();
+    if (!value) continue;  // Neither fetched nor given a default: the built-in value stands.
+    const std::string text = value->StringValue();
     switch (parameter->ParameterType) {
       case RemoteConfigParameterType::String: parameter->Value = text; break;
       case RemoteConfigParameterType::Long: {
@@ -164,7 +165,7 @@ void AppServicesRemoteAdapter::ReadConfig(ParameterMap& parameters) {
         parameter->Value = number;
         break;
       }
-      case RemoteConfigParameterType::Boolean: parameter->Value = value && value->BoolValue(); break;
+      case RemoteConfigParameterType::Boolean: parameter->Value = value->BoolValue(); break;
     }
   }
 }
