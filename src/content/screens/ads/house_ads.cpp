@@ -34,8 +34,9 @@ void AdMark(const ui::Node& parent) { parent.Chip("Ad", kWhite, kInk.WithAlpha(0
 void FillBanner(const ui::Node& place, AdSize size, const HouseCreative& creative) {
   const Color colour = BrandColour(creative);
   if (size == AdSize::MediumRectangle) {
+    place.GetRect().SetSize(kRectangleSize);
     const auto card = place.Swatch(kSurface, kCardRadius).AsColumn(kGap).Padding({kPad, kPad, kPad, kPad});
-    card.Size(kRectangleSize.x, kRectangleSize.y).Centred();
+    card.Stretch().Centred();
     AdMark(card);
     card.Medallion(creative.pictogram, 12 * kGap, kWhite, colour);
     card.Label(kHeading.In(colour), creative.brand).Fitted();
@@ -43,8 +44,9 @@ void FillBanner(const ui::Node& place, AdSize size, const HouseCreative& creativ
     return;
   }
   const Vec2 extent = size == AdSize::Adaptive ? kAdaptiveSize : kBannerSize;
+  place.GetRect().SetSize(extent);
   const auto strip = place.Swatch(kSurface, kRadius).AsRow(kGap).Padding({kGap, kGap, kPad, kGap});
-  strip.Size(extent.x, extent.y);
+  strip.Stretch();
   strip.Medallion(creative.pictogram, extent.y - 2 * kGap, kWhite, colour);
   const auto words = strip.Column(0).Grow();
   words.Label(kStrong.In(colour).Sized(18), creative.brand).Fitted();
@@ -54,6 +56,8 @@ void FillBanner(const ui::Node& place, AdSize size, const HouseCreative& creativ
 
 class StagePresenter final : public AdPresenter {
  public:
+  StagePresenter() { Stage(); }
+
   void SetBanner(int slot, AdSize size, AdPosition position, const HouseCreative* creative) override {
     Stage().SetBanner(slot, size, position, creative);
   }
