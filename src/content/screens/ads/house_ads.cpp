@@ -111,7 +111,9 @@ HouseAdStage& BuildStage(SceneObject& parent) {
   stage.learnMore = buttons.Button("Learn more", "open_in_new", kSecondary).OnClick(stage, &HouseAdStage::ClickFullScreen);
   const auto close = buttons.Button("Close", "close", kPrimary).OnClick(stage, &HouseAdStage::CloseFullScreen);
   stage.closeButton = close;
-  stage.closeCaption = Ref<Text>(close.Object().ComponentBelow<Text>(Include::Inactive));
+  for (const auto& text : close.Object().ComponentsBelow<Text>(Include::Inactive)) {
+    if (text->Object().Name() != "Icon") stage.closeCaption = text;
+  }
 
   // The consent form.
   const auto form = ui::Screen(root, "Consent form", Depth::Ads).Hidden();
