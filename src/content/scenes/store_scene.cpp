@@ -11,9 +11,14 @@ StoreStep BuildStoreCore;
 StoreStep BuildStoreWorld;
 StoreStep BuildStoreSounds;
 StoreStep BuildStorePlayer;
+StoreStep BuildStoreBoxes;
+StoreStep BuildStoreBoxMode;
 StoreStep BuildStoreScreens;
 StoreStep BuildStorePricing;
+StoreStep BuildStoreDisplays;
+StoreStep BuildStoreComputer;
 StoreStep BuildStoreDayFinished;
+StoreStep BuildStoreFurniture;
 StoreStep BuildStoreServices;
 
 namespace {
@@ -29,8 +34,13 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreWorld,
     BuildStoreSounds,
     BuildStorePlayer,
+    BuildStoreBoxes,
+    BuildStoreBoxMode,
     BuildStoreScreens,
+    BuildStoreFurniture,
     BuildStorePricing,
+    BuildStoreDisplays,
+    BuildStoreComputer,
     BuildStoreDayFinished,
     BuildStoreServices,
 };
