@@ -1,5 +1,6 @@
 #include "content/screens/ads/house_ads.h"
 #include "core/save/save_manager.h"
+#include "goods/computer/computer.h"
 #include "playtest/shopper/shopper.h"
 #include "services/ads/ads_manager.h"
 #include "services/extras/app_extras.h"
@@ -110,6 +111,19 @@ void RewardButton(Driver& play, Shopper& me) {
   me.WaitUntilFree();
 }
 
+void ComputerBreak(Driver& play, Shopper& me) {
+  play.Say("an interstitial a second after the computer opens, behind its ad-break cover");
+  AwaitLoaded(play, &AdsManager::interstitialAd);
+  auto& computer = play.Find<Computer>();
+  me.Use(computer);
+  play.Expect(computer.AD_Loading_Screen && computer.AD_Loading_Screen->IsActive(), "the ad-break cover shows");
+  AwaitAd(play, "the computer's interstitial shows");
+  CloseAd(play);
+  play.WaitUntil("the ad-break cover goes", [&] { return !computer.AD_Loading_Screen->IsActive(); }, 2);
+  me.Press(InputActionID::CANCEL);
+  me.WaitUntilFree();
+}
+
 void PauseBanner(Driver& play, Shopper& me) {
   play.Say("the pause menu shows the rectangle banner beside it, and hides the HUD's while open");
   me.Pause();
@@ -171,6 +185,7 @@ void PlayAds(Driver& play) {
   CloseAd(play);
   play.WaitForScene("Main Scene");
   RewardButton(play, me);
+  ComputerBreak(play, me);
   PauseBanner(play, me);
   RateUsPanel(play, me);
   FreeCash(play);
