@@ -1,6 +1,7 @@
 #include "backend/house_ads/house_ads.h"
 #include "content/screens/ads/house_ads.h"
 #include "core/save/save_manager.h"
+#include "platform/input.h"
 #include "platform/preferences.h"
 #include "services/ads/ad_placements.h"
 #include "services/ads/ads_manager.h"
@@ -53,9 +54,11 @@ TEST_F(AdsTest, WithTheDefaultsEveryFormatIsOnAndAnInterstitialHoldsTheGame) {
   EXPECT_TRUE(Stage().FullScreenOpen());
   m_App.Step();
   EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_TRUE(Input::KeyboardCaptured()) << "the game hears no keys behind the ad";
   EXPECT_FALSE(Ads().Showappopenad);
   Close();
   EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(Input::KeyboardCaptured());
   // A new one is asked for at once, and comes on real time.
   EXPECT_TRUE(m_App.RunUntil([] { return Ads().interstitialAd && Ads().interstitialAd->CanShow(); }, 3));
 }

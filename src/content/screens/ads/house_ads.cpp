@@ -1,6 +1,7 @@
 #include "content/screens/ads/house_ads.h"
 
 #include "core/ui/motion_helpers.h"
+#include "platform/input.h"
 
 namespace aisle {
 namespace {
@@ -180,6 +181,7 @@ void HouseAdStage::PresentFullScreen(FullScreenFormat format, const HouseCreativ
   rewardProgress->SetFillAmount(0);
   if (closeCaption) closeCaption->SetText(rewarded ? "Skip" : "Close");
   fullScreen->SetActive(true);
+  CaptureKeys(true);
   Update();
 }
 
@@ -202,6 +204,7 @@ void HouseAdStage::CloseFullScreen() {
   if (!m_Open) return;
   m_Open = false;
   fullScreen->SetActive(false);
+  CaptureKeys(false);
   rewardCountdown->SetColor(kMutedInk);
   m_OnEarned = {};
   m_OnClicked = {};
@@ -214,12 +217,26 @@ void HouseAdStage::ClickFullScreen() {
 
 void HouseAdStage::PresentConsent(std::function<void(bool)> onAnswered) {
   m_OnAnswered = std::move(onAnswered);
+  if (!consent->ActiveSelf()) CaptureKeys(true);
   consent->SetActive(true);
 }
 
 void HouseAdStage::AnswerConsent(bool personalised) {
+  if (consent->ActiveSelf()) CaptureKeys(false);
   consent->SetActive(false);
   if (auto answered = std::exchange(m_OnAnswered, {})) answered(personalised);
+}
+
+void HouseAdStage::CaptureKeys(bool capture) {
+  // While an ad or the form is up, the game hears no keys either; a text field that had them gets them back.
+  if (capture) {
+    if (m_Captures++ == 0) {
+      m_KeysWereCaptured = Input::KeyboardCaptured();
+      Input::SetKeyboardCaptured(true);
+    }
+  } else if (m_Captures > 0 && --m_Captures == 0) {
+    Input::SetKeyboardCaptured(m_KeysWereCaptured);
+  }
 }
 
 void InstallHouseAdPresenter() {

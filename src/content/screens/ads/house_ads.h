@@ -43,7 +43,10 @@ class HouseAdStage : public Component {
 
  private:
   void Update() override;
+  void CaptureKeys(bool capture);
 
+  int m_Captures = 0;
+  bool m_KeysWereCaptured = false;
   std::array<std::string, 4> m_BannerBrands;
   std::function<void()> m_OnEarned;
   std::function<void()> m_OnClosed;
