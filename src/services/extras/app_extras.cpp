@@ -1,5 +1,6 @@
 #include "services/extras/app_extras.h"
 
+#include "core/money/money_format.h"
 #include "core/save/save_manager.h"
 #include "platform/save_store.h"
 #include "platform/strings.h"
@@ -139,7 +140,7 @@ void RewardedAdButton::ShowRewardedAd() {
       if (auto* save = SaveManager::Find()) {
         auto& money = save->Progression->Money;
         money += kReward;
-        if (self->MoneyText) self->MoneyText->SetText(Concat(money));
+        if (self->MoneyText) self->MoneyText->SetText(Extensions::ToMoneyText(money));
       }
     }
     if (self->rewardAdButton) self->rewardAdButton->Object().SetActive(false);
