@@ -1,6 +1,7 @@
 #include "content/catalogue/game_data.h"
 
 #include "content/catalogue/business.h"
+#include "content/catalogue/checkouts.h"
 #include "content/catalogue/decor.h"
 #include "content/catalogue/texts.h"
 #include "content/catalogue/tuning.h"
@@ -28,6 +29,7 @@ const GameData& GameData::Get() {
   ReadDecor(data);
 
   ReadAllTuning();
+  ReadCheckouts(data);
   return data;
 }
 

@@ -13,6 +13,7 @@ StoreStep BuildStoreSounds;
 StoreStep BuildStorePlayer;
 StoreStep BuildStoreScreens;
 StoreStep BuildStoreDayFinished;
+StoreStep BuildStoreCheckout;
 
 namespace {
 
@@ -28,6 +29,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreSounds,
     BuildStorePlayer,
     BuildStoreScreens,
+    BuildStoreCheckout,
     BuildStoreDayFinished,
 };
 // clang-format on

@@ -226,7 +226,7 @@ void CheckoutInteraction::ShowStateHints() {
   switch (m_State) {
     case Checkout::State::CUSTOMER_HANDING_CASH:
     case Checkout::State::CUSTOMER_HANDING_CARD:
-      if (m_Checkout->ServedCustomer()) hints->AddHint(InputActionID::USE, "Take", "_take");
+      if (m_Checkout->ServedCustomer()) hints->AddHint(InputActionID::USE, "Take", "_takePayment");
       if (m_State == Checkout::State::CUSTOMER_HANDING_CASH || !m_Checkout->ServedCustomer()) {
         hints->AddHint(InputActionID::CANCEL, "Exit", "_back");
       }
@@ -235,7 +235,7 @@ void CheckoutInteraction::ShowStateHints() {
       if (m_Checkout->PosInteraction()) {
         hints->AddHint(InputActionID::CANCEL, "Close", "_close");
       } else {
-        hints->AddHint(InputActionID::USE, "Use", "_open");
+        hints->AddHint(InputActionID::USE, "Card reader", "_openReader");
         hints->AddHint(InputActionID::CANCEL, "Exit", "_back");
       }
       break;
@@ -258,7 +258,7 @@ void CheckoutInteraction::ApproveHint(bool show) {
   InteractionHintsManager* hints = FindHints();
   if (!hints) return;
   if (!show) return hints->RemoveHint(InputActionID::APPROVE);
-  if (Enabled()) hints->AddHint(InputActionID::APPROVE, "ApproveCheckout", "_approve");
+  if (Enabled()) hints->AddHint(InputActionID::APPROVE, "Approve", "_approve");
 }
 
 void CheckoutInteraction::ScanningHint(bool show) {

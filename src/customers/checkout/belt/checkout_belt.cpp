@@ -60,8 +60,10 @@ void CheckoutBelt::FillCell(Vec2i cell, ItemQuantity& cart) {
 
 void CheckoutBelt::Lay(const ProductSO& kind, Vec2i base, float price) {
   // A unit shows its front to -Z; on the belt it faces the one who scans, against the belt's run.
-  auto* product = Pool::Spawn<Product>(kind.ProductPrefab, Vec3{}, Object().Rotation() * Euler({0, 180, 0}), &Object());
-  if (!product) return Log::Error("No unit for the product ", kind.ID);
+  SceneObject* unit = Pool::Spawn(kind.ProductPrefab, Vec3{}, Object().Rotation() * Euler({0, 180, 0}), &Object());
+  if (!unit) return Log::Error("No unit for the product ", kind.ID);
+  // A unit is a product wherever it lies; one whose template is only its looks becomes one here.
+  Product* product = &unit->GetOrAdd<Product>();
   product->SetProductSO(&kind);
   for (auto& collider : product->Object().ComponentsBelow<Collider>(Include::Inactive)) collider->SetEnabled(true);
   product->SetCheckout(m_Checkout.Get());

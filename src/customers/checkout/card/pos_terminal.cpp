@@ -52,6 +52,7 @@ void PosTerminal::PlaceCreditCard(SceneObject& card) {
 void PosTerminal::SetEnablePosInteraction(bool open) {
   m_Open = open;
   StopRoutines();
+  if (m_DueText) m_DueText->SetText(Extensions::ToMoneyText(open && m_Checkout ? m_Checkout->TotalPrice() : 0));
   if (open) {
     StartRoutine(CheckKeyStroke());
     UiSelection::Select(m_Buttons.empty() || !m_Buttons.front() ? nullptr : &m_Buttons.front()->Object());

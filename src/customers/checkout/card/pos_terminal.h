@@ -19,6 +19,7 @@ class PosTerminal : public Component, public PointerHandler {
   Ref<Checkout> m_Checkout;
   Ref<SceneObject> m_PosCam;
   Ref<Text> m_InputText;
+  Ref<Text> m_DueText;  ///< What the sale comes to, shown while the reader is open. May be left out.
   int m_MaxCharLimit = 7;
   int m_MaxFloatingPointCharLimit = 2;
   Ref<SceneObject> m_CreditCardPlacedPosition;
