@@ -6,6 +6,7 @@
 #include "core/money/money_format.h"
 #include "customers/checkout/cash/money.h"
 #include "customers/checkout/checkout.h"
+#include "customers/checkout/checkout_interaction.h"
 #include "platform/pool.h"
 #include "platform/rendering/renderer.h"
 #include "platform/scene/scenes.h"
@@ -39,6 +40,15 @@ CounterVisitor& CounterVisitor::Send(Checkout& counter, ItemQuantity cart) {
   auto& visitor = figure.Add<CounterVisitor>();
   visitor.cart = std::move(cart);
   visitor.m_Hand = figure.AddChild("Hand", {0.18f, 1.12f, 0.5f});
+  // A counter that is moved or boxed sends its queue away, as the shoppers' own customers leave it.
+  if (CheckoutInteraction* mode = CheckoutInteraction::Instance()) {
+    for (Event<Checkout&>* event : {&mode->onCheckoutMoved, &mode->onCheckoutBoxed}) {
+      event->Add(&visitor, [&visitor](Checkout&) {
+        visitor.m_Finished = true;
+        visitor.Object().Destroy();
+      });
+    }
+  }
   counter.Subscribe(visitor);
   return visitor;
 }

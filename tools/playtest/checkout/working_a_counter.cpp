@@ -76,6 +76,9 @@ void TakeCash(Driver& play, Shopper& me, Checkout& checkout, bool photograph) {
   play.WaitUntil("the drawer opens", [&] { return checkout.CurrentState() == Checkout::State::PAYMENT_CASH; }, 3);
   play.Wait(0.6f);
   if (photograph) play.Photograph("counter-drawer-open");
+  me.Press(InputActionID::CANCEL);
+  play.Wait(0.2f);
+  play.Expect(checkout.InInteraction(), "the player cannot walk away while counting out change for a customer");
   const float before = MoneyManager::Instance()->Money();
   const float total = checkout.TotalPrice();
   const float due = checkout.CorrectChange();
@@ -168,6 +171,34 @@ void WorkTheCounter(Driver& play) {
   play.Expect(paidCash && paidCard, "both kinds of payment came up");
 
   play.Say("leave the counter");
+  me.Press(InputActionID::CANCEL);
+  me.WaitUntilFree();
+
+  play.Say("move the counter while a customer's goods are on its belt");
+  const Ref<CounterVisitor> waiting = &CounterVisitor::Send(checkout, SomeGoods(play, 2));
+  play.WaitUntil("the goods are on the belt", [&] { return !checkout.Belt().Products().empty(); }, 3);
+  me.HoldUse(checkout);
+  play.Expect(checkout.CurrentState() == Checkout::State::PLACING, "the counter is being moved");
+  play.Expect(checkout.Customers().empty() && checkout.Belt().Products().empty(), "the queue and the belt are cleared");
+  play.Wait(0.5f);
+  play.Photograph("counter-moving");
+  play.Expect(!waiting || waiting->Served(), "the waiting customer has left the queue");
+  me.Press(InputActionID::USE);
+  me.WaitUntilFree();
+  play.Expect(checkout.CurrentState() == Checkout::State::IDLE, "the counter stands idle where it was set down");
+
+  play.Say("serve at the counter where it stands now");
+  CounterVisitor::Send(checkout, SomeGoods(play, 1));
+  me.Use(checkout);
+  play.WaitUntil("the counter's view shows", [&] { return checkout.InInteraction(); }, 3);
+  play.WaitUntil("the goods are on the belt", [&] { return !checkout.Belt().Products().empty(); }, 3);
+  ScanTheBelt(play, checkout);
+  play.WaitUntil("the customer pays", [&] { return checkout.OfferedPayment() != nullptr; }, 3);
+  if (checkout.CurrentState() == Checkout::State::CUSTOMER_HANDING_CARD) {
+    TakeCard(play, checkout, false);
+  } else {
+    TakeCash(play, me, checkout, false);
+  }
   me.Press(InputActionID::CANCEL);
   me.WaitUntilFree();
 }
