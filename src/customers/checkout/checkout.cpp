@@ -56,6 +56,11 @@ void Checkout::Subscribe(CheckoutCustomer& customer) {
 }
 
 void Checkout::Unsubscribe(CheckoutCustomer& customer) {
+  // One who leaves in the middle of its sale takes the sale with it, so that the counter is free for the next.
+  if (ServedCustomer() == &customer) {
+    AbandonSale();
+    ChangeState(m_HasCashier ? State::CASHIER : State::IDLE);
+  }
   const auto removed = std::erase_if(m_Customers, [&](const Ref<CheckoutCustomer>& queued) {
     return queued.Get() == &customer;
   });
