@@ -211,8 +211,9 @@ void BuildReader(SceneObject& root, Checkout& checkout, std::vector<Ref<Renderer
   reader.m_MaxFloatingPointCharLimit = 2;
   const Vec3 face = counter::kReader + Vec3(0, 0.1f, 0);
   object.Add<BoxCollider>(Vec3(0.1f, 0.05f, 0.18f), face);
-  SceneObject& cardSpot = object.AddChild("Card spot", face + Vec3(0, 0.03f, -0.1f));
-  cardSpot.SetLocalEuler({counter::kReaderTilt + 10, 0, 0});
+  // The card is laid down flat beside the reader, where the cashier sees it while typing.
+  SceneObject& cardSpot = object.AddChild("Card spot", counter::kReader + Vec3(0.11f, 0.002f, 0.02f));
+  cardSpot.SetLocalEuler({0, -15, 0});
   reader.m_CreditCardPlacedPosition = cardSpot;
 
   const auto sign = Sign(object, "Keypad", {300, 560}, 0.082f, face + Vec3(0, 0.018f, 0.006f));
@@ -253,8 +254,8 @@ void BuildReader(SceneObject& root, Checkout& checkout, std::vector<Ref<Renderer
   reader.m_Buttons.emplace_back(*approve);
   checkout.m_PosTerminal = reader;
 
-  const Vec3 look = face + Vec3(0, 0.01f, 0.0f);
-  AddCamera(object, "Reader camera", look + Vec3(0, 0.21f, 0.16f), look, 42, reader.m_PosCam);
+  const Vec3 look = face + Vec3(0.025f, 0.028f, -0.016f);
+  AddCamera(object, "Reader camera", look + Vec3(0, 0.25f, 0.2f), look, 42, reader.m_PosCam);
 }
 
 void BuildNotEnoughMoney(SceneObject& root, Checkout& checkout) {
@@ -310,7 +311,7 @@ void BuildCounter(SceneObject& root, int furnitureID) {
 
   const Vec3 eye = counter::kCashierEye;
   AddCamera(root, "Counter camera", eye, {0.22f, 0.92f, -0.32f}, 64, checkout.m_CheckoutCam);
-  AddCamera(root, "Drawer camera", {0.78f, 1.5f, 1.08f}, {0.88f, 0.95f, 0.42f}, 52, checkout.Cash_m_PosCam);
+  AddCamera(root, "Drawer camera", {0.7f, 1.52f, 1.1f}, {0.76f, 0.95f, 0.42f}, 54, checkout.Cash_m_PosCam);
 
   MakeMovable(checkout, CounterRoom(std::move(renderers)));
 }
