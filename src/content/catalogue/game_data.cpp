@@ -3,6 +3,7 @@
 #include "content/catalogue/business.h"
 #include "content/catalogue/checkouts.h"
 #include "content/catalogue/decor.h"
+#include "content/catalogue/decorative_pieces.h"
 #include "content/catalogue/texts.h"
 #include "content/catalogue/tuning.h"
 #include "content/catalogue/wares.h"
@@ -23,10 +24,12 @@ const GameData& GameData::Get() {
   ReadBoxes(data);
   ReadProducts(data);
   ReadLicences(data);
+  ReadFixtures(data);
   ReadLoans(data);
   ReadSections(data);
   ReadStaff(data);
   ReadDecor(data);
+  ReadDecorativePieces(data);
 
   ReadAllTuning();
   ReadCheckouts(data);

@@ -1,3 +1,4 @@
+#include "content/catalogue/pricing_tuning.h"
 #include "content/catalogue/store_tuning.h"
 #include "content/catalogue/tuning.h"
 #include "content/screens/menus/menu_tuning.h"
@@ -13,6 +14,7 @@ void ReadAllTuning() {
   Tuning<LightingTuning>();
   Tuning<MenuTuning>();
   Tuning<PlayerTuning>();
+  Tuning<PricingTuning>();
 }
 
 }  // namespace aisle

@@ -11,8 +11,13 @@ StoreStep BuildStoreCore;
 StoreStep BuildStoreWorld;
 StoreStep BuildStoreSounds;
 StoreStep BuildStorePlayer;
+StoreStep BuildStoreBoxes;
+StoreStep BuildStoreBoxMode;
 StoreStep BuildStoreScreens;
+StoreStep BuildStorePricing;
+StoreStep BuildStoreDisplays;
 StoreStep BuildStoreDayFinished;
+StoreStep BuildStoreFurniture;
 StoreStep BuildStoreCheckout;
 
 namespace {
@@ -28,7 +33,12 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreWorld,
     BuildStoreSounds,
     BuildStorePlayer,
+    BuildStoreBoxes,
+    BuildStoreBoxMode,
     BuildStoreScreens,
+    BuildStoreFurniture,
+    BuildStorePricing,
+    BuildStoreDisplays,
     BuildStoreCheckout,
     BuildStoreDayFinished,
 };

@@ -19,6 +19,9 @@ class PriceTag : public Component, public IInteractable {
   /// Whether the tag's object is active, not the component's own flag.
   bool Enabled() const;
 
+  /// A shown tag whose slot holds units, or null: what the tutorial points at when a price is to be set.
+  static PriceTag* AnyOnFilledSlot();
+
   void EnableTag(aisle::DisplaySlot* displaySlot);
   void SetPrice(float price);
   void DisableTag();
@@ -30,6 +33,9 @@ class PriceTag : public Component, public IInteractable {
   bool InstantInteract() override;
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
+
   Ref<aisle::DisplaySlot> m_DisplaySlot;
 };
 

@@ -53,11 +53,17 @@ class SettingPriceCanvas : public Singleton<SettingPriceCanvas> {
   Ref<InputField> m_PriceInput;
   Ref<Slider> PriceSlider;
   float repeatRate = 0.1f;  ///< Seconds between the steps of a held plus or minus button.
+  Ref<Text> m_VerdictText;  ///< Optional: what customers will make of the stored price, in the profit's colours.
 
   /// Gives a product that has no price its first one, and leaves any other price alone.
   void OpenMenu(PriceTag& tag);
+  /// The same for a product alone, such as the tag's; an ID that nothing has opens nothing.
+  void OpenMenu(int productID);
+  /// Whether the menu shows.
+  bool Enable() const;
   void SetEnable(bool enable);
   void CloseMenu();
+  int CurrentProductID() const { return m_CurrentProductID; }
 
   void OnSliderChanged(float value);
   void SetPrice(const std::string& text);
@@ -75,6 +81,7 @@ class SettingPriceCanvas : public Singleton<SettingPriceCanvas> {
  private:
   void Start() override;
   void Nudge(float step);
+  void ShowVerdict();
   void RepeatWhileHeld(void (SettingPriceCanvas::*step)());
 
   Ref<PriceTag> m_CurrentPriceTag;
@@ -82,6 +89,7 @@ class SettingPriceCanvas : public Singleton<SettingPriceCanvas> {
   float A = 0;  ///< The price that the entry field showed when the menu opened.
   float maxprice = 0;
   float minprice = 0;
+  bool m_KeepingPrice = false;  ///< While the range is set on a product that has a price.
 };
 
 }  // namespace aisle

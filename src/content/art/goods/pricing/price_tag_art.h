@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/rendering/mesh.h"
+
+namespace aisle::art {
+
+/// A price tag's card, clipped to a shelf's price rail: wide, low and thin, and narrow enough to sit between a
+/// slot's label and its end. Its face is at z = -depth / 2.
+inline constexpr Vec3 kPriceTagSize{0.08f, 0.042f, 0.008f};
+
+/// The plastic holder behind the printed card, with a lip along its top.
+MeshPtr PriceTagHolder();
+
+}  // namespace aisle::art
