@@ -7,6 +7,11 @@
 #include "customers/checkout/cash/checkout_change_manager.h"
 #include "customers/checkout/checkout.h"
 #include "customers/checkout/checkout_interaction.h"
+#include "customers/checkout/checkout_manager.h"
+#include "goods/furniture/furniture_box.h"
+#include "goods/furniture/furniture_placer.h"
+#include "goods/furniture/furniture_placing_mode.h"
+#include "platform/scene/scenes.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/button.h"
 #include "playtest/checkout/counter_visitor.h"
@@ -201,6 +206,35 @@ void WorkTheCounter(Driver& play) {
   }
   me.Press(InputActionID::CANCEL);
   me.WaitUntilFree();
+
+  play.Say("box the counter with a customer in its queue, and set it up again");
+  const Vec3 stood = checkout.Object().Position();
+  const Ref<CounterVisitor> queued = &CounterVisitor::Send(checkout, SomeGoods(play, 2));
+  me.HoldUse(checkout);
+  me.Press(InputActionID::CLOSE);
+  const auto carrying = [] {
+    auto* mode = Scenes::FindFirst<FurnitureBoxInteraction>(Include::Inactive);
+    return mode && mode->Box();
+  };
+  play.WaitUntil("the player carries the counter's box", carrying, 3);
+  play.Expect(!queued || queued->Served(), "the queue was sent away");
+  play.Expect(CheckoutManager::Instance()->Pieces().empty(), "a boxed counter leaves the registry");
+  play.Photograph("counter-boxed");
+  me.WalkTo(stood + Vec3(2.2f, 0, 0));
+  me.Face(-90, 35);
+  me.Press(InputActionID::USE);
+  play.WaitUntil("the counter comes out of its box", [] { return FurniturePlacer::Instance()->MovedFurniture(); }, 3);
+  me.AimAt(stood);
+  auto* placing = FurniturePlacer::Instance()->MovedPlacingMode();
+  play.WaitUntil("the counter fits where it stood", [&] { return placing && placing->AvailablePosition(); }, 3);
+  me.Press(InputActionID::USE);
+  me.WaitUntilFree();
+  play.Expect(CheckoutManager::Instance()->Pieces().size() == 1, "the unboxed counter joins the registry");
+  Checkout& again = Counter(play);
+  play.Expect(again.CurrentState() == Checkout::State::IDLE, "the unboxed counter stands idle");
+  CounterVisitor::Send(again, SomeGoods(play, 1));
+  play.WaitUntil("a customer lays its goods on the unboxed counter's belt",
+                 [&] { return !again.Belt().Products().empty(); }, 3);
 }
 
 const Register<Scenario> kCounter({.name = "counter",
