@@ -1,4 +1,5 @@
 #include "counter_fixture.h"
+#include "platform/input.h"
 
 namespace aisle {
 namespace {
@@ -230,6 +231,42 @@ TEST(CheckoutCounter, TheDayEndDropsASaleUnderWayAndClosesTheReader) {
   EXPECT_EQ(customer.finished, 0);
   EXPECT_EQ(counter.reader->CurrentCard(), nullptr);
   EXPECT_FLOAT_EQ(counter.counter->TotalPrice(), 0);
+}
+
+}  // namespace
+}  // namespace aisle
+
+namespace aisle {
+namespace {
+
+TEST(CardReader, TakesTheAmountFromTheKeyboardWhileItIsOpen) {
+  TestApp app;
+  CounterFixture counter(app);
+  counter.core.money->SetMoney(100);
+  auto& customer = counter.Join({{1, 1}}, 7.5f);
+  counter.ScanAll();
+  customer.WithdrawPayment();
+  customer.DoPayment(true);
+  counter.counter->TookCustomersCard();
+  const auto press = [&](Key key, std::string text) {
+    Input::Feed(KeyEvent{key, true});
+    if (!text.empty()) Input::Feed(TextEvent{std::move(text)});
+    Input::Feed(KeyEvent{key, false});
+    app.Step(3);
+  };
+  press(Key::Digit7, "7");
+  EXPECT_EQ(counter.reader->Display(), "00.00") << "a closed reader hears no keys";
+  counter.counter->SetPosInteraction(true);
+  app.Step();
+  press(Key::Digit7, "7");
+  press(Key::Comma, ",");
+  press(Key::Digit5, "5");
+  press(Key::Digit9, "9");
+  press(Key::Backspace, "");
+  EXPECT_EQ(counter.reader->Display(), "7.5");
+  press(Key::Return, "");
+  EXPECT_EQ(customer.finished, 1);
+  EXPECT_FLOAT_EQ(counter.core.money->Money(), 107.5f);
 }
 
 }  // namespace
