@@ -26,6 +26,7 @@
 #include "platform/tween.h"
 #include "player/controller/first_person_controller.h"
 #include "player/controller/player_controller.h"
+#include "player/highlight/highlight_manager.h"
 
 namespace aisle {
 namespace {
@@ -127,6 +128,9 @@ void Checkout::ProductScanned(Product& product, bool cashier) {
 }
 
 void Checkout::FlyToBag(Product& product) {
+  if (auto* outlines = HighlightManager2::Find(); outlines && product.Highlightable()) {
+    outlines->RemoveHighlight(product.Highlightable());
+  }
   for (auto& collider : product.Object().ComponentsBelow<Collider>(Include::Inactive)) collider->SetEnabled(false);
   Tween::KillAll(product.Object());
   if (!m_ShoppingBag) return Pool::Despawn(product);

@@ -157,7 +157,7 @@ void WorkTheCounter(Driver& play) {
   bool paidCash = false;
   bool paidCard = false;
   for (int visit = 0; visit < 10 && !(paidCash && paidCard); ++visit) {
-    CounterVisitor& visitor = CounterVisitor::Send(checkout, SomeGoods(play, 3 + visit % 3));
+    CounterVisitor& visitor = CounterVisitor::Send(checkout, SomeGoods(play, visit == 0 ? 8 : 3 + visit % 3));
     play.WaitUntil("the goods are on the belt", [&] { return !checkout.Belt().Products().empty(); }, 3);
     play.Wait(0.3f);
     if (visit == 0) play.Photograph("counter-scanning");

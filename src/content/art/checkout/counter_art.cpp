@@ -100,7 +100,7 @@ void Till(Shape& s) {
   }
   s.Bar(c + Vec3(0, 0.18f, -0.12f), c + Vec3(0, 0.5f, 0.02f), 0.03f, kDarkSteel);
   // The product screen's housing, above.
-  s.Chamfered({0.4f, 0.27f, 0.03f}, 0.01f, kInk).Turn({-kProductScreenTilt, 0, 0}).Move(kProductScreen - Vec3(0, 0, 0.02f));
+  s.Chamfered({0.4f, 0.3f, 0.03f}, 0.01f, kInk).Turn({-kProductScreenTilt, kProductScreenYaw, 0}).Move(kProductScreen - Euler({0, kProductScreenYaw, 0}) * Vec3(0, 0, 0.02f));
   // The register's own small display, on the front of the housing.
   s.Chamfered({0.3f, 0.12f, 0.025f}, 0.008f, kInk).Turn({-kRegisterScreenTilt, 0, 0}).Move(kRegisterScreen - Vec3(0, 0.008f, 0.024f));
 }

@@ -33,6 +33,7 @@ inline constexpr Vec3 kProductScreen{0.92f, 1.42f, 0.3f};  ///< The middle of th
 inline constexpr float kProductScreenTilt = 12;
 inline constexpr Vec3 kRegisterScreen{0.92f, 1.09f, 0.47f};
 inline constexpr float kRegisterScreenTilt = 30;
+inline constexpr float kProductScreenYaw = 25;  ///< It turns a little towards where the cashier stands.
 
 /// Where people stand.
 inline constexpr Vec3 kCashierStand{0.4f, 0, 0.85f};

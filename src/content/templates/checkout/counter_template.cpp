@@ -30,7 +30,9 @@ namespace counter = art::counter;
 using namespace ui;
 using namespace theme;
 
-constexpr float kTouchReach = 3;           ///< Metres from the camera within which the counter's screens take taps.
+// Metres from the camera within which the counter's screens take taps: from their close-ups, not from the shop floor.
+constexpr float kDrawerReach = 1.4f;
+constexpr float kKeypadReach = 0.6f;
 constexpr float kDrawerSeconds = 0.35f;
 constexpr float kCameraGlide = 0.35f;      ///< Real seconds from one view of the counter to another.
 constexpr float kNoteGap = 0.0016f;        ///< Between the notes of a stack of change.
@@ -76,18 +78,20 @@ Movable CounterRoom(std::vector<Ref<Renderer>> renderers) {
 
 Template ProductRow() {
   return Template("Product row", [](SceneObject& object) {
-    const auto row = On(object).AsRow(kGap).Padding({kGap, 4});
+    const auto row = On(object).AsRow(kGap).Padding({kGap, 1}).Aligned(Align::Start, Align::Centre);
     auto& item = object.Add<CheckoutItem>();
-    item.m_ProductNameText = row.Label(kBody.Sized(22).In(kScreenInk)).Grow().Fitted(16);
-    item.m_UnitCountText = row.Label(kStrong.Sized(22).In(kScreenMuted)).Width(44).Aligned(Align::End);
-    item.m_PriceText = row.Label(kBody.Sized(22).In(kScreenMuted)).Width(96).Aligned(Align::End);
-    item.m_TotalText = row.Label(kStrong.Sized(22).In(kScreenInk)).Width(104).Aligned(Align::End);
+    const auto name = row.Label(kBody.Sized(20).In(kScreenInk)).Grow();
+    name->SetEllipsis();
+    item.m_ProductNameText = name;
+    item.m_UnitCountText = row.Label(kStrong.Sized(20).In(kScreenMuted)).Width(44).Aligned(Align::End);
+    item.m_PriceText = row.Label(kBody.Sized(20).In(kScreenMuted)).Width(96).Aligned(Align::End);
+    item.m_TotalText = row.Label(kStrong.Sized(20).In(kScreenInk)).Width(104).Aligned(Align::End);
   });
 }
 
 void BuildProductScreen(SceneObject& root, Checkout& checkout) {
-  const auto sign = Sign(root, "Product screen", {560, 360}, 0.37f, counter::kProductScreen);
-  sign.Object().SetLocalEuler({counter::kProductScreenTilt, 180, 0});
+  const auto sign = Sign(root, "Product screen", {560, 400}, 0.37f, counter::kProductScreen);
+  sign.Object().SetLocalEuler({counter::kProductScreenTilt, 180 + counter::kProductScreenYaw, 0});
   const auto face = sign.Swatch(kScreenFace, 14).Stretch().AsColumn(4).Padding({kPad, kGap});
   auto& screen = sign.Object().Add<CheckoutScreen>();
   screen.m_Checkout = checkout;
@@ -98,7 +102,8 @@ void BuildProductScreen(SceneObject& root, Checkout& checkout) {
   header.Label(kCaption.Sized(18).In(kScreenMuted), "EACH").Width(96).Aligned(Align::End);
   header.Label(kCaption.Sized(18).In(kScreenMuted), "SUM").Width(104).Aligned(Align::End);
   face.Swatch(kScreenMuted.WithAlpha(0.3f)).Height(2);
-  const auto list = face.Column(0).Grow();
+  // Rows gather above the total, so that the newest stays in view when the list is longer than the screen.
+  const auto list = face.Column(0).Grow().Aligned(Align::Stretch, Align::End);
   list.Object().Add<aisle::Clip>();
   screen.m_ContentParent = list.Object();
   screen.m_CheckoutItem = ProductRow();
@@ -138,7 +143,7 @@ void BuildDrawerButtons(SceneObject& drawer, const std::vector<Ref<MoneyPack>>& 
   const Vec3 size = counter::kDrawerSize;
   const auto sign = Sign(drawer, "Drawer buttons", {600, 432}, size.x, {0, size.y * 0.6f, 0});
   sign.Object().SetLocalEuler({90, 180, 0});
-  sign->SetTouchReach(kTouchReach);
+  sign->SetTouchReach(kDrawerReach);
   const auto face = sign.Group("Compartments").Stretch().AsColumn(6).Padding({4, 4});
   const ButtonStyle clear{Color::Hex(0xFFFFFF, 0.06f), kInk, Color::Hex(0xFFFFFF, 0.35f), false};
   const auto row = [&](const std::vector<Ref<MoneyPack>>& packs, float grow) {
@@ -218,7 +223,7 @@ void BuildReader(SceneObject& root, Checkout& checkout, std::vector<Ref<Renderer
 
   const auto sign = Sign(object, "Keypad", {300, 560}, 0.082f, face + Vec3(0, 0.018f, 0.006f));
   sign.Object().SetLocalEuler({90 - counter::kReaderTilt, 180, 0});
-  sign->SetTouchReach(kTouchReach);
+  sign->SetTouchReach(kKeypadReach);
   const auto body = sign.Swatch(Color::Hex(0x20282C), 18).Stretch().AsColumn(10).Padding({14, 14});
   const auto due = body.Row(kGap).Padding({6, 0});
   due.Label(kCaption.Sized(22).In(kScreenMuted), "TO PAY").Grow();
