@@ -16,6 +16,7 @@ StoreStep BuildStoreBoxMode;
 StoreStep BuildStoreScreens;
 StoreStep BuildStorePricing;
 StoreStep BuildStoreDisplays;
+StoreStep BuildStoreComputer;
 StoreStep BuildStoreDayFinished;
 StoreStep BuildStoreFurniture;
 StoreStep BuildStoreCheckout;
@@ -39,6 +40,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreFurniture,
     BuildStorePricing,
     BuildStoreDisplays,
+    BuildStoreComputer,
     BuildStoreCheckout,
     BuildStoreDayFinished,
 };
