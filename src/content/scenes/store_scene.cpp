@@ -20,6 +20,7 @@ StoreStep BuildStoreComputer;
 StoreStep BuildStoreDayFinished;
 StoreStep BuildStoreFurniture;
 StoreStep BuildStoreServices;
+StoreStep BuildStoreCheckout;
 
 namespace {
 
@@ -41,6 +42,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStorePricing,
     BuildStoreDisplays,
     BuildStoreComputer,
+    BuildStoreCheckout,
     BuildStoreDayFinished,
     BuildStoreServices,
 };
