@@ -13,6 +13,7 @@ StoreStep BuildStoreSounds;
 StoreStep BuildStorePlayer;
 StoreStep BuildStoreScreens;
 StoreStep BuildStorePricing;
+StoreStep BuildStoreCustomers;
 StoreStep BuildStoreDayFinished;
 
 namespace {
@@ -30,6 +31,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStorePlayer,
     BuildStoreScreens,
     BuildStorePricing,
+    BuildStoreCustomers,
     BuildStoreDayFinished,
 };
 // clang-format on
