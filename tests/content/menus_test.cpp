@@ -27,6 +27,12 @@ struct FakeAds : AdRequests {
   std::function<void()> earn;
 };
 
+struct SomeMode : Interaction {
+  SomeMode() : Interaction(InteractactableType::COMPUTER) {}
+  IInteractable* Interactable() const override { return nullptr; }
+  void SetInteractable(IInteractable* /*interactable*/) override {}
+};
+
 /// The shipped scenes, on a data folder of their own.
 struct MenusTest : testing::Test {
   MenusTest() { Launch(); }
@@ -123,6 +129,24 @@ TEST_F(MenusTest, CancelClosesTheSettingsBeforeThePauseMenu) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(MenusTest, CancelInAModeLeavesThePauseMenuShutAndASecondOpeningChangesNothing) {
+  EnterStoreAfterTutorial();
+  auto& pause = The<EscapeMenuManager>();
+  auto& player = The<PlayerInteraction>();
+  auto& mode = player.Object().Add<SomeMode>();
+  player.SetCurrentInteraction(InteractactableType::COMPUTER);
+  Cancel();
+  EXPECT_FALSE(pause.Paused());
+  EXPECT_EQ(Time::Scale(), 1);
+
+  player.InteractionEnd(&mode);
+  pause.SetOpenEscapeMenu(true);
+  pause.SetOpenEscapeMenu(true);
+  Cancel();
+  EXPECT_FALSE(pause.Paused() || player.Pause());
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(MenusTest, ClosingThePauseMenuBetweenDaysLetsNothingGo) {
   EnterStoreAfterTutorial();
   The<DayCycleManager>().FinishTheDay();
@@ -145,6 +169,12 @@ TEST_F(MenusTest, AFailedSaveIsSaidInPlaceOfTheNotice) {
   EXPECT_TRUE(pause.m_SaveFailedText->IsActive() && !pause.m_SavingText->IsActive());
   Run(1.6f);
   EXPECT_FALSE(pause.m_SaveFailedText->IsActive());
+
+  pause.MainMenu();  // Leaving would throw the unsaved game away.
+  EXPECT_TRUE(pause.m_SaveFailedText->IsActive());
+  Run(2);
+  EXPECT_EQ(Scenes::CurrentName(), GameKeys::Scene_GamePlay);
+  EXPECT_TRUE(pause.Paused());
 }
 
 }  // namespace

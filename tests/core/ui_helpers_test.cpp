@@ -1,12 +1,48 @@
 #include "core/flow/loaders.h"
+#include "core/text/rich_text.h"
 #include "core/ui/click_helpers.h"
 #include "core/ui/motion_helpers.h"
 #include "core/ui/selection_helpers.h"
 #include "player/extras/mop.h"
+#include "player/interaction/interactable.h"
 #include "support/test_app.h"
 
 namespace aisle {
 namespace {
+
+TEST(TextHelpers, RawDropsTheFirstTagAndReadsCommasAsPoints) {
+  const struct {
+    const char* text;
+    const char* raw;
+  } cases[] = {
+      {"", ""},
+      {"$", "$"},
+      {"12,50", "12.50"},
+      {"$12,50", "$12.50"},  // No tag: the dollar stays.
+      {"$<sprite=3>4,99", "4.99"},
+      {"<b>7</b>", "7</b>"},   // Only the first tag goes.
+      {"a>b<c>d", "a>b<c>d"},  // No "<" before the first ">".
+      {"x<y>z", "xz"},
+      {"<12", "12"},  // An unclosed "<" goes only when it stands first.
+      {"1<2", "1<2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Extensions::Raw(c.text), c.raw) << '"' << c.text << '"';
+}
+
+TEST(TextHelpers, SpriteTagsAndTheTestsOfAnInteractionsParts) {
+  EXPECT_EQ(Extensions::ToSprite("coin"), "<sprite name=COIN>");
+  EXPECT_EQ(Extensions::ToSprite(12), "<sprite=12>");
+  const struct {
+    InteractionType type;
+    bool instant, holding;
+  } cases[] = {{InteractionType::INSTANT, true, false},
+               {InteractionType::HOLD, false, true},
+               {InteractionType::BOTH, true, true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Extensions::HasInstantInteraction(c.type), c.instant) << static_cast<int>(c.type);
+    EXPECT_EQ(Extensions::HasHoldingInteraction(c.type), c.holding) << static_cast<int>(c.type);
+  }
+}
 
 TEST(UiHelpers, APulseGoesOnWhileTheGameIsStoppedAndRestsWhenDisabled) {
   TestApp app;

@@ -197,6 +197,24 @@ TEST_F(Targeting, EachButtonRaisesItsActionAndOnlyCancelPassesTheGate) {
   EXPECT_EQ(pressAll(), "cancel ");
 }
 
+TEST_F(Targeting, TheMouseWheelTurnsWhatIsSetDownUnlessItIsOverTheUi) {
+  hub->Object().Add<WheelTurning>();
+  std::string heard;
+  player->onRotate.Add(&app, [&heard](bool clockwise) { heard += clockwise ? "right " : "left "; });
+  const auto turn = [&](Vec2 pointer, float notches) {
+    Feed(MouseMoveEvent{pointer, {}}, 0);
+    Feed(WheelEvent{{0, notches}});
+    app.Step();
+    return std::exchange(heard, {});
+  };
+  EXPECT_EQ(turn({640, 360}, 1), "right ");
+  EXPECT_EQ(turn({640, 360}, -2), "left ");
+  hints->AddHint(InputActionID::DROP, "Drop", "");
+  EXPECT_EQ(turn(hints->ButtonOf(InputActionID::DROP)->Object().Get<UiRect>()->ScreenRect().Centre(), 1), "");
+  player->SetPause(true);
+  EXPECT_EQ(turn({640, 360}, 1), "");
+}
+
 TEST_F(Targeting, AButtonThatIsReplacedWhileHeldReleasesWhatWasPressed) {
   hints->AddHint(InputActionID::USE, "Use", "");
   Down();

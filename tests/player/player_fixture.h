@@ -43,12 +43,15 @@ class PlayerTest : public testing::Test {
   static constexpr float kEyes = 1.6f;
   static constexpr float kDegreesPerPixel = 0.2f;
 
-  PlayerTest() {
+  PlayerTest() : PlayerTest(nullptr) {}
+  /// `addToBody` adds further modes to the player's body, which must have them before it wakes.
+  explicit PlayerTest(const std::function<void(SceneObject& body)>& addToBody) {
     InstallBulletPhysics();
     AddBlock({0, -0.5f, 0}, {200, 1, 200}, layers::kGround).SetTag("Floor");
-    app.Build([this](SceneObject& root) {
+    app.Build([this, &addToBody](SceneObject& root) {
       BuildInput(root.AddChild("Input"));
       BuildBody(root.AddChild("Player"));
+      if (addToBody) addToBody(*body);
       BuildHud(root.AddChild("HUD"));
       switcher->m_PlayerResetTransform = root.AddChild("Start");
       root.Add<HighlightManager>();

@@ -2,6 +2,7 @@
 
 #include "content/catalogue/business.h"
 #include "content/catalogue/decor.h"
+#include "content/catalogue/decorative_pieces.h"
 #include "content/catalogue/texts.h"
 #include "content/catalogue/tuning.h"
 #include "content/catalogue/wares.h"
@@ -26,6 +27,7 @@ const GameData& GameData::Get() {
   ReadSections(data);
   ReadStaff(data);
   ReadDecor(data);
+  ReadDecorativePieces(data);
 
   ReadAllTuning();
   return data;

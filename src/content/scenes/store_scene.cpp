@@ -15,6 +15,7 @@ StoreStep BuildStoreScreens;
 StoreStep BuildStorePricing;
 StoreStep BuildStoreCustomers;
 StoreStep BuildStoreDayFinished;
+StoreStep BuildStoreFurniture;
 
 namespace {
 
@@ -30,6 +31,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreSounds,
     BuildStorePlayer,
     BuildStoreScreens,
+    BuildStoreFurniture,
     BuildStorePricing,
     BuildStoreCustomers,
     BuildStoreDayFinished,

@@ -42,6 +42,7 @@ InputManager& BuildInput(SceneObject& parent) {
   auto& keyboard = object.AddChild("Keyboard").Add<KeyboardInput>();
   keyboard.jump = Key::Space;
   keyboard.interact = Key::F;
+  object.AddChild("Wheel").Add<WheelTurning>();
   return hub;
 }
 
@@ -51,6 +52,12 @@ void BindKeys(InputManager& hub, PlayerInteraction& player) {
   hub.onInteractInputUp.Add(&player, [&player] { player.OnUse(CallbackContext::Canceled); });
   auto& escape = hub.Object().Add<KeyBinding>(Key::Escape);
   escape.onDown.Add(&player, [&player] { player.OnCancel(CallbackContext::Started); });
+  // Shift runs while it is held, as the runner does while a finger is on it.
+  for (const Key shift : {Key::LeftShift, Key::RightShift}) {
+    auto& run = hub.Object().Add<KeyBinding>(shift);
+    run.onDown.Add(&hub, [] { EventManager::Get().Sprint = true; });
+    run.onUp.Add(&hub, [] { EventManager::Get().Sprint = false; });
+  }
 }
 
 SceneObject& BuildEyes(SceneObject& body, const PlayerTuning& tuning) {

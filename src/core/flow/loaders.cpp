@@ -49,7 +49,7 @@ Routine EmptySceneLoader::Load() {
   const auto load = Scenes::LoadInBackground(GameKeys::SceneToLoad());
   if (!load) co_return;
   load->allowActivation = false;
-  for (bool check = true; !load->done;) {
+  while (!load->done) {
     ShowProgress(*filler, *Counter, Clamp01(load->progress / SceneLoad::kBuilt));
     if (load->progress >= kProgressForAd && std::exchange(check, false)) AdRequests::Interstitial();
     if (load->progress >= SceneLoad::kBuilt) load->allowActivation = true;

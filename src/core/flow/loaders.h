@@ -32,8 +32,13 @@ class EmptySceneLoader : public Component {
   Ref<Image> filler;
   Ref<Text> Counter;
 
+  bool check = false;  ///< The interstitial of this pass is still to be asked for.
+
  private:
-  void Start() override { StartRoutine(Load()); }
+  void Start() override {
+    check = true;
+    StartRoutine(Load());
+  }
   Routine Load();
 };
 

@@ -38,9 +38,9 @@ void EscapeMenuManager::SetOpenEscapeMenu(bool open) {
 
 void EscapeMenuManager::Settings() { m_SettingsMenu->SetEnable(true); }
 
-void EscapeMenuManager::Save() {
+bool EscapeMenuManager::Save() {
   auto* save = SaveManager::Find();
-  if (!save) return;
+  if (!save) return false;
   const bool saved = save->Save();
   m_SavingText->SetActive(saved);
   m_SaveFailedText->SetActive(!saved);
@@ -50,10 +50,12 @@ void EscapeMenuManager::Save() {
     m_SaveFailedText->SetActive(false);
   };
   m_HidingNotice = CallAfter(kNoticeSeconds, hide, Clock::Real);
+  return saved;
 }
 
 void EscapeMenuManager::MainMenu() {
-  Save();
+  // The store would be loaded again from the file: leaving now would lose the game since the last save.
+  if (!Save()) return;
   const auto leave = [] { GameKeys::LoadEmptyScene(GameKeys::Scene_Menu); };
   CallAfter(kSecondsBeforeLeaving, leave, Clock::Real);
 }

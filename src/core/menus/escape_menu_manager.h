@@ -20,8 +20,9 @@ class EscapeMenuManager : public Component {
   void SetOpenEscapeMenu(bool open);
   void Continue() { SetOpenEscapeMenu(false); }
   void Settings();
-  void Save();
-  /// Saves first.
+  /// False when the file could not be written, which the menu then says.
+  bool Save();
+  /// Saves first, and stays when that fails.
   void MainMenu();
   void Quit();
   /// The player's cancel action: closes the settings, or else opens or closes the menu. Not in an interaction mode.

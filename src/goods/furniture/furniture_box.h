@@ -2,12 +2,15 @@
 
 #include "core/save/element_records.h"
 #include "player/carrying/placing_mode.h"
-#include "player/interaction/interactable.h"
+#include "player/interaction/interaction.h"
 
 namespace aisle {
 
+class Camera;
 class ClipPlayer;
 class Image;
+class MovablePiece;
+class TrashBin;
 
 /// The cardboard box in which a piece of furniture travels.
 class FurnitureBox : public Component, public IInteractable {
@@ -44,6 +47,7 @@ class FurnitureBox : public Component, public IInteractable {
   void SetIdle() { m_Data->FurnitureID = -1; }
 
  private:
+  void Start() override;
   void FixedUpdate() override { RecordPose(); }
   void OnDespawn() override { ResetBox(); }
 
@@ -51,6 +55,7 @@ class FurnitureBox : public Component, public IInteractable {
   void ShowIcon();
 
   std::shared_ptr<FurnitureBoxData> m_Data = std::make_shared<FurnitureBoxData>();
+  Ref<Collider> m_Collider;
 };
 
 /// A furniture box's hologram, which wears no icon.
@@ -64,5 +69,64 @@ class FurnitureBoxPlacingMode : public IPlacingMode {
  private:
   void OnDespawn() override;
 };
+
+/// The player's mode while carrying a furniture box: set it down, throw it, bin it, sell it, or open it.
+class FurnitureBoxInteraction : public Interaction {
+ public:
+  // Set by the scene.
+  float m_MaxRaycastDistance = 3;
+  LayerMask m_BoxInteractionLayer = LayerMask::Castable();
+  float m_ScaleUpSpeed = 0.35f;           ///< Seconds that a piece takes to grow out of its box.
+  float m_HoldingInteractionTime = 1.2f;  ///< Seconds that Sell must be held.
+
+  FurnitureBoxInteraction() : Interaction(InteractactableType::FURNITURE_BOX) {}
+
+  IInteractable* Interactable() const override { return m_Box.Get(); }
+  /// Remembers the box, looks at what is ahead, and offers the carrying buttons.
+  void SetInteractable(IInteractable* interactable) override;
+
+  void OnUse(bool down);
+  void OnDrop();
+  void OnCancel();
+  void OnSell(bool down);
+  void OnThrow();
+  void OnRotate(bool clockwise);
+
+  FurnitureBox* Box() const { return m_Box; }
+  bool SettingDown() const { return m_PlacingMode; }
+  TrashBin* CurrentTrashBin() const { return m_CurrentTrashBin; }
+
+  /// Turns the box into its piece, and leaves the player moving that piece. Null when the piece cannot be made.
+  MovablePiece* OpenBox();
+
+ private:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+  void Target();
+  void SetTrashBin(TrashBin* bin);
+  void AdvanceSellHold();
+  void EndSellHold();
+  void AddCarryingHints() const;
+  static void AddSettingDownHints();
+  /// The box is gone from the game: opened, binned or sold.
+  void LetGoOfBox();
+  void ThrowIntoBin();
+  void SellFurniture();
+
+  Ref<FurnitureBox> m_Box;
+  bool m_PlacingMode = false;
+  Ref<TrashBin> m_CurrentTrashBin;
+  Ref<Camera> m_MainCamera;
+  bool m_HoldingSellButton = false;
+  float m_HoldingTime = 0;
+};
+
+/// Spawns a furniture box of the piece's size, from the templates that the box generator holds. Logs what is missing.
+FurnitureBox* SpawnFurnitureBox(const FurnitureSO* furniture, Vec3 position, Quat rotation);
+/// The name of the furniture-box template of that size, by which it is found.
+std::string FurnitureBoxTemplateName(BoxSize size);
 
 }  // namespace aisle

@@ -72,6 +72,15 @@ bool FurniturePlacer::PlaceFurniture() {
   return true;
 }
 
+void FurniturePlacer::PutBack(const Pose& stood) {
+  FurniturePlacingMode* mode = MovedPlacingMode();
+  if (!mode) return;
+  mode->Furniture().SetPose(stood.position, stood.rotation);
+  StopPlacingMode();
+  mode->PlacingMode(false, nullptr);
+  m_CurrentPlacingMode = nullptr;
+}
+
 Vec3 FurniturePlacer::ProbeDirection() const {
   const bool stands = Lists(m_CurrentPlacingTag, tags::kFloor) || Lists(m_CurrentPlacingTag, tags::kStorageFloor);
   return stands ? -kUp : kUp;

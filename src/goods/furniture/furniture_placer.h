@@ -33,6 +33,8 @@ class FurniturePlacer : public Singleton<FurniturePlacer> {
   bool PlaceFurniture();
   void Rotate(bool clockwise);
   void BoxUp() { StopPlacingMode(); }
+  /// Ends the move with the piece back at that pose, where it stood before; it does not ask whether the spot is free.
+  void PutBack(const Pose& stood);
 
   void PlacingRaycast();
   void MoveFurniture(Vec3 target);

@@ -21,11 +21,13 @@ class MovingInteraction : public Interaction {
   static void TurnPiece(bool clockwise);
   /// False, changing nothing, when the spot is refused. True has played the sound; the caller ends the mode.
   static bool SetPieceDown();
-  /// Ends the move, despawns the piece, ends the mode, and leaves the player carrying the piece's box.
+  /// Ends the move, despawns the piece, ends the mode, and leaves the player carrying the piece's box. Without a box
+  /// of its size, nothing changes.
   void BoxPiece(MovablePiece& piece);
 };
 
 /// A whole mode that does nothing but move one piece: Use sets it down, the turn buttons turn it, Close boxes it.
+/// Cancel puts it back where it stood, or, fresh from its box, packs it again.
 class MoveOnlyInteraction : public MovingInteraction {
  public:
   IInteractable* Interactable() const override { return m_Piece.Get(); }
@@ -35,6 +37,7 @@ class MoveOnlyInteraction : public MovingInteraction {
   void OnUse(bool down);
   void OnRotate(bool clockwise);
   void OnClose();
+  void OnCancel();
 
  protected:
   using MovingInteraction::MovingInteraction;
@@ -48,6 +51,7 @@ class MoveOnlyInteraction : public MovingInteraction {
 
  private:
   Ref<MovablePiece> m_Piece;
+  Pose m_StoodAt;
 };
 
 }  // namespace aisle

@@ -18,6 +18,8 @@ class IPlacingMode : public Component, public TriggerListener {
   std::vector<Ref<Renderer>> m_Renderers;
   std::vector<std::string> m_ExcludeTag;  ///< Colliders with these tags are never in the way.
 
+  bool furniturePlacingMode = false;  ///< Set by the furniture placing mode, on the pieces that it moves.
+
   /// Nothing overlaps it.
   virtual bool AvailablePosition();
   void OnTriggerEnter(Collider& other) override;

@@ -8,8 +8,10 @@ void PlayerController::OnEnable() {
   ResetPose();
   DayCycleManager* clock = DayCycleManager::Find();
   if (!clock) return;
-  clock->OnDayFinished.Add(this, &PlayerController::OnDayFinished).While(ThisEnabling());
-  clock->OnStartedNewDay.Add(this, [this] { EnableController(true, true); }).While(ThisEnabling());
+  clock->OnDayFinished.Add(this, &PlayerController::OnDayFinished).While(ThisEnabling()).Until(clock->OnDisabled);
+  clock->OnStartedNewDay.Add(this, [this] { EnableController(true, true); })
+      .While(ThisEnabling())
+      .Until(clock->OnDisabled);
 }
 
 void PlayerController::EnableController(bool enable, bool includeCamera) {

@@ -1,6 +1,9 @@
 #include "player/input/desktop_input.h"
 
+#include "platform/ui/pointer.h"
+#include "platform/ui/ui_rect.h"
 #include "player/input/input_manager.h"
+#include "player/interaction/player_interaction.h"
 
 namespace aisle {
 namespace {
@@ -48,6 +51,14 @@ void MouseCameraInput::Update() {
   Forward(ADS, hub, &InputManager::ADSInputDown, &InputManager::ADSInputUp);
   Forward(fire, hub, &InputManager::FireInputDown, &InputManager::FireInputUp);
   if (Input::Pressed(inventory)) hub.ToggleInventoryUI();
+}
+
+void WheelTurning::Update() {
+  const float notches = Input::Wheel().y;
+  if (notches == 0) return;
+  const SceneObject* under = Pointers::HitAt(Input::MousePosition());
+  if (under && under->Get<UiRect>()) return;
+  if (auto* player = PlayerInteraction::Find()) player->OnScroll(notches);
 }
 
 void KeyBinding::Update() {

@@ -45,6 +45,12 @@ class MouseCameraInput : public Component {
   Ref<InputManager> m_InputManager;
 };
 
+/// Turns what the player sets down, a step for each notch of the mouse wheel; up turns it clockwise. A wheel over the
+/// UI scrolls the UI instead.
+class WheelTurning : public Component {
+  void Update() override;
+};
+
 /// One more key for the scene to bind.
 class KeyBinding : public Component {
  public:

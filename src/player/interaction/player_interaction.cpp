@@ -90,6 +90,7 @@ void PlayerInteraction::SetHolding(bool holding) {
   if (holding) {
     m_InteractableOnUseStarted = m_CurrentInteractable;
     m_HoldingTime = 0;
+    m_HoldingPercentage = 0;
   }
   onHoldingStateChanged(holding);
   onHolding(0);
@@ -97,9 +98,9 @@ void PlayerInteraction::SetHolding(bool holding) {
 
 void PlayerInteraction::AdvanceHold() {
   m_HoldingTime += Time::Delta();
-  const float percentage = m_HoldingTime / m_HoldingInteractionTime;
-  onHolding(percentage);
-  if (percentage < 1) return;
+  m_HoldingPercentage = m_HoldingTime / m_HoldingInteractionTime;
+  onHolding(m_HoldingPercentage);
+  if (m_HoldingPercentage < 1) return;
   SetHolding(false);
   Interact(true);
 }

@@ -14,6 +14,7 @@ class PlayerInteraction : public Singleton<PlayerInteraction> {
   // Set by the scene.
   LayerMask m_InteractableLayer = LayerMask::Castable();
   float m_InteractionDistance = 3;
+  float m_InteractionRange = 0;  ///< Not read: the reach is `m_InteractionDistance`.
   float m_HoldingInteractionTime = 1;
   float m_MaxHoldingTimeForInstantInteraction = 0.3f;  ///< A release before this still runs the instant action.
 
@@ -62,6 +63,8 @@ class PlayerInteraction : public Singleton<PlayerInteraction> {
   bool InInteraction() const { return m_InInteraction; }
   bool Use() const { return m_Use; }
   bool Holding() const { return m_Holding; }
+  /// The running hold's progress: the seconds held over those that fire the hold action.
+  float HoldingPercentage() const { return m_HoldingPercentage; }
   void SetHolding(bool holding);
   /// The input gate, set by the pause menu and the modal screens.
   bool Pause() const { return m_Paused; }
@@ -85,6 +88,7 @@ class PlayerInteraction : public Singleton<PlayerInteraction> {
   Ref<IInteractable> m_CurrentInteractable;
   Ref<IInteractable> m_InteractableOnUseStarted;
   float m_HoldingTime = 0;
+  float m_HoldingPercentage = 0;
   bool m_HasTarget = false;  ///< Still true when the target is destroyed, until its button has been taken away.
   bool m_Use = false;
   bool m_Holding = false;

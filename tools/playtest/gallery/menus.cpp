@@ -1,11 +1,13 @@
 #include "core/flow/game_keys.h"
 #include "core/money/money_manager.h"
+#include "core/notices/warning_screen.h"
 #include "core/notices/warning_system.h"
 #include "core/store/store_level_manager.h"
-#include "playtest/driver/driver.h"
-#include "playtest/driver/registry.h"
+#include "core/tutorial/onboarding_manager.h"
 #include "platform/rendering.h"
 #include "player/hints/interaction_hints_manager.h"
+#include "playtest/driver/driver.h"
+#include "playtest/driver/registry.h"
 
 namespace aisle::playtest {
 namespace {
@@ -33,6 +35,24 @@ void PhotographBusyHud(Driver& game) {
   game.Wait(5);
 }
 
+/// Posed too: the tutorial and the register show them only at their moments.
+void PhotographWarningScreens(Driver& game) {
+  const auto& tutorial = game.Find<OnboardingManager>();
+  const struct {
+    WarningScreen* screen;
+    const char* photo;
+    const char* button;
+  } screens[] = {{tutorial.m_WelcomeScreen, "welcome", "Let's get started"},
+                 {tutorial.m_OverChangeScreen, "over-change", "Got it"}};
+  for (const auto& [screen, photo, button] : screens) {
+    screen->SetShow(true);
+    game.Wait(0.5f);
+    game.Photograph(photo);
+    game.TapText(button);
+    game.Expect(!screen->Show() && Time::Scale() == 1, "the ", photo, " screen lets the game go on");
+  }
+}
+
 void PhotographMenus(Driver& game) {
   game.Boot();
   game.Wait(3);
@@ -47,6 +67,7 @@ void PhotographMenus(Driver& game) {
   game.Wait(11);
   game.Photograph("hud");
   PhotographBusyHud(game);
+  PhotographWarningScreens(game);
 
   game.TapKey(Key::Escape);
   game.TapText("Save");

@@ -1,6 +1,9 @@
+#include "content/art/store_plan.h"
 #include "content/templates/player_tuning.h"
 #include "core/store/store_sign.h"
 #include "core/store/store_status.h"
+#include "player/controller/first_person_controller.h"
+#include "player/input/input_manager.h"
 #include "player/interaction/player_interaction.h"
 #include "playtest/shopper/ground.h"
 #include "playtest/shopper/shopper.h"
@@ -23,6 +26,22 @@ void WalkByKeys(Driver& play, Shopper& me) {
   }
 }
 
+void RunByShift(Driver& play, Shopper& me) {
+  me.WalkTo({2, 0, plan::kNearWalkZ});
+  me.Face(90);
+  Input::Feed(KeyEvent{Key::LeftShift, true});
+  Input::Feed(KeyEvent{Key::W, true});
+  play.Wait(0.5f);
+  const Vec3 from = me.Feet();
+  play.Wait(0.5f);
+  const float speed = FlatDistance(from, me.Feet()) * 2;
+  Input::Feed(KeyEvent{Key::W, false});
+  Input::Feed(KeyEvent{Key::LeftShift, false});
+  play.Wait(0.2f);
+  play.ExpectNear(speed, FirstPersonController::Find()->SprintSpeed, 0.2, "the speed with Shift held");
+  play.Expect(!EventManager::Get().Sprint, "letting go of Shift walks again");
+}
+
 void LookByMouse(Driver& play, Shopper& me) {
   constexpr float kPixels = 200;
   const float yaw = me.Yaw();
@@ -41,6 +60,7 @@ void PlayDesktopControls(Driver& play) {
   me.StartNewGame();
   me.WaitUntilFree();
   WalkByKeys(play, me);
+  RunByShift(play, me);
   LookByMouse(play, me);
 
   play.TapKey(Key::Space);

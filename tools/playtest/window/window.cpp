@@ -92,6 +92,7 @@ class Performance {
     ExpectViewMoves("a key walks", "keydown s sleep 1 keyup s");
     ExpectViewMoves("the left button swipes", "mousemove 800 300 mousedown 1" + Sweep(30) + " mouseup 1");
     ExpectViewMoves("the right button looks", "mousemove 500 300 mousedown 3" + Sweep(-30) + " mouseup 3");
+    AwaitRest("the view rests once the right button is let go");
 
     Click(rehearsal.pause);
     AwaitSight(rehearsal.save);
@@ -133,13 +134,19 @@ class Performance {
     Click(button);
   }
 
-  void ExpectViewMoves(const std::string& what, const std::string& action) {
+  /// The picture then.
+  Bitmap AwaitRest(const std::string& what) {
     Bitmap resting;
-    Await("the view rests", [&] {
+    Await(what, [&] {
       resting = m_Desktop.Picture();
       m_Desktop.Do("sleep 1");
       return Difference(resting, m_Desktop.Picture()) < kSame;
     });
+    return resting;
+  }
+
+  void ExpectViewMoves(const std::string& what, const std::string& action) {
+    const Bitmap resting = AwaitRest("the view rests");
     // A busy machine may need a second try. With many, the drifting clouds alone would do.
     int triesLeft = 3;
     Await(what, [&] {

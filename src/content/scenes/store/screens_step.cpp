@@ -3,6 +3,7 @@
 #include "content/screens/menus/menus.h"
 #include "core/day/next_day_interaction.h"
 #include "core/notices/warning_system.h"
+#include "core/tutorial/onboarding_manager.h"
 
 namespace aisle {
 
@@ -10,6 +11,9 @@ void BuildStoreScreens(SceneObject& root, StoreParts& parts) {
   parts.hud = BuildHud(root);
   parts.managers.dayPrompt->m_FinishTheDayIndicator = parts.hud.finishDay;
   parts.warnings->m_CustomerSpeech = SpeechBubbleTemplate();
+  const WarningScreens screens = BuildWarningScreens(root);
+  parts.managers.tutorial->m_WelcomeScreen = screens.welcome;
+  parts.managers.tutorial->m_OverChangeScreen = screens.overChange;
   BuildPauseMenu(root);
 }
 

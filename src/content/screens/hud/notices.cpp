@@ -56,6 +56,21 @@ ModalParts BuildModal(SceneObject& parent, std::string title, std::string_view i
   return {screen, body, close};
 }
 
+WarningScreens BuildWarningScreens(SceneObject& parent) {
+  const ModalParts welcome = BuildModal(parent, "Welcome to your store", "storefront", "Let's get started");
+  welcome.body.Paragraph(kBody,
+                         "The shelves are bare and the doors are shut. Order your first goods on the computer, put "
+                         "them out, price them, and open up.");
+  welcome.body.Paragraph(kBody.In(kMutedInk), "Customers come in once the doors are open. The day ends at 9 PM.");
+
+  const ModalParts overChange = BuildModal(parent, "Too much change", "savings", "Got it");
+  overChange.body.Paragraph(kBody,
+                            "You counted out more than the customer is owed. What you hand over beyond the change due "
+                            "is lost from your till.");
+  overChange.body.Paragraph(kBody.In(kMutedInk), "Take coins or notes back from the change before you approve.");
+  return {welcome.screen, overChange.screen};
+}
+
 Template SpeechBubbleTemplate() { return {"Speech bubble", BuildSpeechBubble}; }
 
 void BuildNotices(HudParts& hud) {

@@ -24,6 +24,14 @@ struct ModalParts {
 /// A dialog that holds the game until its one button is pressed.
 ModalParts BuildModal(SceneObject& parent, std::string title, std::string_view icon, std::string buttonCaption);
 
+/// The screens that hold the game to tell the player something once: the welcome of a new game, and too much change
+/// counted out at the register.
+struct WarningScreens {
+  Ref<WarningScreen> welcome;
+  Ref<WarningScreen> overChange;
+};
+WarningScreens BuildWarningScreens(SceneObject& parent);
+
 /// A `CustomerSpeech` that floats above the head of whoever it is spawned under.
 Template SpeechBubbleTemplate();
 

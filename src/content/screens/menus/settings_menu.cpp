@@ -29,19 +29,22 @@ SceneObject& BuildQualityChoice(const ui::Node& row, SettingsMenuManager& settin
   return marker.Object();
 }
 
+/// The whole face of the switch in one state, so that the loudspeaker too shows whether there is sound.
 SceneObject& BuildSwitchState(const ui::Node& button, bool on) {
-  const auto state = button.Row().Named(on ? "On" : "Off");
+  const auto state = button.Row(kPad).Named(on ? "On" : "Off").Grow();
+  state.Icon(on ? "volume_up" : "volume_off", 4 * kGap, on ? kBrand : kMutedInk);
+  state.Label(kHeading, "Sound").Grow();
   state.Label(kStrong.In(on ? kBrand : kMutedInk), on ? "On" : "Off");
   const auto track = state.Swatch(on ? kPrimary.face : kDisabled.ink, Image::kRound).Size(8 * kGap, 4.5f * kGap);
-  track.Swatch(kWhite, Image::kRound).Size(3.5f * kGap, 3.5f * kGap).Dock(on ? anchor::kRight : anchor::kLeft, kGap / 2);
+  track.Swatch(kWhite, Image::kRound)
+      .Size(3.5f * kGap, 3.5f * kGap)
+      .Dock(on ? anchor::kRight : anchor::kLeft, kGap / 2);
   return state.Object();
 }
 
 void BuildSoundSwitch(const ui::Node& card, SettingsMenuManager& settings) {
   const auto button = card.BlankButton(kSecondary).Named("Sound").AsRow().Padding(kPad);
   button.OnClick(settings, &SettingsMenuManager::SetVolumes);
-  button.Icon("volume_up", 4 * kGap, kBrand);
-  button.Label(kHeading, "Sound").Grow();
   settings.VolSel = {BuildSwitchState(button, true), BuildSwitchState(button, false)};
 }
 
