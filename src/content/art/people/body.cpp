@@ -314,6 +314,8 @@ class Tailor {
       s.Bar({-0.12f, 1.38f, z - 0.02f}, {-0.06f, 1.49f, 0.02f}, 0.025f, palette::kGreen).Bind(kChest);
       s.Bar({0.12f, 1.38f, z - 0.02f}, {0.06f, 1.49f, 0.02f}, 0.025f, palette::kGreen).Bind(kChest);
     }
+    // The waistband hides where the top meets the trousers.
+    s.Cylinder(W(0.166f), 0.05f, o.bottomColor.Shaded(0.9f), 14).Scale({1, 1, 0.74f}).Move({0, 0.91f, 0}).Bind(kHips);
     // The neck.
     s.Capsule({0, 1.44f, -0.005f}, {0, 1.58f, 0}, 0.048f, 0.045f, o.skin.Shaded(0.94f), 10).Bind(kNeck);
   }
@@ -345,8 +347,8 @@ class Tailor {
       const float out = side ? 1.f : -1.f;
       const Color sleeve = bare ? o.skin : o.topColor;
       s.Sphere(1, sleeve, 10, 6)
-          .Scale({W(0.068f), 0.07f, W(0.07f)})
-          .Move(At(shoulder) + Vec3(-0.01f * out, 0, 0))
+          .Scale({W(0.058f), 0.058f, W(0.064f)})
+          .Move(At(shoulder) + Vec3(-0.012f * out, -0.012f, 0))
           .Bind(shoulder);
       if (longSleeves || bare) {
         s.Capsule(At(shoulder), At(elbow), W(0.058f), W(0.048f), sleeve, 10).Bind(shoulder);

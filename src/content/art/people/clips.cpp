@@ -263,8 +263,7 @@ const AnimationClipPtr& HandOver() {
   return Clip("hand over", [] {
     AnimationClip clip("HandOver", 0.5f);
     clip.Turn("ShoulderR", {{0, {0, 0, 5}}, {0.5f, {-62, 0, -3}}})
-        .Turn("ElbowR", {{0, {-8, 0, 0}}, {0.5f, {-4, 0, 0}}})
-        .Turn("HandR", {{0, {}}, {0.5f, {66, 0, 0}}});
+        .Turn("ElbowR", {{0, {-8, 0, 0}}, {0.5f, {-4, 0, 0}}});
     return clip;
   });
 }

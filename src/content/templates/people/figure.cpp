@@ -106,6 +106,8 @@ AnimatorGraphPtr GraphFor(Role role) {
 }
 
 constexpr Vec3 kFingerTips{0, -0.1f, 0.012f};  ///< From the wrist.
+/// The arm's pitch when it holds out a payment, which the hand's own frame undoes, so that what it holds is level.
+constexpr float kHandOverPitch = 66;
 constexpr Vec3 kBoxHolder{0, 1.02f, 0.42f};
 constexpr Vec3 kBagHandle{0, -0.075f, 0.01f};  ///< From the left wrist.
 
@@ -138,7 +140,7 @@ Figure BuildFigure(SceneObject& root, const art::Look& look, Role role) {
   Figure figure;
   figure.model = &model;
   figure.animator = &animator;
-  figure.rightHand = &bones[art::kHandR]->AddChild("RightHand", kFingerTips);
+  figure.rightHand = &bones[art::kHandR]->AddChild("RightHand", kFingerTips, Euler(kHandOverPitch, 0, 0));
   figure.boxHolder = &model.AddChild("BoxHolder", kBoxHolder);
   figure.headHeight = art::kHeadTop * outfit.height;
   if (role == Role::Customer) {
