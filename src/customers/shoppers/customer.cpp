@@ -341,12 +341,13 @@ void Customer::CheckForProductsMissing(bool shortchange) {
 
 void Customer::FinishShopping(bool shortchange) {
   CheckForProductsMissing(shortchange);
-  Begin(ExitStore());
+  // Booked before it sets off: a walk that ends at once would hand it back to its pool, and its verdict with it.
   if (auto* statistics = DailyStatisticsManager::Find()) {
     if (m_IsSatisfiedCustomer) statistics->AddSatisfiedCustomer();
     statistics->AddCustomer();
   }
   LeaveCheckout();
+  Begin(ExitStore());
 }
 
 Routine Customer::ExitStore() {

@@ -13,6 +13,9 @@
 namespace aisle {
 
 [[gnu::weak]] void InventoryManager::Awake() {}
+[[gnu::weak]] void InventoryManager::AddProductToDisplay(const ItemQuantity& quantity) {
+  (*m_DisplayedProducts)[quantity.FirstItemID()] += quantity.FirstItemCount();
+}
 [[gnu::weak]] void InventoryManager::RemoveProductFromDisplay(const ItemQuantity& quantity) {
   int& count = (*m_DisplayedProducts)[quantity.FirstItemID()];
   count = std::max(0, count - quantity.FirstItemCount());
