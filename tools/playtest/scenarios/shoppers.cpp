@@ -1,0 +1,128 @@
+// Customers on a day after the tutorial, in a store whose shelves are bare: they walk from the street to the door,
+// look for what they want, say that there is nothing, lose the store a point and go home; once the store is closed,
+// they turn back at the door.
+
+#include <fstream>
+
+#include "core/day/daily_statistics_manager.h"
+#include "core/notices/customer_speech.h"
+#include "core/store/store_status.h"
+#include "customers/shoppers/customer.h"
+#include "customers/shoppers/customer_manager.h"
+#include "platform/pool.h"
+#include "playtest/shopper/ground.h"
+#include "playtest/shopper/shopper.h"
+
+namespace aisle::playtest {
+namespace {
+
+constexpr float kLongestVisit = 240;  ///< Seconds from the street to the door and back, with a look round.
+
+DailyStatisticsData& Today() { return DailyStatisticsManager::Find()->DailyStatisticsData(); }
+
+struct Visit {
+  float nearestToDoor = 1e9f;
+  bool spoke = false;
+};
+
+/// Waits until the visit is over.
+Visit Follow(Driver& play, Customer& customer, Vec3 door) {
+  play.Note("follow a customer");
+  const Lease visit = customer.ThisLife();
+  Ref<Customer> who(&customer);
+  Visit seen;
+  play.WaitUntil(
+      "a customer's visit ends",
+      [&] {
+        if (visit.Valid()) {
+          seen.nearestToDoor = std::min(seen.nearestToDoor, FlatDistance(who->Object().Position(), door));
+          seen.spoke |= who->Object().ComponentBelow<CustomerSpeech>() != nullptr;
+        }
+        return !visit.Valid();
+      },
+      kLongestVisit);
+  return seen;
+}
+
+Customer* Newest(const CustomerManager& customers) {
+  for (auto it = customers.ActiveCustomers().rbegin(); it != customers.ActiveCustomers().rend(); ++it) {
+    if (*it && !Pool::IsWaiting((*it)->Object())) return it->Get();
+  }
+  return nullptr;
+}
+
+void PlayShoppers(Driver& play) {
+  Shopper me(play);
+  play.Restart([&] {
+    std::ofstream(play.Settings().dataFolder / "save.json", std::ios::trunc)
+        << R"({"HasSave":true,"Onboarding":{"Step":18}})";
+  });
+  me.ContinueGame();
+  me.WaitUntilFree();
+  auto& customers = play.Find<CustomerManager>();
+  const Vec3 door = customers.m_StoreDoor->Position();
+
+  play.Say("open the store, and watch the first customer find its shelves bare");
+  me.SetStoreOpen(true);
+  play.WaitUntil(
+      "a customer comes", [&] { return customers.AnyCustomers(); }, 2);
+  const Visit first = Follow(play, *Newest(customers), door);
+  play.Expect(first.nearestToDoor < 0.6f, "the customer reached the door, not just ", first.nearestToDoor,
+              " m from it");
+  play.Expect(first.spoke, "the customer said that it could find nothing");
+  play.Expect(Today().TotalCustomerCount >= 1 && Today().CouldntFindProduct >= 1,
+              "the customer is counted as one who found nothing");
+  play.Expect(Today().SatisfiedCustomerCount == 0, "nobody is satisfied by bare shelves");
+
+  play.Say("close the store: whoever comes now turns back at the door, and counts for nothing");
+  me.SetStoreOpen(false);
+  std::vector<Lease> inside;
+  for (const auto& customer : customers.ActiveCustomers()) {
+    if (customer && !Pool::IsWaiting(customer->Object())) inside.push_back(customer->ThisLife());
+  }
+  play.WaitUntil(
+      "those already on their way are done",
+      [&] { return std::ranges::none_of(inside, [](const Lease& visit) { return visit.Valid(); }); }, kLongestVisit);
+  const int counted = Today().TotalCustomerCount;
+  struct Comer {
+    const Customer* who;
+    Lease visit;
+  };
+  std::vector<Comer> comers;
+  int frames = 0;
+  const auto watch = [&] {
+    for (const auto& customer : customers.ActiveCustomers()) {
+      if (!customer || Pool::IsWaiting(customer->Object())) continue;
+      const Customer* who = customer.Get();
+      if (std::ranges::none_of(comers, [&](const Comer& seen) { return seen.who == who && seen.visit.Valid(); })) {
+        comers.push_back({who, customer->ThisLife()});
+      }
+    }
+    return static_cast<float>(++frames) * Driver::kFrame >= kLongestVisit / 2;
+  };
+  play.WaitUntil("a while passes", watch, kLongestVisit);
+  play.WaitUntil(
+      "those who came meanwhile are gone",
+      [&] { return std::ranges::none_of(comers, [](const Comer& comer) { return comer.visit.Valid(); }); },
+      kLongestVisit);
+  play.Expect(!comers.empty(), "customers kept coming to the closed store");
+  play.Expect(Today().TotalCustomerCount == counted, "no customer who found the door closed was counted, but ",
+              Today().TotalCustomerCount - counted, " were");
+
+  play.Say("open again until the day's end: whoever is still about then goes home");
+  me.SetStoreOpen(true);
+  me.WaitForClosingTime();
+  me.WaitUntilFree();
+  me.FinishDay();
+  play.Expect(!customers.AnyCustomers(), "every customer has left when the day is finished");
+  me.StartNextDay();
+  play.Expect(!customers.CanSpawnCustomer(), "the stream waits for the store to open in the morning");
+}
+
+const Register<Scenario> kShoppers({.name = "shoppers",
+                                    .summary = "customers find bare shelves, then a closed door",
+                                    .play = PlayShoppers,
+                                    .seeds = 2});
+
+}  // namespace
+}  // namespace aisle::playtest
