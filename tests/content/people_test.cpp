@@ -31,3 +31,22 @@ TEST_F(People, HoldOutThePaymentLevelInFrontAtTheHeightOfACounter) {
 
 }  // namespace
 }  // namespace aisle
+
+namespace aisle {
+namespace {
+
+TEST(PeopleLooks, AreLeanEnoughForACrowdAndShowNoTwinsSideBySide) {
+  TestApp app;
+  size_t most = 0, mostFar = 0;
+  for (int i = 0; i < art::kCrowdLooks; ++i) {
+    most = std::max(most, art::BodyMesh(art::CrowdLook(i))->Data().indices.size() / 3);
+    mostFar = std::max(mostFar, art::FarBodyMesh(art::CrowdLook(i))->Data().indices.size() / 3);
+    const art::Look a = art::CrowdLook(i), b = art::CrowdLook(i + 1);
+    EXPECT_FALSE(a.model == b.model && a.choices == b.choices) << "looks " << i << " and " << i + 1;
+  }
+  EXPECT_LT(most, 3500u);
+  EXPECT_LT(mostFar, 1200u) << "forty customers across the store would take most of the frame's triangles";
+}
+
+}  // namespace
+}  // namespace aisle

@@ -194,7 +194,8 @@ Outfit DressUrbanGuy(const Look& look) {
 
 class Tailor {
  public:
-  explicit Tailor(const Outfit& outfit) : o(outfit) {}
+  /// `far`: about half the facets, for a figure seen from across the store.
+  Tailor(const Outfit& outfit, bool far) : o(outfit), m_Far(far) {}
 
   MeshData Make() {
     Legs();
@@ -210,6 +211,7 @@ class Tailor {
 
  private:
   Vec3 At(int bone) const { return kSkeleton[bone].at; }
+  int N(int facets) const { return m_Far ? std::max(3, facets / 2) : facets; }
   float W(float width) const { return width * o.girth; }
 
   void Legs() {
@@ -221,11 +223,11 @@ class Tailor {
       const int foot = side ? kFootR : kFootL;
       const Color thigh = skirt ? o.skin.Shaded(0.97f) : o.bottomColor;
       const Color shin = skirt || shorts ? o.skin : o.bottomColor;
-      s.Capsule(At(hip) + Vec3(0, 0.02f, 0), At(knee), W(0.078f), W(0.058f), thigh, 10).Bind(hip);
+      s.Capsule(At(hip) + Vec3(0, 0.02f, 0), At(knee), W(0.078f), W(0.058f), thigh, N(10)).Bind(hip);
       if (shorts) {
-        s.Capsule(At(knee) + Vec3(0, 0.12f, 0), At(knee), W(0.06f), W(0.054f), o.skin, 10).Bind(hip);
+        s.Capsule(At(knee) + Vec3(0, 0.12f, 0), At(knee), W(0.06f), W(0.054f), o.skin, N(10)).Bind(hip);
       }
-      s.Capsule(At(knee), At(foot) + Vec3(0, 0.02f, 0), W(0.056f), 0.042f, shin, 10).Bind(knee);
+      s.Capsule(At(knee), At(foot) + Vec3(0, 0.02f, 0), W(0.056f), 0.042f, shin, N(10)).Bind(knee);
       // The shoe: a rounded toe cap on a flat sole.
       const Vec3 ankle = At(foot);
       s.Rounded({0.095f, 0.075f, 0.25f}, 0.04f, o.shoes, 2).Move(ankle + Vec3(0, -0.04f, 0.045f)).Bind(foot);
@@ -236,9 +238,10 @@ class Tailor {
   void Trunk() {
     const bool skirt = o.bottom == Bottom::Skirt;
     // The seat of the trousers, or of the skirt.
-    s.Sphere(1, o.bottomColor, 12, 6).Scale({W(0.175f), 0.13f, W(0.125f)}).Move({0, 0.93f, -0.005f}).Bind(kHips);
+    s.Sphere(1, o.bottomColor, N(12), N(6)).Scale({W(0.175f), 0.13f, W(0.125f)}).Move({0, 0.93f, -0.005f}).Bind(kHips);
     if (skirt) {
-      s.Lathe({{W(0.27f), 0.5f}, {W(0.26f), 0.52f}, {W(0.2f), 0.8f}, {W(0.165f), 1.0f}, {0, 1.0f}}, o.bottomColor, 14)
+      s.Lathe({{W(0.27f), 0.5f}, {W(0.26f), 0.52f}, {W(0.2f), 0.8f}, {W(0.165f), 1.0f}, {0, 1.0f}}, o.bottomColor,
+              N(14))
           .Scale({1, 1, 0.78f})
           .Bind(kHips);
     }
@@ -249,11 +252,11 @@ class Tailor {
              {W(0.16f), 1.05f},
              {W(o.girth > 1.1f ? 0.2f : 0.155f), 1.14f},
              {W(0.165f), 1.24f}},
-            belly, 14)
+            belly, N(14))
         .Scale({1, 1, 0.7f})
         .Bind(kSpine);
     s.Lathe({{W(0.163f), 1.2f}, {W(0.178f), 1.32f}, {W(0.175f), 1.41f}, {W(0.13f), 1.47f}, {0.06f, 1.5f}, {0, 1.5f}},
-            top, 14)
+            top, N(14))
         .Scale({1, 1, 0.68f})
         .Bind(kChest);
     const float front = W(0.175f) * 0.68f;
@@ -282,8 +285,8 @@ class Tailor {
         break;
       case Top::Hoodie:
         // The hood lies on the shoulders; the pocket sits on the belly.
-        s.Capsule({-0.12f, 1.47f, -0.07f}, {0.12f, 1.47f, -0.07f}, 0.06f, 0.06f, top.Shaded(0.92f), 8).Bind(kChest);
-        s.Sphere(1, top.Shaded(0.92f), 10, 6).Scale({0.13f, 0.09f, 0.06f}).Move({0, 1.47f, -0.1f}).Bind(kChest);
+        s.Capsule({-0.12f, 1.47f, -0.07f}, {0.12f, 1.47f, -0.07f}, 0.06f, 0.06f, top.Shaded(0.92f), N(8)).Bind(kChest);
+        s.Sphere(1, top.Shaded(0.92f), N(10), N(6)).Scale({0.13f, 0.09f, 0.06f}).Move({0, 1.47f, -0.1f}).Bind(kChest);
         s.Rounded({W(0.22f), 0.1f, 0.02f}, 0.02f, top.Shaded(0.88f), 2).Move({0, 1.1f, W(0.155f) * 0.7f}).Bind(kSpine);
         s.Bar({-0.03f, 1.45f, front}, {-0.035f, 1.3f, front + 0.01f}, 0.01f, palette::kWarmWhite).Bind(kChest);
         s.Bar({0.03f, 1.45f, front}, {0.035f, 1.3f, front + 0.01f}, 0.01f, palette::kWarmWhite).Bind(kChest);
@@ -299,8 +302,8 @@ class Tailor {
     }
     if (o.top == Top::TankTop) {
       // Bare shoulders, and the straps.
-      s.Sphere(1, o.skin, 8, 5).Scale({0.075f, 0.05f, 0.07f}).Move({-0.15f, 1.45f, 0}).Bind(kChest);
-      s.Sphere(1, o.skin, 8, 5).Scale({0.075f, 0.05f, 0.07f}).Move({0.15f, 1.45f, 0}).Bind(kChest);
+      s.Sphere(1, o.skin, N(8), N(5)).Scale({0.075f, 0.05f, 0.07f}).Move({-0.15f, 1.45f, 0}).Bind(kChest);
+      s.Sphere(1, o.skin, N(8), N(5)).Scale({0.075f, 0.05f, 0.07f}).Move({0.15f, 1.45f, 0}).Bind(kChest);
     }
     if (o.apron) {
       const float z = front + 0.012f;
@@ -315,14 +318,18 @@ class Tailor {
       s.Bar({0.12f, 1.38f, z - 0.02f}, {0.06f, 1.49f, 0.02f}, 0.025f, palette::kGreen).Bind(kChest);
     }
     // The waistband hides where the top meets the trousers.
-    s.Cylinder(W(0.166f), 0.05f, o.bottomColor.Shaded(0.9f), 14).Scale({1, 1, 0.74f}).Move({0, 0.91f, 0}).Bind(kHips);
+    s.Cylinder(W(0.166f), 0.05f, o.bottomColor.Shaded(0.9f), N(14))
+        .Scale({1, 1, 0.74f})
+        .Move({0, 0.91f, 0})
+        .Bind(kHips);
     // The neck.
-    s.Capsule({0, 1.44f, -0.005f}, {0, 1.58f, 0}, 0.048f, 0.045f, o.skin.Shaded(0.94f), 10).Bind(kNeck);
+    s.Capsule({0, 1.44f, -0.005f}, {0, 1.58f, 0}, 0.048f, 0.045f, o.skin.Shaded(0.94f), N(10)).Bind(kNeck);
   }
 
   void Buttons(float front, float from, int count, Color color) {
+    if (m_Far) return;
     for (int i = 0; i < count; ++i) {
-      s.Sphere(0.009f, color, 6, 3).Move({0, from + 0.075f * static_cast<float>(i), front + 0.012f}).Bind(kChest);
+      s.Sphere(0.009f, color, N(6), N(3)).Move({0, from + 0.075f * static_cast<float>(i), front + 0.012f}).Bind(kChest);
     }
   }
 
@@ -346,45 +353,56 @@ class Tailor {
       const int hand = side ? kHandR : kHandL;
       const float out = side ? 1.f : -1.f;
       const Color sleeve = bare ? o.skin : o.topColor;
-      s.Sphere(1, sleeve, 10, 6)
+      s.Sphere(1, sleeve, N(10), N(6))
           .Scale({W(0.058f), 0.058f, W(0.064f)})
           .Move(At(shoulder) + Vec3(-0.012f * out, -0.012f, 0))
           .Bind(shoulder);
       if (longSleeves || bare) {
-        s.Capsule(At(shoulder), At(elbow), W(0.058f), W(0.048f), sleeve, 10).Bind(shoulder);
+        s.Capsule(At(shoulder), At(elbow), W(0.058f), W(0.048f), sleeve, N(10)).Bind(shoulder);
       } else {
-        s.Capsule(At(shoulder), At(shoulder) + Vec3(0, -0.15f, 0), W(0.062f), W(0.056f), sleeve, 10).Bind(shoulder);
-        s.Capsule(At(shoulder) + Vec3(0, -0.1f, 0), At(elbow), W(0.045f), W(0.042f), o.skin, 8).Bind(shoulder);
+        s.Capsule(At(shoulder), At(shoulder) + Vec3(0, -0.15f, 0), W(0.062f), W(0.056f), sleeve, N(10)).Bind(shoulder);
+        s.Capsule(At(shoulder) + Vec3(0, -0.1f, 0), At(elbow), W(0.045f), W(0.042f), o.skin, N(8)).Bind(shoulder);
       }
       const Color forearm = longSleeves ? o.topColor : o.skin;
-      s.Capsule(At(elbow), At(hand) + Vec3(0, 0.02f, 0), W(0.045f), 0.036f, forearm, 8).Bind(elbow);
+      s.Capsule(At(elbow), At(hand) + Vec3(0, 0.02f, 0), W(0.045f), 0.036f, forearm, N(8)).Bind(elbow);
       if (longSleeves) {
-        s.Cylinder(0.04f, 0.02f, o.shirtColor.Shaded(0.96f), 8).Move(At(hand) + Vec3(0, 0.015f, 0)).Bind(elbow);
+        s.Cylinder(0.04f, 0.02f, o.shirtColor.Shaded(0.96f), N(8)).Move(At(hand) + Vec3(0, 0.015f, 0)).Bind(elbow);
       }
       // A mitten of a hand with its thumb forward.
-      s.Sphere(1, o.skin, 8, 6).Scale({0.03f, 0.055f, 0.045f}).Move(At(hand) + Vec3(0, -0.05f, 0.005f)).Bind(hand);
-      s.Capsule(At(hand) + Vec3(0, -0.02f, 0.03f), At(hand) + Vec3(-0.005f * out, -0.06f, 0.05f), 0.013f, 0.011f,
-                o.skin, 6)
+      s.Sphere(1, o.skin, N(8), N(6))
+          .Scale({0.03f, 0.055f, 0.045f})
+          .Move(At(hand) + Vec3(0, -0.05f, 0.005f))
           .Bind(hand);
+      if (!m_Far)
+        s.Capsule(At(hand) + Vec3(0, -0.02f, 0.03f), At(hand) + Vec3(-0.005f * out, -0.06f, 0.05f), 0.013f, 0.011f,
+                  o.skin, N(6))
+            .Bind(hand);
     }
   }
 
   void Head() {
     const Vec3 centre{0, 1.65f, 0.005f};
     const float jaw = std::array{1.0f, 0.95f, 1.06f, 1.0f, 0.92f}[o.face % 5];
-    s.Sphere(1, o.skin, 14, 9).Scale({0.102f * jaw, 0.118f, 0.108f}).Move(centre).Bind(kHead);
+    s.Sphere(1, o.skin, N(14), N(9)).Scale({0.102f * jaw, 0.118f, 0.108f}).Move(centre).Bind(kHead);
     // Ears.
     for (float x : {-0.1f, 0.1f}) {
-      s.Sphere(1, o.skin.Shaded(0.93f), 6, 4).Scale({0.015f, 0.03f, 0.022f}).Move({x * jaw, 1.645f, 0}).Bind(kHead);
+      if (m_Far) break;
+      s.Sphere(1, o.skin.Shaded(0.93f), N(6), N(4))
+          .Scale({0.015f, 0.03f, 0.022f})
+          .Move({x * jaw, 1.645f, 0})
+          .Bind(kHead);
     }
     // Nose.
     const float nose = std::array{0.018f, 0.015f, 0.021f, 0.017f, 0.014f}[o.face % 5];
-    s.Sphere(1, o.skin.Shaded(0.95f), 6, 4).Scale({nose, nose * 1.3f, nose}).Move({0, 1.625f, 0.108f}).Bind(kHead);
+    s.Sphere(1, o.skin.Shaded(0.95f), N(6), N(4))
+        .Scale({nose, nose * 1.3f, nose})
+        .Move({0, 1.625f, 0.108f})
+        .Bind(kHead);
     // Eyes: a white, and the iris in front of it.
     for (const Vec3& eye : kEyes) {
-      s.Sphere(1, palette::kWarmWhite, 8, 4).Scale({0.018f, 0.016f, 0.01f}).Move(eye).Bind(kHead);
-      s.Sphere(1, o.eyes, 6, 4).Scale({0.011f, 0.012f, 0.006f}).Move(eye + Vec3(0, -0.001f, 0.007f)).Bind(kHead);
-      s.Sphere(0.0035f, palette::kInk, 4, 2).Move(eye + Vec3(0, 0, 0.013f)).Bind(kHead);
+      s.Sphere(1, palette::kWarmWhite, N(8), N(4)).Scale({0.018f, 0.016f, 0.01f}).Move(eye).Bind(kHead);
+      s.Sphere(1, o.eyes, N(6), N(4)).Scale({0.011f, 0.012f, 0.006f}).Move(eye + Vec3(0, -0.001f, 0.007f)).Bind(kHead);
+      if (!m_Far) s.Sphere(0.0035f, palette::kInk, N(4), N(2)).Move(eye + Vec3(0, 0, 0.013f)).Bind(kHead);
     }
     // Brows.
     const float lift = std::array{0.0f, 0.004f, -0.003f, 0.006f, 0.002f}[o.face % 5];
@@ -394,15 +412,17 @@ class Tailor {
           .Bind(kHead);
     }
     // A smile.
-    s.Capsule({-0.022f, 1.594f, 0.1f}, {0, 1.589f, 0.105f}, 0.005f, 0.005f, Color::Hex(0xB5524C), 4).Bind(kHead);
-    s.Capsule({0, 1.589f, 0.105f}, {0.022f, 1.594f, 0.1f}, 0.005f, 0.005f, Color::Hex(0xB5524C), 4).Bind(kHead);
+    if (!m_Far) {
+      s.Capsule({-0.022f, 1.594f, 0.1f}, {0, 1.589f, 0.105f}, 0.005f, 0.005f, Color::Hex(0xB5524C), N(4)).Bind(kHead);
+      s.Capsule({0, 1.589f, 0.105f}, {0.022f, 1.594f, 0.1f}, 0.005f, 0.005f, Color::Hex(0xB5524C), N(4)).Bind(kHead);
+    }
     if (o.beard) {
-      s.Sphere(1, o.hairColor, 10, 5).Scale({0.09f * jaw, 0.055f, 0.07f}).Move({0, 1.575f, 0.045f}).Bind(kHead);
+      s.Sphere(1, o.hairColor, N(10), N(5)).Scale({0.09f * jaw, 0.055f, 0.07f}).Move({0, 1.575f, 0.045f}).Bind(kHead);
     }
     if (o.glasses != Outfit::Glasses::None) {
       const Color lens = o.glasses == Outfit::Glasses::Sun ? palette::kInk : Color::Hex(0xDDEAF2);
       for (const Vec3& eye : kEyes) {
-        s.Cylinder(0.022f, 0.004f, lens, 10).Turn({90, 0, 0}).Move(eye + Vec3(0, 0, 0.026f)).Bind(kHead);
+        s.Cylinder(0.022f, 0.004f, lens, N(10)).Turn({90, 0, 0}).Move(eye + Vec3(0, 0, 0.026f)).Bind(kHead);
       }
       s.Bar({-0.06f, 1.66f, 0.115f}, {0.06f, 1.66f, 0.115f}, 0.006f, palette::kInk).Bind(kHead);
     }
@@ -410,7 +430,7 @@ class Tailor {
 
   void Cap(Vec3 centre) {
     // A skull cap of hair: the top half of a ball, with a fringe cut straight above the brows.
-    s.Sphere(1, o.hairColor, 14, 7)
+    s.Sphere(1, o.hairColor, N(14), N(7))
         .Scale({0.108f, 0.118f, 0.114f})
         .Deform([](Vec3 v) {
           if (v.y < 0.f) v.y *= v.z > 0.02f ? 0.15f : 0.7f;
@@ -424,35 +444,35 @@ class Tailor {
     const Vec3 crown{0, 1.67f, -0.004f};
     switch (o.hair) {
       case Hair::Bald:
-        s.Sphere(1, o.hairColor, 12, 5).Scale({0.106f, 0.06f, 0.105f}).Move({0, 1.635f, -0.02f}).Bind(kHead);
+        s.Sphere(1, o.hairColor, N(12), N(5)).Scale({0.106f, 0.06f, 0.105f}).Move({0, 1.635f, -0.02f}).Bind(kHead);
         return;
       case Hair::Short:
         Cap(crown);
         return;
       case Hair::Side:
         Cap(crown);
-        s.Sphere(1, o.hairColor, 10, 5).Scale({0.08f, 0.035f, 0.09f}).Move({0.03f, 1.765f, 0.01f}).Bind(kHead);
+        s.Sphere(1, o.hairColor, N(10), N(5)).Scale({0.08f, 0.035f, 0.09f}).Move({0.03f, 1.765f, 0.01f}).Bind(kHead);
         return;
       case Hair::Medium:
         Cap(crown);
-        s.Capsule({0, 1.67f, -0.05f}, {0, 1.56f, -0.06f}, 0.105f, 0.095f, o.hairColor, 12).Bind(kHead);
+        s.Capsule({0, 1.67f, -0.05f}, {0, 1.56f, -0.06f}, 0.105f, 0.095f, o.hairColor, N(12)).Bind(kHead);
         return;
       case Hair::Long:
         Cap(crown);
-        s.Capsule({0, 1.66f, -0.05f}, {0, 1.44f, -0.07f}, 0.11f, 0.1f, o.hairColor, 12).Scale({1, 1, 1}).Bind(kHead);
+        s.Capsule({0, 1.66f, -0.05f}, {0, 1.44f, -0.07f}, 0.11f, 0.1f, o.hairColor, N(12)).Scale({1, 1, 1}).Bind(kHead);
         return;
       case Hair::PonyTail:
         Cap(crown);
-        s.Sphere(0.02f, o.hairColor.Shaded(0.7f), 6, 3).Move({0, 1.68f, -0.115f}).Bind(kHead);
-        s.Capsule({0, 1.67f, -0.125f}, {0, 1.47f, -0.15f}, 0.036f, 0.022f, o.hairColor, 8).Bind(kHead);
+        s.Sphere(0.02f, o.hairColor.Shaded(0.7f), N(6), N(3)).Move({0, 1.68f, -0.115f}).Bind(kHead);
+        s.Capsule({0, 1.67f, -0.125f}, {0, 1.47f, -0.15f}, 0.036f, 0.022f, o.hairColor, N(8)).Bind(kHead);
         return;
       case Hair::Bun:
         Cap(crown);
-        s.Sphere(0.052f, o.hairColor, 10, 6).Move({0, 1.77f, -0.07f}).Bind(kHead);
+        s.Sphere(0.052f, o.hairColor, N(10), N(6)).Move({0, 1.77f, -0.07f}).Bind(kHead);
         return;
       case Hair::FrenchRoll:
         Cap(crown);
-        s.Capsule({0.01f, 1.74f, -0.1f}, {-0.005f, 1.59f, -0.11f}, 0.045f, 0.04f, o.hairColor, 8).Bind(kHead);
+        s.Capsule({0.01f, 1.74f, -0.1f}, {-0.005f, 1.59f, -0.11f}, 0.045f, 0.04f, o.hairColor, N(8)).Bind(kHead);
         return;
     }
   }
@@ -460,7 +480,7 @@ class Tailor {
   void Extras() {
     if (o.hat == Outfit::Hat::None) return;
     const float forward = o.hat == Outfit::Hat::Cap ? 1.f : -1.f;
-    s.Sphere(1, o.hatColor, 12, 6)
+    s.Sphere(1, o.hatColor, N(12), N(6))
         .Scale({0.113f, 0.085f, 0.118f})
         .Deform([](Vec3 v) { return v.y < 0 ? Vec3(v.x, 0, v.z) : v; })
         .Move({0, 1.695f, -0.005f})
@@ -483,6 +503,7 @@ class Tailor {
   }
 
   const Outfit& o;
+  bool m_Far;
   Shape s;
 };
 
@@ -521,13 +542,17 @@ Outfit Dress(const Look& look) {
 }
 
 const MeshPtr& BodyMesh(const Look& look) {
-  return Cached(KeyOf(look), [&look] { return MakeMesh(Tailor(Dress(look)).Make()); });
+  return Cached(KeyOf(look), [&look] { return MakeMesh(Tailor(Dress(look), false).Make()); });
+}
+
+const MeshPtr& FarBodyMesh(const Look& look) {
+  return Cached(KeyOf(look) + " far", [&look] { return MakeMesh(Tailor(Dress(look), true).Make()); });
 }
 
 const MeshPtr& BustMesh(const Look& look) {
   return Cached(KeyOf(look) + " bust", [&look] {
     constexpr float kShoulders = 1.3f;
-    MeshData whole = Tailor(Dress(look)).Make();
+    MeshData whole = Tailor(Dress(look), false).Make();
     MeshData bust;
     bust.vertices = whole.vertices;
     for (size_t i = 0; i + 2 < whole.indices.size(); i += 3) {

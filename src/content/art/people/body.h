@@ -95,6 +95,8 @@ Outfit Dress(const Look& look);
 
 /// The dressed person at rest, skinned to `kSkeleton`, with blend shape 0 closing the eyes. Made once per look.
 const MeshPtr& BodyMesh(const Look& look);
+/// The same with about half the facets.
+const MeshPtr& FarBodyMesh(const Look& look);
 /// Head and shoulders of the same, for portraits.
 const MeshPtr& BustMesh(const Look& look);
 /// A bag of the store's, hanging from its handles at the origin.

@@ -108,6 +108,7 @@ AnimatorGraphPtr GraphFor(Role role) {
 constexpr Vec3 kFingerTips{0, -0.1f, 0.012f};  ///< From the wrist.
 /// The arm's pitch when it holds out a payment, which the hand's own frame undoes, so that what it holds is level.
 constexpr float kHandOverPitch = 66;
+constexpr float kFarFrom = 7;  ///< Metres.
 constexpr Vec3 kBoxHolder{0, 1.02f, 0.42f};
 constexpr Vec3 kBagHandle{0, -0.075f, 0.01f};  ///< From the left wrist.
 
@@ -127,6 +128,7 @@ Figure BuildFigure(SceneObject& root, const art::Look& look, Role role) {
   model.Add<Skeleton>().SetBones(bones);
   SceneObject& body = model.AddChild("Body");
   auto& skin = body.Add<SkinnedRenderer>(art::BodyMesh(look), art::Matte());
+  skin.AddFarMesh(art::FarBodyMesh(look), kFarFrom);
 
   auto& blink = model.Add<BlinkController>();
   blink.faceType = &body;
