@@ -161,6 +161,12 @@ void CustomerManager::FinishedTheDay() {
 
 // The shopping list.
 
+int CustomerManager::LargestBasket(const CustomerStrategySO& strategy) {
+  constexpr float kLargestChance = 200;  ///< A price below cost; the factor of a bargain is at most 1.
+  const float count = static_cast<float>(strategy.MaxProductCountToBuy);
+  return strategy.MaxProductVariantsCountToBuy * static_cast<int>(std::ceil(kLargestChance * 1 * count / 100));
+}
+
 std::vector<int> CustomerManager::GetRandomProducts(const std::vector<int>& ids, int amount) {
   std::vector<int> taken;
   if (amount <= 0) return taken;

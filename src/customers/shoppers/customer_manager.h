@@ -72,6 +72,8 @@ class CustomerManager : public Singleton<CustomerManager>, public CustomerSource
 
   /// Kinds in the order to visit them, each with the count wanted.
   ItemQuantity CreateShoppingList();
+  /// The most units that a customer of this strategy can take, bargains included: each kind can double its count.
+  static int LargestBasket(const CustomerStrategySO& strategy);
   /// Up to `amount` distinct IDs, in the order drawn.
   static std::vector<int> GetRandomProducts(const std::vector<int>& ids, int amount);
 
