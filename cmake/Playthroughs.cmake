@@ -15,4 +15,8 @@ foreach(call ${calls})
   add_test(${name} ${PLAYTEST} ${arguments})
   # The cost makes the long tests start first.
   set_tests_properties(${name} PROPERTIES LABELS playthrough COST 100 TIMEOUT 1200 WORKING_DIRECTORY ${build_folder})
+  # The real window is judged against the clock, so it has the machine to itself.
+  if(call MATCHES "^playtest window")
+    set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+  endif()
 endforeach()

@@ -98,6 +98,28 @@ TEST_F(Drawn, ThePictureFollowsEveryChangeOfAGroupedRenderer) {
   EXPECT_TRUE(Looks(At(left), kGreen));
 }
 
+TEST_F(Drawn, ReliefAndOcclusionMapsShowOnlyAtTheQualitiesThatAffordThem) {
+  const Vec3 at(0, 0, 3);
+  const Color grey{0.5f, 0.5f, 0.5f};
+  Material& material = Show(Square(1), Flat(grey), at).OwnMaterial();
+  material.SetTexture("_OcclusionMap", Plain(Color{0.25f, 0.25f, 0.25f}));
+  const Color32 occluded = Color{0.25f, 0.25f, 0.25f};
+  const Color32 raised = Color{0.625f, 0.625f, 0.625f};
+  for (int level : {0, 1, 2}) {
+    App().SetQualityLevel(level);
+    EXPECT_TRUE(Looks(At(at), level == 0 ? grey : occluded, 6)) << level;
+  }
+  material.SetTexture("_OcclusionMap", nullptr);
+  // Leaning towards +u, which here is +X: the light comes from above and from that side.
+  material.SetTexture("_BumpMap", Plain(Color{1, 0.5f, 0.5f}));
+  for (int level : {0, 1, 2}) {
+    App().SetQualityLevel(level);
+    EXPECT_TRUE(Looks(At(at), level == 2 ? raised : grey, 6)) << level;
+  }
+  material.SetTexture("_BumpMap", Plain(Color{0.5f, 0.5f, 1}));
+  EXPECT_TRUE(Looks(At(at), grey, 6));
+}
+
 TEST_F(Drawn, AHologramShowsWhatIsBehindIt) {
   Material& hologram = Show(Square(1), Flat(kWhite), {0, 0, 3}).OwnMaterial();
   Show(Square(1), Flat(kRed), {0, 0, 4});

@@ -1,4 +1,8 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -101,6 +105,62 @@ TEST_F(JsonStore, AWriteThatTheSystemCutsShortIsAFailure) {
   EXPECT_EQ(m_App.TakeErrors().size(), 1U);
   EXPECT_EQ(Open().Load("a", 0), 1);
   EXPECT_FALSE(Open().Exists("long"));
+}
+
+/// Makes a folder unwritable for as long as it lives: by its mode, or, for root, whom modes do not stop, by the
+/// immutable flag. `Holds()` is false where neither works.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(std::filesystem::path folder) : m_Folder(std::move(folder)) {
+    std::filesystem::permissions(m_Folder, std::filesystem::perms::owner_write | std::filesystem::perms::group_write,
+                                 std::filesystem::perm_options::remove);
+    if (!Holds()) m_Immutable = SetImmutable(true);
+  }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+  ~ReadOnlyFolder() {
+    if (m_Immutable) SetImmutable(false);
+    std::filesystem::permissions(m_Folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+  }
+
+  bool Holds() const {
+    const auto probe = m_Folder / "probe";
+    const int file = open(probe.c_str(), O_WRONLY | O_CREAT, 0644);
+    if (file < 0) return true;
+    close(file);
+    unlink(probe.c_str());
+    return false;
+  }
+
+ private:
+  bool SetImmutable(bool on) const {
+    const int folder = open(m_Folder.c_str(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    bool done = folder >= 0 && ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ioctl(folder, FS_IOC_SETFLAGS, &flags) == 0;
+    if (folder >= 0) close(folder);
+    return done;
+  }
+
+  std::filesystem::path m_Folder;
+  bool m_Immutable = false;
+};
+
+TEST_F(JsonStore, AReadOnlyFolderRefusesTheWriteAndKeepsTheOldFile) {
+  const std::string old = R"({"a":1,"b":1})";
+  Plant(old);
+  auto store = Open();
+  {
+    const ReadOnlyFolder readOnly(m_Folder.Path());
+    if (!readOnly.Holds()) GTEST_SKIP() << "this file system lets everything be written here";
+    EXPECT_FALSE(SavePair(store, 2));
+    EXPECT_EQ(m_App.TakeErrors().size(), 1U);
+    EXPECT_EQ(Bytes(), old);
+    EXPECT_EQ(Open().Load("a", 0), 1);
+  }
+  EXPECT_TRUE(store.Flush());
+  EXPECT_EQ(Open().Load("a", 0) + Open().Load("b", 0), 4);
 }
 
 TEST_F(JsonStore, EveryDamagedFileIsKeptAndTheBackupTakesItsPlace) {

@@ -112,6 +112,23 @@ TEST_F(SceneTest, ABackgroundLoadReportsProgressAndWaitsToBeAllowed) {
   EXPECT_EQ(app.TakeErrors().size(), 1U);
 }
 
+TEST_F(SceneTest, AnIndexIsTheOrderOfRegistration) {
+  for (const char* name : {"Boot", "Menu"}) {
+    Scenes::Register(name, [&, name] {
+      const Builder step = [&, name](SceneObject& root) { root.AddChild(name).Add<Diarist>(diary, name); };
+      return std::vector{step};
+    });
+  }
+  Scenes::Load(1);
+  app.Step();
+  EXPECT_EQ(Scenes::CurrentName(), "Menu");
+  Scenes::Load(0);
+  app.Step();
+  EXPECT_EQ(Scenes::CurrentName(), "Boot");
+  EXPECT_EQ(Diary(), (Lines{"Menu wakes", "Menu on", "Menu starts", "Menu updates", "Menu off", "Menu ends",
+                            "Boot wakes", "Boot on", "Boot starts"}));
+}
+
 TEST_F(SceneTest, FocusChangesReachLiveComponentsOnce) {
   app.Add("A").Add<Diarist>(diary, "a");
   Diary();

@@ -4,7 +4,8 @@ set -euo pipefail
 game=$1
 XDG_DATA_HOME=$(mktemp -d)
 export XDG_DATA_HOME
-trap 'rm -rf "$XDG_DATA_HOME"' EXIT
+server=
+trap '[ -z "$server" ] || kill "$server"; rm -rf "$XDG_DATA_HOME"' EXIT
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 expect_refusal() {
@@ -19,3 +20,10 @@ expect_refusal() {
 expect_refusal "No display"
 expect_refusal "No display" DISPLAY=:64999
 expect_refusal "No usable graphics" SDL_VIDEODRIVER=dummy
+
+# A desktop whose graphics driver cannot be loaded, or gives too old a version.
+exec {numbers}< <(Xvfb -displayfd 1 -nolisten tcp -screen 0 640x480x24 2>/dev/null & echo "$!")
+read -r server <&"$numbers"
+read -r -t 30 display <&"$numbers"
+expect_refusal "No usable graphics" DISPLAY=":$display" LIBGL_DRIVERS_PATH=/nonexistent
+expect_refusal "No usable graphics" DISPLAY=":$display" MESA_GLES_VERSION_OVERRIDE=2.0

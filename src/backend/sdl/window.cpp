@@ -30,6 +30,10 @@ std::string DriversThatShow() {
 }
 
 void SetHints(bool offscreen) {
+  // EGL, as on a phone. Through GLX, a desktop without a working driver ends the program in Xlib, with a page of
+  // protocol errors in place of our one line; the driver's loader would also add lines of its own.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  setenv("EGL_LOG_LEVEL", "fatal", /*replace=*/0);
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DriversThatShow().c_str(),
                           offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");

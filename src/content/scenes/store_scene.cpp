@@ -11,8 +11,11 @@ StoreStep BuildStoreCore;
 StoreStep BuildStoreWorld;
 StoreStep BuildStoreSounds;
 StoreStep BuildStorePlayer;
+StoreStep BuildStoreBoxes;
+StoreStep BuildStoreBoxMode;
 StoreStep BuildStoreScreens;
 StoreStep BuildStorePricing;
+StoreStep BuildStoreDisplays;
 StoreStep BuildStoreCustomers;
 StoreStep BuildStoreDayFinished;
 StoreStep BuildStoreFurniture;
@@ -30,9 +33,12 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreWorld,
     BuildStoreSounds,
     BuildStorePlayer,
+    BuildStoreBoxes,
+    BuildStoreBoxMode,
     BuildStoreScreens,
     BuildStoreFurniture,
     BuildStorePricing,
+    BuildStoreDisplays,
     BuildStoreCustomers,
     BuildStoreDayFinished,
 };

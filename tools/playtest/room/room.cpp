@@ -84,7 +84,7 @@ NavAgent& BuildAgent(SceneObject& root) {
   constexpr float kRadius = 0.25f;
   art::Shape shape;
   shape.Capsule(kUp * kRadius, kUp * (kEyeHeight - kRadius), kRadius, kRadius, kOrange);
-  auto& agent = root.AddChild("Agent", {Room::kAgentGoal.x, 0, -1});
+  auto& agent = root.AddChild("Agent", {Room::kAgentGoal.x, 0, 3.5f});
   agent.Add<Renderer>(shape.Finish(), art::Matte());
   return agent.Add<NavAgent>();
 }

@@ -18,7 +18,7 @@ class Room : public Component {
   static constexpr float kWalkingSpeed = 3;
   static constexpr float kDegreesPerScreenWidth = 180;
   static inline const Bounds kObstacle = Bounds::Around({-2.5f, 0.5f, 1}, {2, 1, 1});
-  static inline const Vec3 kAgentGoal{-2.5f, 0, 4};
+  static inline const Vec3 kAgentGoal{-2.5f, 0, -1};
 
   /// Registers the scene, and loads it at the end of the frame.
   static void Load();

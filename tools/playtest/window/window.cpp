@@ -91,7 +91,7 @@ class Performance {
 
     ExpectViewMoves("a key walks", "keydown s sleep 1 keyup s");
     ExpectViewMoves("the left button swipes", "mousemove 800 300 mousedown 1" + Sweep(30) + " mouseup 1");
-    ExpectViewMoves("the right button looks", "mousemove 500 300 mousedown 3" + Sweep(-30) + " mouseup 3");
+    ExpectViewMoves("the right button looks", "mousemove 500 300 mousedown 3" + Sweep(-30) + " mouseup 3 sleep 1");
     AwaitRest("the view rests once the right button is let go");
 
     Click(rehearsal.pause);
