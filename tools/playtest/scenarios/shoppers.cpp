@@ -4,12 +4,18 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
+#include "core/catalogue/id_manager.h"
 #include "core/day/daily_statistics_manager.h"
 #include "core/notices/customer_speech.h"
 #include "core/store/store_status.h"
 #include "customers/shoppers/customer.h"
 #include "customers/shoppers/customer_manager.h"
+#include "goods/displays/display_manager.h"
+#include "goods/inventory/inventory_manager.h"
 #include "platform/pool.h"
+#include "playtest/scenarios/stock_save.h"
 #include "playtest/shopper/ground.h"
 #include "playtest/shopper/shopper.h"
 
@@ -24,6 +30,83 @@ struct Visit {
   float nearestToDoor = 1e9f;
   bool spoke = false;
 };
+
+bool Speaks(const Customer& customer) { return customer.Object().ComponentBelow<CustomerSpeech>() != nullptr; }
+
+Customer* Newest(const CustomerManager& customers) {
+  for (auto it = customers.ActiveCustomers().rbegin(); it != customers.ActiveCustomers().rend(); ++it) {
+    if (*it && !Pool::IsWaiting((*it)->Object())) return it->Get();
+  }
+  return nullptr;
+}
+
+/// The tutorial is over, and the first shelf holds a few units of the first two products.
+void StockTheFirstShelf(const Driver& play, int first, int second, int units) {
+  const auto file = play.Settings().dataFolder / "save.json";
+  std::ifstream in(file);
+  nlohmann::json save = nlohmann::json::parse(in);
+  in.close();
+  save["Onboarding"]["Step"] = 18;
+  auto& progress = save["Progression"];
+  auto& slots = progress["DisplayDatas"][0]["DisplaySlots"];
+  slots[0] = SavedSlot(first, units);
+  slots[1] = SavedSlot(second, units);
+  progress["DisplayedProductData"] = {{std::to_string(first), units}, {std::to_string(second), units}};
+  std::ofstream(file) << save.dump();
+}
+
+/// With no counter in the store, a customer who has taken goods waits for one among the shelves, and goes home at the
+/// day's end.
+void ShopAtAStockedShelf(Driver& play, Shopper& me) {
+  play.Say("a customer takes goods from a stocked shelf, and finds no counter to pay at");
+  me.StartNewGame();
+  me.WaitUntilFree();
+  me.Save();
+  const int first = IDManager::Find()->Products()[0]->ID;
+  const int second = IDManager::Find()->Products()[1]->ID;
+  constexpr int kUnits = 6;
+  play.Restart([&] { StockTheFirstShelf(play, first, second, kUnits); });
+  me.ContinueGame();
+  me.WaitUntilFree();
+  auto& customers = play.Find<CustomerManager>();
+  const auto& inventory = play.Find<InventoryManager>();
+  const auto displayed = [&] {
+    return inventory.Products().ValueOr(first, 0) + inventory.Products().ValueOr(second, 0);
+  };
+  play.Expect(displayed() == 2 * kUnits, "the shelf holds its units");
+
+  me.SetStoreOpen(true);
+  play.WaitUntil(
+      "a customer comes", [&] { return customers.AnyCustomers(); }, 2);
+  Ref<Customer> shopper(Newest(customers));
+  play.WaitUntil(
+      "the customer takes something", [&] { return shopper->IsShopping(); }, kLongestVisit);
+  play.WaitUntil(
+      "the customer has done its shopping", [&] { return shopper->CurrentCheckout() || Speaks(*shopper); },
+      kLongestVisit);
+  int taken = 0;
+  for (const auto& [id, count] : shopper->ShoppingCart().Products) {
+    play.Expect(id == first || id == second, "the cart holds only what was on display");
+    play.Expect(shopper->ShoppingCart().ProductPrice.ValueOr(id, 0) > 0, "each product in the cart has its price");
+    taken += count;
+  }
+  play.Expect(taken > 0 && displayed() <= 2 * kUnits - taken, "the units in the cart have left the shelf");
+
+  const Vec3 at = shopper->Object().Position();
+  me.WalkTo(at - shopper->Object().Forward() * 1.8f + shopper->Object().Right() * 0.6f);
+  me.AimAt(at + kUp * 1.1f);
+  play.Photograph("people-shopping");
+
+  play.Say("with no counter, it wanders among the shelves");
+  const Vec3 from = shopper->Object().Position();
+  play.WaitUntil(
+      "the waiting customer moves on", [&] { return FlatDistance(shopper->Object().Position(), from) > 0.5f; }, 30);
+
+  me.WaitForClosingTime();
+  me.WaitUntilFree();
+  me.FinishDay();
+  play.Expect(!customers.AnyCustomers(), "every customer has left when the day is finished");
+}
 
 /// Waits until the visit is over.
 Visit Follow(Driver& play, Customer& customer, Vec3 door) {
@@ -44,15 +127,9 @@ Visit Follow(Driver& play, Customer& customer, Vec3 door) {
   return seen;
 }
 
-Customer* Newest(const CustomerManager& customers) {
-  for (auto it = customers.ActiveCustomers().rbegin(); it != customers.ActiveCustomers().rend(); ++it) {
-    if (*it && !Pool::IsWaiting((*it)->Object())) return it->Get();
-  }
-  return nullptr;
-}
-
 void PlayShoppers(Driver& play) {
   Shopper me(play);
+  ShopAtAStockedShelf(play, me);
   play.Restart([&] {
     std::ofstream(play.Settings().dataFolder / "save.json", std::ios::trunc)
         << R"({"HasSave":true,"Onboarding":{"Step":18}})";
@@ -122,7 +199,8 @@ void PlayShoppers(Driver& play) {
 const Register<Scenario> kShoppers({.name = "shoppers",
                                     .summary = "customers find bare shelves, then a closed door",
                                     .play = PlayShoppers,
-                                    .seeds = 2});
+                                    .seeds = 2,
+                                    .inGallery = true});
 
 }  // namespace
 }  // namespace aisle::playtest
