@@ -552,13 +552,21 @@ const MeshPtr& FarBodyMesh(const Look& look) {
 const MeshPtr& BustMesh(const Look& look) {
   return Cached(KeyOf(look) + " bust", [&look] {
     constexpr float kShoulders = 1.3f;
-    MeshData whole = Tailor(Dress(look), false).Make();
+    const MeshData whole = Tailor(Dress(look), false).Make();
+    // Only the vertices of the triangles above the shoulders, so that a portrait frames the head.
     MeshData bust;
-    bust.vertices = whole.vertices;
+    std::vector<int> renumbered(whole.vertices.size(), -1);
     for (size_t i = 0; i + 2 < whole.indices.size(); i += 3) {
       const auto above = [&](size_t k) { return whole.vertices[whole.indices[i + k]].position.y > kShoulders; };
-      if (above(0) && above(1) && above(2))
-        bust.indices.insert(bust.indices.end(), {whole.indices[i], whole.indices[i + 1], whole.indices[i + 2]});
+      if (!above(0) || !above(1) || !above(2)) continue;
+      for (size_t k = 0; k < 3; ++k) {
+        const uint32_t old = whole.indices[i + k];
+        if (renumbered[old] < 0) {
+          renumbered[old] = static_cast<int>(bust.vertices.size());
+          bust.vertices.push_back(whole.vertices[old]);
+        }
+        bust.indices.push_back(static_cast<uint32_t>(renumbered[old]));
+      }
     }
     return MakeMesh(std::move(bust));
   });
