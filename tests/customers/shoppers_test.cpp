@@ -163,6 +163,20 @@ TEST_F(Shoppers, WhoFindTheDoorClosedTurnBackUncounted) {
   EXPECT_FALSE(manager->AnyCustomers());
 }
 
+TEST_F(Shoppers, ACustomerSentHomeIgnoresACounterThatStillListsIt) {
+  core.status->SetIsOpen(true);
+  manager->SetCanSpawnCustomer(false);
+  ASSERT_FALSE(manager->ActiveCustomers().empty());
+  Customer& gone = *manager->ActiveCustomers().front();
+  ASSERT_FALSE(manager->AnyCustomers());
+  const int counted = Today().TotalCustomerCount;
+  gone.DoPayment(false);
+  gone.FinishShopping(false);
+  app.Step();
+  EXPECT_FALSE(gone.HandingPayment());
+  EXPECT_EQ(Today().TotalCustomerCount, counted) << "it was counted once, when it left";
+}
+
 TEST(CustomerPayment, OffersTheNextMultipleOfANoteAndTheExactSumOnlyAfterTheLessonOnChange) {
   TestApp app;
   CoreManagers core(app);

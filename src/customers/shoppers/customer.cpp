@@ -85,6 +85,9 @@ SceneObject* Customer::OfferedPayment() const {
   return m_PaymentCard;
 }
 
+/// A counter that still lists a customer sent home at the day's end must not wake it.
+bool Customer::GoneHome() const { return Pool::IsWaiting(Object()); }
+
 void Customer::Begin(Routine errand) {
   StopRoutines();
   StartRoutine(std::move(errand));
@@ -340,6 +343,7 @@ void Customer::CheckForProductsMissing(bool shortchange) {
 }
 
 void Customer::FinishShopping(bool shortchange) {
+  if (GoneHome()) return;
   CheckForProductsMissing(shortchange);
   // Booked before it sets off: a walk that ends at once would hand it back to its pool, and its verdict with it.
   if (auto* statistics = DailyStatisticsManager::Find()) {
@@ -382,6 +386,7 @@ Routine Customer::WaitForAvailableCheckout() {
 }
 
 void Customer::MoveCheckoutPosition(Checkout& checkout, const TransformData& queuePosition, bool firstCustomer) {
+  if (GoneHome()) return;
   if (m_InCheckout && m_HandingPayment && m_Animator) m_Animator->HandPayment(false);
   StopRoutines();
   Tween::KillAll(Object());
@@ -437,7 +442,7 @@ void Customer::LeaveCheckout() {
 }
 
 void Customer::OnCheckoutMoved(Checkout& checkout) {
-  if (&checkout != m_Checkout.Get()) return;
+  if (&checkout != m_Checkout.Get() || GoneHome()) return;
   LeaveCheckout();
   m_InCheckout = false;
   WithdrawPayment();
@@ -451,6 +456,7 @@ void Customer::SetHandingPayment(bool handing) {
 }
 
 void Customer::DoPayment(bool viaCreditCard) {
+  if (GoneHome()) return;
   m_PaymentViaCreditCard = viaCreditCard;
   if (viaCreditCard) {
     (void)HandCard(true);

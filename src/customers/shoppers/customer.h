@@ -77,6 +77,7 @@ class Customer : public CheckoutCustomer {
   void OnDespawn() override;
   void OnPlayerInteractionDisabled() { m_DisplayMoved.Cancel(); }
 
+  bool GoneHome() const;
   /// Ends whatever it was doing, and does this.
   void Begin(Routine errand);
   Routine MoveTo(Vec3 target);
