@@ -29,6 +29,38 @@ TEST_F(People, HoldOutThePaymentLevelInFrontAtTheHeightOfACounter) {
   }
 }
 
+TEST_F(People, EachReachHoldsReleasesAndFinishesOnceAndWalkingOffEndsIt) {
+  const Figure figure = Build(Role::Customer);
+  std::string events;
+  figure.animator->onEvent.Add(&app, [&](std::string_view name) { events += Concat(name, ' '); });
+  const struct {
+    std::vector<const char*> triggers;
+    const char* state;
+  } cases[] = {{{"PickUpProduct_High"}, "ReachHigh"},
+               {{"PickUpProduct_Medium"}, "ReachMiddle"},
+               {{"PickUpProduct_Medium", "Bend Down"}, "BendReach"},
+               {{"PickUpProduct_Medium"}, "BentReach"},
+               {{"PickUpProduct_Low"}, "ReachLow"}};
+  for (const auto& c : cases) {
+    events.clear();
+    for (const char* trigger : c.triggers) figure.animator->SetTrigger(trigger);
+    app.Step();
+    EXPECT_EQ(figure.animator->StateName(), c.state);
+    app.Run(3);
+    EXPECT_EQ(events, "HoldItem ReleaseItem AnimationFinished ") << c.state;
+  }
+  figure.animator->SetTrigger("Stand Up");
+  figure.animator->SetTrigger("Finish Animation");
+  app.Run(1);
+  EXPECT_EQ(figure.animator->StateName(), "Locomotion");
+
+  figure.animator->SetTrigger("PickUpProduct_High");
+  app.Step();
+  figure.animator->SetFloat("Speed", 1.2f);
+  app.Run(0.5f);
+  EXPECT_EQ(figure.animator->StateName(), "Locomotion") << "one who walks off walks upright";
+}
+
 }  // namespace
 }  // namespace aisle
 
