@@ -1,5 +1,7 @@
 #include "content/art/people/body.h"
 #include "content/templates/people/figure.h"
+#include "core/people/character_customize.h"
+#include "platform/rendering/skeleton.h"
 #include "support/test_app.h"
 
 namespace aisle {
@@ -78,6 +80,63 @@ TEST(PeopleLooks, AreLeanEnoughForACrowdAndShowNoTwinsSideBySide) {
   }
   EXPECT_LT(most, 3500u);
   EXPECT_LT(mostFar, 1200u) << "forty customers across the store would take most of the frame's triangles";
+}
+
+}  // namespace
+}  // namespace aisle
+
+namespace aisle {
+namespace {
+
+TEST(Customizers, KeepOfTwoExclusiveGarmentsTheOneNotWornBefore) {
+  TestApp app;
+  const Figure giantFigure =
+      BuildFigure(app.Add("Giant"), {art::Model::Giant, {0, 0, 0, 0, 0, 0, 0, 0}}, Role::Pedestrian);
+  auto& giant = *giantFigure.model->Get<GiantMan_CharacterCustomize>();
+  giant.charCustomize(0, 1, /*tank=*/2, /*tshirt=*/0, 0, 0, 1, 0);
+  EXPECT_EQ(giant.Choices()[2], 2);
+  giant.charCustomize(0, 1, /*tank=*/2, /*tshirt=*/3, 0, 0, 1, 0);
+  EXPECT_EQ(giant.tankTop, GiantMan_CharacterCustomize::None) << "the tank top was worn before";
+  EXPECT_EQ(giant.Choices()[3], 3);
+
+  const Figure urbanFigure =
+      BuildFigure(app.Add("Urban"), {art::Model::UrbanGuy, {0, 0, 0, 0, 0, 0}}, Role::Pedestrian);
+  auto& urban = *urbanFigure.model->Get<UrbanGuy_CharacterCustomize>();
+  urban.charCustomize(1, 1, /*tank=*/0, /*hoodie=*/2, 0, false);
+  urban.charCustomize(1, 1, /*tank=*/4, /*hoodie=*/2, 0, false);
+  EXPECT_EQ(urban.Choices()[3], UrbanGuy_CharacterCustomize::None) << "the hoodie was worn before";
+  EXPECT_EQ(urban.Choices()[2], 4);
+}
+
+TEST(Customizers, RedressTheFigureAndShowTheLegsOnlyUnderASkirt) {
+  TestApp app;
+  const Figure figure = BuildFigure(app.Add("Woman"), art::CrowdLook(0), Role::Customer);
+  auto& woman = *figure.model->Get<BWomanCustomise>();
+  auto& skin = *figure.model->ComponentBelow<SkinnedRenderer>();
+  woman.charCustomize(0, 0, 0, /*skirt*/ 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  const MeshPtr skirted = skin.GetMesh();
+  EXPECT_TRUE(woman.LegsShown());
+  woman.charCustomize(0, 0, 0, /*pants*/ 1, 0, 0, 0, 0, 0, 0, 0, 0);
+  EXPECT_FALSE(woman.LegsShown());
+  EXPECT_NE(skin.GetMesh(), skirted);
+  EXPECT_EQ(skin.FarMeshes().size(), 1u) << "one far mesh, not one for every change";
+}
+
+TEST(Customizers, ASpawnerPlacesADressedCopyWhereItStands) {
+  TestApp app;
+  const Template basic("Basic", [](SceneObject& root) {
+    BuildFigure(root, {art::Model::Basic, {}}, Role::Pedestrian);
+  });
+  auto& spawner = app.Add("Spawner", {2, 0, 3}).Add<CharacterSpawner>();
+  spawner.prefabObject = basic;
+  spawner.m_Choices = {1, 2, 3, 0, 4, 2, 5};
+  app.Step();
+  ASSERT_TRUE(spawner.Spawned());
+  EXPECT_TRUE(Near(spawner.Spawned()->Position(), {2, 0, 3}));
+  const auto* customizer = spawner.Spawned()->ComponentBelow<CharacterCustomize>();
+  ASSERT_TRUE(customizer);
+  EXPECT_EQ(customizer->Choices(), spawner.m_Choices);
+  EXPECT_EQ(customizer->skinTyp, 5);
 }
 
 }  // namespace

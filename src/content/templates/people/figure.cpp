@@ -5,6 +5,7 @@
 #include "content/art/people/body.h"
 #include "content/art/people/clips.h"
 #include "core/people/blink_controller.h"
+#include "core/people/character_customize.h"
 #include "platform/rendering/effects.h"
 #include "platform/rendering/skeleton.h"
 
@@ -112,6 +113,24 @@ constexpr float kFarFrom = 7;  ///< Metres.
 constexpr Vec3 kBoxHolder{0, 1.02f, 0.42f};
 constexpr Vec3 kBagHandle{0, -0.075f, 0.01f};  ///< From the left wrist.
 
+CharacterCustomizer& AddCustomizer(SceneObject& model, art::Model kind) {
+  switch (kind) {
+    case art::Model::Basic:
+      return model.Add<CharacterCustomize>();
+    case art::Model::Woman:
+      return model.Add<BWomanCustomise>();
+    case art::Model::SuitedMan:
+      return model.Add<BmanCustomize>();
+    case art::Model::BigGuy:
+      return model.Add<BigGuy_CharCustomize>();
+    case art::Model::Giant:
+      return model.Add<GiantMan_CharacterCustomize>();
+    case art::Model::UrbanGuy:
+      return model.Add<UrbanGuy_CharacterCustomize>();
+  }
+  return model.Add<CharacterCustomize>();
+}
+
 }  // namespace
 
 Figure BuildFigure(SceneObject& root, const art::Look& look, Role role) {
@@ -128,13 +147,23 @@ Figure BuildFigure(SceneObject& root, const art::Look& look, Role role) {
   model.Add<Skeleton>().SetBones(bones);
   SceneObject& body = model.AddChild("Body");
   auto& skin = body.Add<SkinnedRenderer>(art::BodyMesh(look), art::Matte());
-  skin.AddFarMesh(art::FarBodyMesh(look), kFarFrom);
 
   auto& blink = model.Add<BlinkController>();
   blink.faceType = &body;
   blink.skinnedMeshRenderer = &skin;
   blink.m_Random = RandomSource(static_cast<uint64_t>(look.choices.empty() ? 1 : look.choices.front() + 3));
   blink.timeBetweenBlinks = 2.5f + 0.25f * static_cast<float>(look.choices.size() % 4);
+
+  CharacterCustomizer& customizer = AddCustomizer(model, look.model);
+  customizer.skinnedMeshRenderer = &skin;
+  customizer.blinkScript = &blink;
+  customizer.m_FarFrom = kFarFrom;
+  customizer.materialsList = [uniform = look.uniform](CharacterCustomizer::Model kind,
+                                                      const std::vector<int>& choices) {
+    const art::Look dressed{kind, choices, uniform};
+    return std::pair{art::BodyMesh(dressed), art::FarBodyMesh(dressed)};
+  };
+  customizer.Customize(look.choices);
 
   auto& animator = model.Add<Animator>(GraphFor(role));
   animator.SetPosedOnlyWhenDrawn(true);
