@@ -16,6 +16,7 @@ StoreStep BuildStoreBoxMode;
 StoreStep BuildStoreScreens;
 StoreStep BuildStorePricing;
 StoreStep BuildStoreDisplays;
+StoreStep BuildStoreComputer;
 StoreStep BuildStoreCustomers;
 StoreStep BuildStoreDayFinished;
 StoreStep BuildStoreFurniture;
@@ -39,6 +40,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreFurniture,
     BuildStorePricing,
     BuildStoreDisplays,
+    BuildStoreComputer,
     BuildStoreCustomers,
     BuildStoreDayFinished,
 };
