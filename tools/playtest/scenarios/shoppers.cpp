@@ -10,10 +10,12 @@
 #include "core/day/daily_statistics_manager.h"
 #include "core/notices/customer_speech.h"
 #include "core/store/store_status.h"
+#include "core/tutorial/onboarding_manager.h"
 #include "customers/shoppers/customer.h"
 #include "customers/shoppers/customer_manager.h"
 #include "goods/displays/display_manager.h"
 #include "goods/inventory/inventory_manager.h"
+#include "platform/navigation.h"
 #include "platform/pool.h"
 #include "playtest/scenarios/stock_save.h"
 #include "playtest/shopper/ground.h"
@@ -127,9 +129,26 @@ Visit Follow(Driver& play, Customer& customer, Vec3 door) {
   return seen;
 }
 
+/// From every spawn point, and from the tutorial's, the street leads to the door.
+void ExpectWaysToTheDoor(Driver& play) {
+  const auto& customers = play.Find<CustomerManager>();
+  const Vec3 door = customers.m_StoreDoor->Position();
+  std::vector<Vec3> starts;
+  for (const auto& point : play.Find<CustomerGenerator>().SpawningTransforms) starts.push_back(point->Position());
+  if (const auto* tutorial = OnboardingManager::Find(); tutorial && tutorial->m_FirstCustomerPosition) {
+    starts.push_back(tutorial->m_FirstCustomerPosition->Position());
+  }
+  for (const Vec3& start : starts) {
+    const std::vector<Vec3> way = Navigation::FindPath(start, door);
+    play.Expect(!way.empty() && FlatDistance(way.back(), door) < 0.3f, "a way leads from (", start.x, ", ", start.z,
+                ") to the door");
+  }
+}
+
 void PlayShoppers(Driver& play) {
   Shopper me(play);
   ShopAtAStockedShelf(play, me);
+  ExpectWaysToTheDoor(play);
   play.Restart([&] {
     std::ofstream(play.Settings().dataFolder / "save.json", std::ios::trunc)
         << R"({"HasSave":true,"Onboarding":{"Step":18}})";
