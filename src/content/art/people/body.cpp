@@ -238,7 +238,7 @@ class Tailor {
   void Trunk() {
     const bool skirt = o.bottom == Bottom::Skirt;
     // The seat of the trousers, or of the skirt.
-    s.Sphere(1, o.bottomColor, N(12), N(6)).Scale({W(0.175f), 0.13f, W(0.125f)}).Move({0, 0.93f, -0.005f}).Bind(kHips);
+    s.Sphere(1, o.bottomColor, N(12), N(6)).Scale({W(0.17f), 0.1f, W(0.112f)}).Move({0, 0.9f, -0.005f}).Bind(kHips);
     if (skirt) {
       s.Lathe({{W(0.27f), 0.5f}, {W(0.26f), 0.52f}, {W(0.2f), 0.8f}, {W(0.165f), 1.0f}, {0, 1.0f}}, o.bottomColor,
               N(14))
@@ -247,8 +247,10 @@ class Tailor {
     }
     const Color top = o.topColor;
     const Color belly = o.top == Top::TankTop ? top : top;
-    s.Lathe({{0, 0.93f},
-             {W(0.165f), 0.95f},
+    // A flat hem, just above the waistband.
+    s.Lathe({{0, 0.945f},
+             {W(0.17f), 0.945f},
+             {W(0.168f), 0.97f},
              {W(0.16f), 1.05f},
              {W(o.girth > 1.1f ? 0.2f : 0.155f), 1.14f},
              {W(0.165f), 1.24f}},
@@ -318,8 +320,8 @@ class Tailor {
       s.Bar({0.12f, 1.38f, z - 0.02f}, {0.06f, 1.49f, 0.02f}, 0.025f, palette::kGreen).Bind(kChest);
     }
     // The waistband hides where the top meets the trousers.
-    s.Cylinder(W(0.166f), 0.05f, o.bottomColor.Shaded(0.9f), N(14))
-        .Scale({1, 1, 0.74f})
+    s.Cylinder(W(0.163f), 0.05f, o.bottomColor.Shaded(0.9f), N(14))
+        .Scale({1, 1, 0.72f})
         .Move({0, 0.91f, 0})
         .Bind(kHips);
     // The neck.
