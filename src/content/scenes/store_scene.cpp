@@ -17,6 +17,7 @@ StoreStep BuildStoreScreens;
 StoreStep BuildStorePricing;
 StoreStep BuildStoreDisplays;
 StoreStep BuildStoreComputer;
+StoreStep BuildStoreCustomers;
 StoreStep BuildStoreDayFinished;
 StoreStep BuildStoreFurniture;
 StoreStep BuildStoreServices;
@@ -43,6 +44,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreDisplays,
     BuildStoreComputer,
     BuildStoreCheckout,
+    BuildStoreCustomers,
     BuildStoreDayFinished,
     BuildStoreServices,
 };
