@@ -15,6 +15,7 @@ StoreStep BuildStoreScreens;
 StoreStep BuildStorePricing;
 StoreStep BuildStoreDayFinished;
 StoreStep BuildStoreFurniture;
+StoreStep BuildStoreStreet;
 
 namespace {
 
@@ -33,6 +34,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreFurniture,
     BuildStorePricing,
     BuildStoreDayFinished,
+    BuildStoreStreet,
 };
 // clang-format on
 
