@@ -1,4 +1,5 @@
 #include "core/day/day_cycle_manager.h"
+#include "platform/traffic.h"
 #include "playtest/shopper/shopper.h"
 
 namespace aisle::playtest {
@@ -14,7 +15,7 @@ struct View {
 const View kViews[] = {
     {"street-west", {12, 0, -4.6f}, {-18, 1.6f, -9}},
     {"street-east", {2, 0, -4.6f}, {30, 1.6f, -10}},
-    {"street-crossing", {8.5f, 0, -5.2f}, {12, 1, -15}},
+    {"street-crossing", {15, 0, -5.4f}, {11, 1, -15}},
     {"street-shop-window", {6.5f, 0, -5.5f}, {6.5f, 1.6f, 0}},
     {"street-alley-and-fan", {-10.4f, 0, -3.5f}, {-12, 2.6f, 2.5f}},
 };
@@ -28,6 +29,21 @@ void PhotographViews(Driver& play, Shopper& me, const char* time) {
   }
 }
 
+/// From the kerb, as a car comes past.
+void PhotographCar(Driver& play, Shopper& me, const char* time) {
+  me.WalkTo({22, 0, -6.2f});
+  me.AimAt({16, 0.9f, -8.75f});
+  const auto& traffic = play.Find<Traffic>();
+  const auto passing = [&] {
+    for (const Ref<TrafficCar>& car : traffic.Cars()) {
+      const float x = car->Object().Position().x;
+      if (x > 14 && x < 18) return true;
+    }
+    return false;
+  };
+  if (play.WaitAtMost(60, passing)) play.Photograph(Concat("street-car-", time));
+}
+
 void PhotographStreet(Driver& play) {
   Shopper me(play);
   me.StartNewGame();
@@ -36,9 +52,11 @@ void PhotographStreet(Driver& play) {
   const auto& clock = play.Find<DayCycleManager>();
   play.WaitUntil("people are out on the street", [&] { return clock.HasReached(9, true); }, 120);
   PhotographViews(play, me, "morning");
+  PhotographCar(play, me, "morning");
   play.WaitUntil("the evening comes", [&] { return clock.HasReached(8, false); }, 600);
   play.Wait(8);
   PhotographViews(play, me, "evening");
+  PhotographCar(play, me, "evening");
 }
 
 const Register<GalleryChapter> kStreet({.name = "street", .play = PhotographStreet});
