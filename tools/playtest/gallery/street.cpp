@@ -1,4 +1,6 @@
 #include "core/day/day_cycle_manager.h"
+#include "platform/application.h"
+#include "platform/rendering/graphics.h"
 #include "platform/traffic.h"
 #include "playtest/shopper/shopper.h"
 
@@ -20,19 +22,28 @@ const View kViews[] = {
     {"street-alley-and-fan", {-10.4f, 0, -3.5f}, {-12, 2.6f, 2.5f}},
 };
 
+/// For the budgets: what the photograph's frame cost.
+void SayWhatItDrew(Driver& play) {
+  if (const Graphics* graphics = App().Find<Graphics>()) {
+    const DrawStats drawn = graphics->LastFrame();
+    play.Say("  drew ", drawn.drawCalls, " calls, ", drawn.triangles, " triangles");
+  }
+}
+
 void PhotographViews(Driver& play, Shopper& me, const char* time) {
   for (const View& view : kViews) {
     me.WalkTo(view.stand);
     me.AimAt(view.lookAt);
     play.Wait(0.5f);
     play.Photograph(Concat(view.name, '-', time));
+    SayWhatItDrew(play);
   }
 }
 
 /// From the kerb, as a car comes past.
 void PhotographCar(Driver& play, Shopper& me, const char* time) {
-  me.WalkTo({22, 0, -6.2f});
-  me.AimAt({16, 0.9f, -8.75f});
+  me.WalkTo({20.5f, 0, -5.6f});
+  me.AimAt({15, 0.9f, -9.5f});
   const auto& traffic = play.Find<Traffic>();
   const auto passing = [&] {
     for (const Ref<TrafficCar>& car : traffic.Cars()) {
@@ -41,7 +52,9 @@ void PhotographCar(Driver& play, Shopper& me, const char* time) {
     }
     return false;
   };
-  if (play.WaitAtMost(60, passing)) play.Photograph(Concat("street-car-", time));
+  if (!play.WaitAtMost(60, passing)) return;
+  play.Photograph(Concat("street-car-", time));
+  SayWhatItDrew(play);
 }
 
 void PhotographStreet(Driver& play) {

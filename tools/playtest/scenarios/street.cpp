@@ -1,3 +1,4 @@
+#include <chrono>
 #include <map>
 #include <set>
 
@@ -126,6 +127,24 @@ void StandInTheRoad(Driver& play, Shopper& me) {
   play.WaitUntil("the car drives on", [&] { return car->Speed() > 1; }, 10);
 }
 
+/// Milliseconds of a frame without drawing, as the game stands.
+double TimeFrames(Driver& play, int frames) {
+  const auto start = std::chrono::steady_clock::now();
+  play.Step(frames);
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+}
+
+/// The street's share of a frame: the same moment with and without its life.
+void TimeTheStreet(Driver& play) {
+  play.Wait(30);
+  const double with = TimeFrames(play, 1000);
+  SceneObject& life = *Scenes::Root().Find("Street life");
+  life.SetActive(false);
+  const double without = TimeFrames(play, 1000);
+  life.SetActive(true);
+  play.Say("a frame takes ", with, " ms with the street's life and ", without, " ms without");
+}
+
 void PlayStreet(Driver& play) {
   Shopper me(play);
   me.StartNewGame();
@@ -160,6 +179,8 @@ void PlayStreet(Driver& play) {
     watch.NewDay();
     me.WaitUntilFree();
   }
+  me.SetStoreOpen(true);
+  TimeTheStreet(play);
   play.Expect(traffic.Recycled() >= 20, "cars come and go (", traffic.Recycled(), " recycled)");
   play.Expect(watch.CarsSeen() * 10 < traffic.Recycled(), "the cars come out of their pools again (",
               traffic.Recycled(), " trips by ", watch.CarsSeen(), " cars)");

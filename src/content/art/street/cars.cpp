@@ -36,7 +36,7 @@ void AddWheels(Shape& shape, const CarSize& size) {
   const float axle = size.length / 2 - 0.8f;
   for (const float x : {-1.f, 1.f}) {
     for (const float z : {-axle, axle}) {
-      const float side = x * (size.width / 2 - 0.14f);
+      const float side = x * (size.width / 2 - 0.07f);
       shape.Cylinder(kWheelRadius, 0.24f, kRubber, 12).Move({0, -0.12f, 0}).Turn({0, 0, 90}).Move(
           {side, kWheelRadius, z});
       shape.Cylinder(0.17f, 0.02f, kSteel, 8).Move({0, 0.12f, 0}).Turn({0, 0, 90 * x}).Move(
