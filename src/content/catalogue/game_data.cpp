@@ -23,6 +23,7 @@ const GameData& GameData::Get() {
   ReadBoxes(data);
   ReadProducts(data);
   ReadLicences(data);
+  ReadFixtures(data);
   ReadLoans(data);
   ReadSections(data);
   ReadStaff(data);

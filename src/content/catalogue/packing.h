@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/catalogue/grid_layout.h"
 
 namespace aisle {
@@ -14,5 +16,9 @@ struct Packing {
 
 /// The grid that keeps `count` things of that size largest, and of those the lowest and widest.
 Packing Pack(int count, Vec3 size, Vec3 room);
+
+/// Why the units of a grid, each `size` large before its scale, would not stand well in the room: one that pokes out
+/// of it, floats above its floor or the unit below, or runs into a neighbour. Empty when they stand well.
+std::string GridFault(const ProductGridLayout& grid, Vec3 size, Vec3 room);
 
 }  // namespace aisle

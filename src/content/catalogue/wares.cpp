@@ -5,6 +5,7 @@
 #include "content/art/goods/measures.h"
 #include "content/catalogue/packing.h"
 #include "content/catalogue/store_tuning.h"
+#include "content/templates/goods/boxes/box_template.h"
 #include "content/templates/goods/product_template.h"
 #include "core/catalogue/id_manager.h"
 
@@ -49,7 +50,10 @@ void ReadGrids(const DataNode& entry, Vec3 size, ProductSO& product) {
   product.GridLayoutInStorage = ReadGrid(entry["UnitsOnSlot"], size, measures::SlotRoom(product.ProductDisplayType), 1,
                                          "are more than fit on a slot of its display");
   product.GridLayoutInBox.boxSize = box;
-  // The cart charges for a box's capacity, so that is what must arrive in it.
+  if (const std::string fault = GridFault(product.GridLayoutInBox, size, measures::BoxRoom(box)); !fault.empty()) {
+    entry["UnitsInBox"].Require(false, Concat(fault, " of its box"));
+  }
+  // The cart charges for a box's capacity, so that is what must arrive in it; the grid above has room for all of it.
   product.ProductAmountOnPurchase = product.GridLayoutInBox.productCount;
   product.ItemGridSize = Vec2i(glm::ceil(Vec2(size.x, size.z) / measures::kBeltCell - 1e-3f));
 }
@@ -81,6 +85,7 @@ void ReadBoxes(Catalogue& catalogue) {
                       .firstBoxPosition = packing.first,
                       .spacing = packing.spacing,
                       .itemPlacement = packing.placement};
+    box.BoxPrefab = ProductBoxTemplate(box.ID, box.BoxSize);
   });
 }
 

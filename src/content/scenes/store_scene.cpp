@@ -11,8 +11,12 @@ StoreStep BuildStoreCore;
 StoreStep BuildStoreWorld;
 StoreStep BuildStoreSounds;
 StoreStep BuildStorePlayer;
+StoreStep BuildStoreBoxes;
+StoreStep BuildStoreBoxMode;
 StoreStep BuildStoreScreens;
 StoreStep BuildStorePricing;
+StoreStep BuildStoreDisplays;
+StoreStep BuildStoreComputer;
 StoreStep BuildStoreDayFinished;
 StoreStep BuildStoreFurniture;
 StoreStep BuildStoreStreet;
@@ -30,9 +34,13 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreWorld,
     BuildStoreSounds,
     BuildStorePlayer,
+    BuildStoreBoxes,
+    BuildStoreBoxMode,
     BuildStoreScreens,
     BuildStoreFurniture,
     BuildStorePricing,
+    BuildStoreDisplays,
+    BuildStoreComputer,
     BuildStoreDayFinished,
     BuildStoreStreet,
 };

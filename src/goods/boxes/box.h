@@ -22,6 +22,7 @@ class Box : public Component, public IInteractable {
   // Set by the template.
   int m_ID = kNoID;  ///< Of its `BoxSO`.
   Ref<Image> m_ProductIconImage;
+  std::vector<Ref<Image>> m_OtherIconImages;  ///< The same icon on the other printed sides, below `m_IconCanvas`.
   Ref<SceneObject> m_IconCanvas;
   Ref<ClipPlayer> m_Animation;  ///< "Open" and "Close"; the default clip ends open.
   Ref<SceneObject> m_ProductsParent;
@@ -70,10 +71,15 @@ class Box : public Component, public IInteractable {
 
  private:
   void Start() override;
-  void FixedUpdate() override;
+  /// Keeps the record's pose current. A box at rest costs nothing.
+  void OnMoved() override { RecordPose(); }
+  void OnEnable() override { RecordPose(); }
   void OnDespawn() override;
 
   void Initialize();
+  /// Reading the pose also asks for the next move to be told.
+  void RecordPose();
+  void ShowProductIcon(const ProductSO& product);
 
   const BoxSO* m_BoxSO = nullptr;
   std::vector<Ref<aisle::Product>> m_Products;  ///< In grid order, the last placed last.

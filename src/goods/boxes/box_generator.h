@@ -29,6 +29,9 @@ class BoxGenerator : public Singleton<BoxGenerator> {
   /// The product-box template of the first box type of that size, or null.
   const Template* GetBoxBySize(BoxSize size) const;
   const Template* GetShelfBoxBySize(BoxSize size) const;
+
+ private:
+  mutable std::vector<std::optional<BoxSize>> m_ShelfBoxSizes;  ///< Of each furniture-box template, once looked at.
 };
 
 }  // namespace aisle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/catalogue/definitions.h"
+#include "core/localization/localization_manager.h"
 #include "core/singleton.h"
 #include "platform/event.h"
 
@@ -8,7 +9,7 @@ namespace aisle {
 
 /// The licences that the store owns, and the product lists that follow from them: the products of the owned
 /// licences, of all licences, and of every licence that the store level allows. None of them drops duplicates.
-class ProductLicenseManager : public Singleton<ProductLicenseManager> {
+class ProductLicenseManager : public Singleton<ProductLicenseManager>, public ILicenseList {
  public:
   // Set by the scene.
   Definitions<ProductLicenseSO> m_Licenses;  ///< The first is the starting licence.
@@ -22,6 +23,7 @@ class ProductLicenseManager : public Singleton<ProductLicenseManager> {
   const std::vector<int>& ProductsExpectedByLevel() const { return m_ProductsExpectedByLevel; }
   const std::vector<int>& UnlockedWalls() const { return m_UnlockedWalls; }
   const Definitions<ProductLicenseSO>& Licenses() const { return m_Licenses; }
+  const Definitions<ProductLicenseSO>& AllLicenses() const override { return m_Licenses; }
   /// The starting licence is not counted.
   int UnlockedLicenseCount() const;
   bool IsLicenseUnlocked(int id) const;

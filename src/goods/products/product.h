@@ -2,6 +2,7 @@
 
 #include "core/catalogue/definitions.h"
 #include "platform/scene.h"
+#include "platform/ui/pointer.h"
 #include "player/highlight/highlightable.h"
 #include "player/interaction/interactable.h"
 
@@ -25,7 +26,7 @@ class ICheckoutCounter {
 
 /// One unit of a product in the world: in an open box, on a display slot, in a customer's hands or on a checkout belt.
 /// Off the belt it is passive; on the belt a tap scans it.
-class Product : public Component, public IInteractable {
+class Product : public Component, public IInteractable, public PointerHandler {
  public:
   const aisle::ProductSO* ProductSO() const { return m_ProductSO; }
   void SetProductSO(const aisle::ProductSO* product) { m_ProductSO = product; }
@@ -61,6 +62,8 @@ class Product : public Component, public IInteractable {
   bool InstantInteract() override;
   /// Only a unit on a belt can be aimed at.
   AimResult WhenAimedAt() const override;
+  /// A tap on the unit, on the screen or with the mouse.
+  void OnPointerClick(const PointerEvent& event) override;
 
  private:
   void Awake() override;

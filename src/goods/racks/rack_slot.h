@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/save/element_records.h"
+#include "platform/scene.h"
 #include "platform/tween.h"
 #include "player/interaction/interactable.h"
 

@@ -1,0 +1,109 @@
+#include <fstream>
+
+#include "backend/json/json_files.h"
+#include "backend/sdl/window.h"
+#include "content/catalogue/game_data.h"
+#include "goods/displays/display.h"
+#include "goods/displays/display_manager.h"
+#include "goods/displays/display_slot.h"
+#include "goods/furniture/furniture_placer.h"
+#include "goods/inventory/inventory_manager.h"
+#include "goods/pricing/price_manager.h"
+#include "goods/products/product.h"
+#include "platform/physics.h"
+#include "platform/pool.h"
+#include "platform/rendering.h"
+#include "support/core_managers.h"
+
+namespace aisle {
+namespace {
+
+bool Within(const Bounds& inner, const Bounds& outer, float tolerance) {
+  return glm::all(glm::greaterThanEqual(inner.min, outer.min - tolerance)) &&
+         glm::all(glm::lessThanEqual(inner.max, outer.max + tolerance));
+}
+
+/// Every product of a display's type, stocked to the brim on every slot of the real template, stays inside the slot's
+/// room: it neither floats over its floor nor pokes through its neighbours, its back or the board above.
+TEST(Fixtures, EveryProductFillsEachSlotOfEachDisplayOfItsTypeWithinTheSlot) {
+  TestApp app;
+  InstallJsonDataFiles(ProgramFolder() / "data");
+  ASSERT_TRUE(GameData::Load());
+  const GameData& data = GameData::Get();
+  app.Build([&](SceneObject& root) {
+    root.Add<SaveManager>();
+    root.Add<IDManager>(data);
+    root.Add<InventoryManager>();
+    root.Add<PriceManager>();
+    root.Add<FurniturePlacer>();
+    root.AddChild("Displays").Add<DisplayManager>();
+  });
+  app.Step();
+
+  int checked = 0;
+  for (const DisplaySO* definition : data.m_Displays) {
+    for (const ProductSO* product : data.m_Products) {
+      if (product->ProductDisplayType != definition->DisplayType) continue;
+      // The same display comes back from the pool each time, emptied.
+      auto* display = Pool::Spawn<Display>(definition->FurniturePrefab, Vec3(0, 0, 10), Quat());
+      ASSERT_NE(display, nullptr);
+      auto record = std::make_shared<DisplayData>();
+      record->FurnitureID = definition->ID;
+      record->Transform.Position = {0, 0, 10};
+      for (size_t i = 0; i < display->Data()->DisplaySlots.size(); ++i) {
+        auto slot = std::make_shared<ItemQuantity>();
+        slot->Products[product->ID] = product->GridLayoutInStorage.productCount;
+        record->DisplaySlots.push_back(slot);
+      }
+      display->SetData(record);
+      for (const Ref<DisplaySlot>& slot : display->DisplaySlots()) {
+        const auto* room = slot->Object().Get<BoxCollider>();
+        ASSERT_NE(room, nullptr);
+        // The slot's volume reaches out past the front for the aim; the units stay within it all the same.
+        const Bounds inside = Bounds::Around(room->Centre(), room->Size()).Transformed(slot->Object().Matrix());
+        ASSERT_EQ(slot->Products().size(), static_cast<size_t>(product->GridLayoutInStorage.productCount));
+        for (const Ref<Product>& unit : slot->Products()) {
+          for (const Ref<Renderer>& renderer : unit->Object().ComponentsBelow<Renderer>()) {
+            const Bounds bounds = renderer->WorldBounds();
+            EXPECT_TRUE(Within(bounds, inside, 0.01f)) << product->ProductName << " on " << definition->ItemName;
+            EXPECT_GT(bounds.min.y, slot->Object().Position().y - 0.01f) << product->ProductName << " sinks";
+          }
+        }
+        ++checked;
+      }
+      Pool::Despawn(*display);
+    }
+  }
+  EXPECT_GT(checked, 100);
+}
+
+void Spoil(const std::filesystem::path& file, std::string_view from, std::string_view to) {
+  std::ifstream in(file);
+  std::string text(std::istreambuf_iterator<char>(in), {});
+  std::ofstream(file) << text.replace(text.find(from), from.size(), to);
+}
+
+TEST(Fixtures, ADisplayThatCannotHoldWhatItsTypeHoldsStopsTheGame) {
+  const struct {
+    const char *from, *to, *line;
+  } cases[] = {
+      {R"("Model": "WallShelf", "DisplayType": "SHELF")", R"("Model": "WallShelf", "DisplayType": "FREEZER")",
+       ": Displays[0].Model has a slot smaller than the room that products of its type are packed for"},
+      {R"("Model": "WallShelf")", R"("Model": "CompactShelf")",
+       ": Displays[0].Model gives furniture 1 other than eight slots, or furniture 2 other than five"},
+      {R"("Model": "SmallRack")", R"("Model": "WideShelf")", ": Racks[0].Model is a display, not a rack"},
+      {R"("ID": 8)", R"("ID": 3)", ": Racks[0].ID is the ID of other furniture too"},
+  };
+  for (const auto& c : cases) {
+    const TempFolder folder;
+    std::filesystem::copy(ProgramFolder() / "data", folder.Path(), std::filesystem::copy_options::recursive);
+    Spoil(folder.Path() / "fixtures.json", c.from, c.to);
+    TestApp app;
+    InstallJsonDataFiles(folder.Path());
+    EXPECT_FALSE(GameData::Load());
+    EXPECT_EQ(app.TakeErrors(), std::vector{Concat("data/fixtures.json", c.line)});
+  }
+}
+
+}  // namespace
+}  // namespace aisle
