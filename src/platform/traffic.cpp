@@ -68,7 +68,8 @@ float Traffic::FreeRoad(TrafficCar& car, const TrafficCar* ahead, float range) {
   if (ahead) free = ahead->m_Travelled - ahead->m_Length / 2 - (car.m_Travelled + car.m_Length / 2) - m_Gap;
   // Looking from the car's middle, so that someone right at the bumper is not inside the cast's start.
   const Ray ray{car.Object().Position() + Vec3(0, m_LookHeight, 0), Direction(car.m_Lane)};
-  const auto hit = Physics::SphereCast(ray, car.m_Width / 2, car.m_Length / 2 + range, m_YieldTo, Triggers::Hit);
+  const auto hit = Physics::SphereCast(ray, car.m_Width / 2 + m_Clearance, car.m_Length / 2 + range, m_YieldTo,
+                                          Triggers::Hit);
   car.m_Yielding = hit && hit->distance - car.m_Length / 2 - m_Gap < free;
   if (car.m_Yielding) free = hit->distance - car.m_Length / 2 - m_Gap;
   return std::min(free, range);

@@ -20,7 +20,7 @@ class TrafficCar : public Component {
  public:
   // Set by the template.
   float m_Length = 4.2f;  ///< Metres, bumper to bumper, centred on the object.
-  float m_Width = 1.8f;
+  float m_Width = 1.8f;   ///< What it keeps clear: at least the width of what the player bumps into.
 
   float Speed() const { return m_Speed; }
   int Lane() const { return m_Lane; }
@@ -59,6 +59,7 @@ class Traffic : public Component {
   int m_CarsPerLane = 4;
   LayerMask m_YieldTo;                      ///< What a car stops for.
   float m_LookHeight = 0.7f;                ///< Above the lane, where a car looks for what is in its way.
+  float m_Clearance = 0.35f;                ///< Beside its width, within which it stops for someone.
 
   const std::vector<Ref<TrafficCar>>& Cars() const { return m_Driving; }
   /// Cars that have reached their lane's end and gone back to the pool.

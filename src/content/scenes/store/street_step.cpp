@@ -194,12 +194,23 @@ void AddJogger(SceneObject& street) {
   model.Add<ContactShadow>(ContactShadow::Shape::Round, Vec2(0.55f, 0.45f), 0.45f);
 }
 
+/// One size for every car's collider: that of the largest, so that nobody walks into the bonnet of a van.
+art::CarSize LargestCar() {
+  art::CarSize largest{};
+  for (const art::CarShape shape : art::kCarShapes) {
+    const art::CarSize size = art::SizeOf(shape);
+    largest = {std::max(largest.length, size.length), std::max(largest.width, size.width),
+               std::max(largest.height, size.height)};
+  }
+  return largest;
+}
+
 Template CarTemplate(art::CarShape shape, Color paint) {
   return {Concat("Car ", static_cast<int>(shape), ' ', paint.r, paint.g, paint.b), [shape, paint](SceneObject& car) {
             const art::CarSize size = art::SizeOf(shape);
             auto& driven = car.Add<TrafficCar>();
             driven.m_Length = size.length;
-            driven.m_Width = size.width;
+            driven.m_Width = LargestCar().width;  // It keeps its collider's width clear.
             car.Add<CarSpawnListener>();
             SceneObject& body = car.AddChild("Body");
             body.Add<Renderer>(art::CarBody(shape, paint), art::Glossy())
@@ -208,14 +219,8 @@ Template CarTemplate(art::CarShape shape, Color paint) {
           }};
 }
 
-/// One size for every car: that of the largest, so that nobody walks into the bonnet of a van.
 Template CarColliderTemplate() {
-  art::CarSize largest{};
-  for (const art::CarShape shape : art::kCarShapes) {
-    const art::CarSize size = art::SizeOf(shape);
-    largest = {std::max(largest.length, size.length), std::max(largest.width, size.width),
-               std::max(largest.height, size.height)};
-  }
+  const art::CarSize largest = LargestCar();
   return {"Car collider", [largest](SceneObject& collider) {
             collider.SetLayer(layers::kVehicle);
             collider.Add<BoxCollider>(Vec3(largest.width, largest.height, largest.length),
