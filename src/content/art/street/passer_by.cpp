@@ -72,19 +72,23 @@ PasserBy Make(int index) {
   shape.Sphere(0.11f * s, skin, 12, 8).Scale({1, 1.12f, 1.04f}).Move({0, headMiddle, 0});
   // A face that reads from the pavement: eyes, and a nose.
   for (const float side : {-1.f, 1.f}) {
-    shape.Sphere(0.014f * s, palette::kInk, 6, 3).Move({side * 0.04f * s, headMiddle + 0.02f * s, 0.105f * s});
+    shape.Sphere(0.021f * s, palette::kInk, 6, 3).Scale({1, 1.2f, 0.6f}).Move(
+        {side * 0.042f * s, headMiddle + 0.02f * s, 0.104f * s});
+    shape.Box({0.05f * s, 0.012f * s, 0.01f * s}, hair).Turn({0, 0, side * -8}).Move(
+        {side * 0.045f * s, headMiddle + 0.058f * s, 0.106f * s});
   }
   shape.Sphere(0.018f * s, skin, 6, 3).Scale({1, 1, 1.3f}).Move({0, headMiddle - 0.015f * s, 0.115f * s});
+  shape.Box({0.045f * s, 0.01f * s, 0.01f * s}, Color::Hex(0xA8524A)).Move({0, headMiddle - 0.058f * s, 0.1f * s});
   switch (build.hairStyle) {
     case 0:
-      shape.Sphere(0.118f * s, hair, 12, 6).Scale({1, 0.8f, 1.06f}).Move({0, headMiddle + 0.05f * s, -0.015f * s});
+      shape.Sphere(0.118f * s, hair, 12, 6).Scale({1, 0.78f, 1.02f}).Move({0, headMiddle + 0.062f * s, -0.032f * s});
       break;
     case 1:
       shape.Sphere(0.12f * s, hair, 12, 6).Scale({1.04f, 0.86f, 1.06f}).Move({0, headMiddle + 0.05f * s, -0.02f * s});
       shape.Rounded({0.23f * s, 0.3f * s, 0.08f * s}, 0.04f, hair).Move({0, headMiddle - 0.1f * s, -0.08f * s});
       break;
     case 2:
-      shape.Sphere(0.118f * s, hair, 12, 6).Scale({1, 0.8f, 1.06f}).Move({0, headMiddle + 0.05f * s, -0.015f * s});
+      shape.Sphere(0.118f * s, hair, 12, 6).Scale({1, 0.78f, 1.02f}).Move({0, headMiddle + 0.062f * s, -0.032f * s});
       shape.Sphere(0.06f * s, hair, 10, 5).Move({0, headMiddle + 0.1f * s, -0.1f * s});
       break;
     default: break;

@@ -7,7 +7,7 @@
 
 namespace aisle::art {
 
-inline constexpr int kPassersBy = 12;
+inline constexpr int kPassersBy = 24;
 
 struct PasserBy {
   MeshPtr mesh;
