@@ -193,7 +193,8 @@ void PlayStreet(Driver& play) {
 
 const Register<Scenario> kStreet({.name = "street",
                                   .summary = "three days of pedestrians, cars and lamps outside the store",
-                                  .play = PlayStreet});
+                                  .play = PlayStreet,
+                                  .seeds = 3});
 
 }  // namespace
 }  // namespace aisle::playtest
