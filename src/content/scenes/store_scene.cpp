@@ -19,6 +19,8 @@ StoreStep BuildStoreDisplays;
 StoreStep BuildStoreComputer;
 StoreStep BuildStoreDayFinished;
 StoreStep BuildStoreFurniture;
+StoreStep BuildStoreServices;
+StoreStep BuildStoreCheckout;
 StoreStep BuildStoreStreet;
 
 namespace {
@@ -41,7 +43,9 @@ constexpr StoreStep* kSteps[] = {
     BuildStorePricing,
     BuildStoreDisplays,
     BuildStoreComputer,
+    BuildStoreCheckout,
     BuildStoreDayFinished,
+    BuildStoreServices,
     BuildStoreStreet,
 };
 // clang-format on
