@@ -22,6 +22,7 @@ StoreStep BuildStoreDayFinished;
 StoreStep BuildStoreFurniture;
 StoreStep BuildStoreServices;
 StoreStep BuildStoreCheckout;
+StoreStep BuildStoreStreet;
 
 namespace {
 
@@ -47,6 +48,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreCustomers,
     BuildStoreDayFinished,
     BuildStoreServices,
+    BuildStoreStreet,
 };
 // clang-format on
 
