@@ -87,8 +87,24 @@ AnimatorGraphPtr RockerGraph() {
   return std::make_shared<const AnimatorGraph>(std::vector{layer});
 }
 
+/// With the lamps off, the rooms have only the daylight from the windows: dimmer and cooler.
+constexpr Color kDaylightOnly = Color::Hex(0x9A9EA6);
+
+void DimWithTheLights(StoreLightManager& lights, SceneObject& root) {
+  std::vector<std::pair<Ref<IndoorVolume>, Color>> rooms;
+  for (const auto& room : root.ComponentsBelow<IndoorVolume>(Include::Inactive)) {
+    rooms.emplace_back(room, room->m_Ambient);
+    room->m_Ambient = kDaylightOnly;
+  }
+  lights.onSwitched.Add(&lights, [rooms](bool on) {
+    for (const auto& [room, lit] : rooms) {
+      if (room) room->m_Ambient = on ? lit : kDaylightOnly;
+    }
+  });
+}
+
 void AddLights(SceneObject& root, const World& world, const PlayerParts& player) {
-  root.AddChild("Interior lights").Add<StoreLightManager>();
+  DimWithTheLights(root.AddChild("Interior lights").Add<StoreLightManager>(), root);
   for (const World::Fitting& fitting : world.fittings) {
     auto& light = fitting.object->Add<InteriorSpotLight>();
     light.m_EmissionOn = fitting.lit;

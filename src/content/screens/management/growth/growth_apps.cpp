@@ -56,7 +56,7 @@ Template GrowthRow() {
 Template StorageRow() {
   return Template("Storage row", [](SceneObject& root) {
     ui::Widget details = ui::On(root);
-    auto& row = BuildRowFrame<StorageSectionItem>(root, "shelves", details);
+    auto& row = BuildRowFrame<StorageSectionItem>(root, "inventory_2", details);
     details.Label(kCaption, "Room for more racks of reserve stock");
     row.m_RequiredLevelText = details.Label(kCaption).Named("Level");
     row.m_RequiredSectionText = details.Label(kCaption).Named("Section");
