@@ -1,12 +1,10 @@
 #include "content/art/store_plan.h"
-#include "content/catalogue/decor.h"
-#include "content/catalogue/game_data.h"
+#include "content/scenes/interior.h"
 #include "content/scenes/store/store_parts.h"
 #include "content/screens/kit/widget.h"
 #include "content/screens/management/growth/growth_apps.h"
 #include "content/art/street/street.h"
 #include "core/layers.h"
-#include "management/decor/interior_visual_manager.h"
 #include "management/doors/door.h"
 #include "management/lights/store_lights.h"
 #include "management/sections/section_manager.h"
@@ -119,41 +117,10 @@ void AddLights(SceneObject& root, const World& world, const PlayerParts& player)
   player.body->Add<LightSwitchInteraction>();
 }
 
-template <class Decor>
-const Decor* Default(const Definitions<Decor>& kind) {
-  return WithID(kind, kDefaultDecorID);
-}
-
-void AddInterior(SceneObject& root, const World& world) {
-  auto& interior = root.AddChild("Interior").Add<InteriorVisualManager>();
-  interior.wallMaterial = world.wallMaterial;
-  interior.floorMaterial = world.floorMaterial;
-  interior.ceilingMaterial = world.ceilingMaterial;
-  const GameData& data = GameData::Get();
-  if (const auto* wall = Default(data.m_Wallpapers)) {
-    interior.defaultWallpaperBaseMap = wall->BaseMap;
-    interior.defaultWallpaperNormalMap = wall->NormalMap;
-    interior.defaultWallpaperAmbientOclussionMap = wall->AmbientOclussionMap;
-    interior.defaultWallpaperHeightMap = wall->HeightMap;
-  }
-  if (const auto* floor = Default(data.m_Floors)) {
-    interior.defaultFloorBaseMap = floor->BaseMap;
-    interior.defaultFloorNormalMap = floor->NormalMap;
-    interior.defaultFloorAmbientOclussionMap = floor->AmbientOclussionMap;
-    interior.defaultFloorHeightMap = floor->HeightMap;
-  }
-  if (const auto* ceiling = Default(data.m_Ceiling)) {
-    interior.defaultCeilingBaseMap = ceiling->BaseMap;
-    interior.defaultCeilingNormalMap = ceiling->NormalMap;
-    interior.defaultCeilingAmbientOclussionMap = ceiling->AmbientOclussionMap;
-    interior.defaultCeilingHeightMap = ceiling->HeightMap;
-  }
-}
-
 }  // namespace
 
 void BuildStoreGrowth(SceneObject& root, StoreParts& parts) {
-  AddInterior(root, parts.world);
+  BuildInterior(root, parts.world);
   AddSections(root, parts.world);
   AddStorageDoors(parts.world);
   AddAlleyGate(root, parts.world, parts.hud);
