@@ -3,6 +3,7 @@
 #include "content/scenes/store/store_parts.h"
 #include "content/screens/kit/widget.h"
 #include "content/screens/management/growth/growth_apps.h"
+#include "content/screens/management/growth/growth_tuning.h"
 #include "content/art/street/street.h"
 #include "core/layers.h"
 #include "management/doors/door.h"
@@ -19,9 +20,6 @@
 namespace aisle {
 namespace {
 
-constexpr float kRiseSeconds = 1.6f;     ///< Each wall's sinking, and each new fitting's rise.
-constexpr float kBetweenOpenings = 0.8f;  ///< After the player leaves the computer, and between two areas.
-constexpr float kShopDoorSeconds = 1.4f;
 constexpr float kDoorOpenYaw = -94;
 constexpr float kRockerSeconds = 0.08f;
 
@@ -32,17 +30,17 @@ void AddAreas(SceneObject& manager, const std::vector<World::Section>& sections,
     area.m_ToBeDisabled = section.closing;
     area.m_ToBeEnabled = section.coming;
     area.m_AnimationHeightDifference = plan::kSunkHeight;
-    area.m_Speed = kRiseSeconds;
+    area.m_Speed = Tuning<GrowthTuning>().riseSeconds;
   }
 }
 
 void AddSections(SceneObject& root, const World& world) {
   SceneObject& growth = root.AddChild("Growth");
   auto& shop = growth.AddChild("Shop sections").Add<SectionManager>();
-  shop.m_SectionAnimationInterval = kBetweenOpenings;
+  shop.m_SectionAnimationInterval = Tuning<GrowthTuning>().secondsBetween;
   AddAreas<Section>(shop.Object(), world.shopSections, "Section ");
   auto& storage = growth.AddChild("Storage sections").Add<StorageSectionManager>();
-  storage.m_StorageSectionAnimationInterval = kBetweenOpenings;
+  storage.m_StorageSectionAnimationInterval = Tuning<GrowthTuning>().secondsBetween;
   AddAreas<StorageSection>(storage.Object(), world.storageSections, "Storage section ");
 }
 
@@ -54,8 +52,8 @@ void AddStorageDoors(const World& world) {
   shopDoor.m_Door = world.storageShopDoor.leaf;
   shopDoor.m_LockedText = world.storageShopDoor.lockedNotice;
   shopDoor.m_OpenDoorAngle = kDoorOpenYaw;
-  shopDoor.m_DoorAnimationDuration = kShopDoorSeconds;
-  shopDoor.m_SectionIndexToOpenDoor = 1;
+  shopDoor.m_DoorAnimationDuration = Tuning<GrowthTuning>().shopDoorSeconds;
+  shopDoor.m_SectionIndexToOpenDoor = Tuning<GrowthTuning>().shopDoorLevel;
 }
 
 /// The alley gate swings on E, or on a tap. Nothing behind it is needed.

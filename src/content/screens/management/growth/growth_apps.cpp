@@ -1,5 +1,6 @@
 #include "content/screens/management/growth/growth_apps.h"
 
+#include "content/screens/management/growth/growth_tuning.h"
 #include "core/money/money_format.h"
 #include "management/sections/section_rows.h"
 #include "platform/ui/text.h"
@@ -11,8 +12,6 @@ using namespace theme;
 
 constexpr float kRowIcon = 8 * kGap;
 constexpr float kBuyWidth = 20 * kGap;
-/// The storage room's price.
-constexpr float kStorageRoomCost = 300;
 
 /// A requirement: a marker that the row colours, and its text.
 std::pair<Ref<Text>, Ref<Text>> BuildRequirement(const ui::Node& parent, std::string_view icon, std::string name) {
@@ -98,7 +97,7 @@ void BuildGrowthApp(DesktopParts& desktop) {
 void BuildStorageApp(DesktopParts& desktop, const Ref<SceneObject>& storageDoor) {
   const auto body = AddApp(desktop, {"Storage", "warehouse", kAccent, "Storage room"});
   auto& tab = body.Add<StorageTab>();
-  tab.m_Cost = kStorageRoomCost;
+  tab.m_Cost = Tuning<GrowthTuning>().storageRoomCost;
   tab.m_Door = storageDoor;
 
   const auto locked = body.Column(kPad).Named("Locked").Grow().AlignSelf(Align::Stretch).Centred();
