@@ -18,8 +18,12 @@ StoreStep BuildStorePricing;
 StoreStep BuildStoreDisplays;
 StoreStep BuildStoreComputer;
 StoreStep BuildStoreGrowth;
+StoreStep BuildStoreCustomers;
 StoreStep BuildStoreDayFinished;
 StoreStep BuildStoreFurniture;
+StoreStep BuildStoreServices;
+StoreStep BuildStoreCheckout;
+StoreStep BuildStoreStreet;
 
 namespace {
 
@@ -42,7 +46,11 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreDisplays,
     BuildStoreComputer,
     BuildStoreGrowth,
+    BuildStoreCheckout,
+    BuildStoreCustomers,
     BuildStoreDayFinished,
+    BuildStoreServices,
+    BuildStoreStreet,
 };
 // clang-format on
 
