@@ -55,7 +55,8 @@ class DecorShops : public testing::Test {
     SaveBridge::Initialise();
     // Definitions last as long as their run.
     const std::vector<const Wallpaper*> walls = {Item<Wallpaper>(1, 0, plaster), Item<Wallpaper>(2, 300, brick)};
-    const std::vector<const aisle::Floor*> floors = {Item<aisle::Floor>(1, 0, defaults), Item<aisle::Floor>(2, 500, oak)};
+    const std::vector<const aisle::Floor*> floors = {Item<aisle::Floor>(1, 0, defaults),
+                                                     Item<aisle::Floor>(2, 500, oak)};
     m_Core.emplace(*m_App, Catalogue{.m_Wallpapers = walls, .m_Floors = floors});
     m_Core->Progress().Money = money;
     m_App->Build([&](SceneObject& root) {

@@ -16,7 +16,8 @@ template <class Definition>
 std::vector<const Definition*> Ladder(std::vector<std::pair<float, int>> costAndLevel) {
   std::vector<const Definition*> list;
   for (int id = 1; const auto& [cost, level] : costAndLevel) {
-    list.push_back(Define(Definition{{.ID = id, .Cost = cost, .RequiredStoreLevel = level, .RequiredSectionID = id - 1}}));
+    list.push_back(
+        Define(Definition{{.ID = id, .Cost = cost, .RequiredStoreLevel = level, .RequiredSectionID = id - 1}}));
     ++id;
   }
   return list;
@@ -223,7 +224,8 @@ TEST_F(StorageRoom, BuyingTheRoomOpensItsDoorShowsTheRowsAndTellsTheStaffApp) {
   EXPECT_TRUE(core.save->Storage->Purchased);
   EXPECT_EQ(announced, 1);
   EXPECT_NEAR(DoorYaw(*door), -94, 0.01f);
-  EXPECT_TRUE(Near(ToEuler(door->LocalRotation()), ToEuler(Euler(StorageTab::kOpenDoorEuler)))) << "standing, not lying";
+  EXPECT_TRUE(Near(ToEuler(door->LocalRotation()), ToEuler(Euler(StorageTab::kOpenDoorEuler))))
+      << "standing, not lying";
   EXPECT_FALSE(tab->m_LockedUI->ActiveSelf());
   EXPECT_TRUE(tab->m_UnlockedUI->ActiveSelf());
   ASSERT_EQ(tab->m_StorageSectionItems.m_Rows.size(), 3u);

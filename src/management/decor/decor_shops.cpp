@@ -30,20 +30,28 @@ DecorSaleItem* Spawn(Viewer& viewer, const Template& from, SceneObject* parent, 
 }  // namespace
 
 const DecorKind DecorKind::kWallpaper{
-    SalesType::WALLPAPER, "Wallpaper", "ActualWallpaper",
+    SalesType::WALLPAPER,
+    "Wallpaper",
+    "ActualWallpaper",
     [](int id) -> const DecorDefinition* { return IDManager::Instance()->WallpaperSO(id); },
     [] { return IDsOf(IDManager::Instance()->Wallpapers()); },
-    [](int id) { return IDManager::Instance()->WallpaperSO(id)->WallpaperIcon; }, &InteriorVisualManager::ChangeWallpaper};
-const DecorKind DecorKind::kFloor{
-    SalesType::FLOOR, "Floor", "ActualFloor",
-    [](int id) -> const DecorDefinition* { return IDManager::Instance()->FloorSO(id); },
-    [] { return IDsOf(IDManager::Instance()->Floors()); },
-    [](int id) { return IDManager::Instance()->FloorSO(id)->FloorIcon; }, &InteriorVisualManager::ChangeFloor};
+    [](int id) { return IDManager::Instance()->WallpaperSO(id)->WallpaperIcon; },
+    &InteriorVisualManager::ChangeWallpaper};
+const DecorKind DecorKind::kFloor{SalesType::FLOOR,
+                                  "Floor",
+                                  "ActualFloor",
+                                  [](int id) -> const DecorDefinition* { return IDManager::Instance()->FloorSO(id); },
+                                  [] { return IDsOf(IDManager::Instance()->Floors()); },
+                                  [](int id) { return IDManager::Instance()->FloorSO(id)->FloorIcon; },
+                                  &InteriorVisualManager::ChangeFloor};
 const DecorKind DecorKind::kCeiling{
-    SalesType::CEILING, "Ceiling", "ActualCelling",
+    SalesType::CEILING,
+    "Ceiling",
+    "ActualCelling",
     [](int id) -> const DecorDefinition* { return IDManager::Instance()->CeilingSO(id); },
     [] { return IDsOf(IDManager::Instance()->Ceilings()); },
-    [](int id) { return IDManager::Instance()->CeilingSO(id)->CeilingIcon; }, &InteriorVisualManager::ChangeCeiling};
+    [](int id) { return IDManager::Instance()->CeilingSO(id)->CeilingIcon; },
+    &InteriorVisualManager::ChangeCeiling};
 
 // A card.
 
@@ -141,7 +149,9 @@ void DecorViewer::ShowChoice() const {
 DecorSaleItem* WallViewer::SpawnCard(int id) {
   return Spawn<WallpaperSaleItem>(*this, m_CardTemplate, m_Content.Get(), id);
 }
-DecorSaleItem* FloorViewer::SpawnCard(int id) { return Spawn<FloorSaleItem>(*this, m_CardTemplate, m_Content.Get(), id); }
+DecorSaleItem* FloorViewer::SpawnCard(int id) {
+  return Spawn<FloorSaleItem>(*this, m_CardTemplate, m_Content.Get(), id);
+}
 DecorSaleItem* CeilingViewer::SpawnCard(int id) {
   return Spawn<CeilingSaleItem>(*this, m_CardTemplate, m_Content.Get(), id);
 }

@@ -19,8 +19,8 @@ class Door final : public Component, public IInteractable, public TriggerListene
   float DoorOpenAngle = 85;
   Vec3 defaulRot{};  ///< World Euler angles, in degrees, taken when it starts.
   Vec3 openRot{};
-  Ref<Text> txt;                 ///< The prompt on the screen.
-  Ref<SceneObject> m_Leaf;       ///< What swings; this object when not set.
+  Ref<Text> txt;            ///< The prompt on the screen.
+  Ref<SceneObject> m_Leaf;  ///< What swings; this object when not set.
 
   InteractactableType Type() const override { return InteractactableType::DOOR; }
   bool ContinousInteraction() const override { return false; }

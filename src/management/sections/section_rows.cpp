@@ -57,7 +57,9 @@ void SectionRow::Setup(int sectionID) {
 }
 
 void SectionRow::CheckRequirements() {
-  const auto colour = [this](bool met) { return met ? m_ReachedRequiredStoreLevelColor : m_NotReachedRequiredStoreLevelColor; };
+  const auto colour = [this](bool met) {
+    return met ? m_ReachedRequiredStoreLevelColor : m_NotReachedRequiredStoreLevelColor;
+  };
   if (m_RequiredLevelText) m_RequiredLevelText->SetColor(colour(m_ReachedRequiredStoreLevel()));
   if (m_RequiredSectionText) m_RequiredSectionText->SetColor(colour(m_ReachedRequiredSection()));
   UpdatePurchaseButton();
@@ -233,9 +235,8 @@ void StorageTab::CheckStorageSections() {
   m_StorageSectionItems.Fill(IDsOf(IDManager::Instance()->StorageSections()),
                              SaveManager::Instance()->Storage->StorageLevel);
   if (auto* sections = StorageSectionManager::Find()) {
-    m_SectionSubscriptions = {
-        sections->onStorageSectionPurchased.Add(this, &StorageTab::OnPurchasedStorageSection),
-        sections->onDisabled.Add(this, &StorageTab::OnSectionManagerDisabled)};
+    m_SectionSubscriptions = {sections->onStorageSectionPurchased.Add(this, &StorageTab::OnPurchasedStorageSection),
+                              sections->onDisabled.Add(this, &StorageTab::OnSectionManagerDisabled)};
   }
 }
 

@@ -3,11 +3,12 @@
 #include "goods/computer/computer_operating_system.h"
 #include "goods/computer/windows.h"
 #include "management/decor/decor_shops.h"
+#include "management/doors/door.h"
 #include "management/lights/store_lights.h"
 #include "management/sections/section_rows.h"
+#include "platform/ui/button.h"
 #include "playtest/scenarios/stock_save.h"
 #include "playtest/shopper/shopper.h"
-#include "platform/ui/button.h"
 
 namespace aisle::playtest {
 namespace {
@@ -118,6 +119,9 @@ void PhotographGrowth(Driver& play) {
   me.WalkTo({4.5f, 0, 2});
   me.AimAt({4.5f, 1.2f, 12});
   play.Photograph("lights-off");
+  auto& gate = play.Find<Door>();
+  me.Approach(gate.m_Leaf->Find("Grip"));
+  play.Photograph("alley-gate");
 }
 
 /// Every look of each surface, bought and put up on the computer.

@@ -10,12 +10,14 @@
 #include "goods/computer/windows.h"
 #include "management/decor/decor_shops.h"
 #include "management/decor/interior_visual_manager.h"
+#include "management/doors/door.h"
 #include "management/lights/store_lights.h"
 #include "management/sections/section_manager.h"
 #include "management/sections/section_rows.h"
 #include "management/sections/storage_doors.h"
 #include "platform/navigation.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "playtest/scenarios/stock_save.h"
 #include "playtest/shopper/shopper.h"
 
@@ -34,7 +36,8 @@ void CloseApp(Driver& play, const std::string& name) {
 
 void SitDown(Driver& play, Shopper& me) {
   me.Use(play.Find<Computer>());
-  play.WaitUntil("the desktop fills the screen", [&] { return play.Find<Computer>().OpenPC(); }, 2);
+  play.WaitUntil(
+      "the desktop fills the screen", [&] { return play.Find<Computer>().OpenPC(); }, 2);
   play.WaitForText("Exit");
 }
 
@@ -47,9 +50,7 @@ Row& FirstRow(Driver& play, std::string_view app) {
 
 float Balance() { return MoneyManager::Find()->Money(); }
 
-float StreetDoorYaw() {
-  return DeltaAngle(0, ToEuler(Scenes::FindFirst<StorageDoor>()->Object().LocalRotation()).y);
-}
+float StreetDoorYaw() { return DeltaAngle(0, ToEuler(Scenes::FindFirst<StorageDoor>()->Object().LocalRotation()).y); }
 Vec3 StreetDoorEuler() { return ToEuler(Scenes::FindFirst<StorageDoor>()->Object().LocalRotation()); }
 
 /// What the player grew, to be found again after a restart.
@@ -67,9 +68,7 @@ int FloorShown() {
   return 0;
 }
 
-Grown Observe() {
-  return {Balance(), StreetDoorEuler(), FloorShown()};
-}
+Grown Observe() { return {Balance(), StreetDoorEuler(), FloorShown()}; }
 
 void PlayGrowing(Driver& play) {
   Shopper me(play);
@@ -137,6 +136,15 @@ void PlayGrowing(Driver& play) {
   play.Expect(lights.TurnOn(), "the switch turns the lights on");
   me.Press(InputActionID::USE);
   play.Expect(!lights.TurnOn(), "and off again");
+
+  // The alley gate opens by touch as well as by its key.
+  auto& gate = play.Find<Door>();
+  me.Use(gate.m_Leaf->Find("Grip"));
+  play.Expect(gate.open, "a tap on the alley gate opens it");
+  play.Expect(gate.txt->GetText() == "Close E", "the gate's prompt says how to close it");
+  play.TapKey(Key::E);
+  play.Wait(0.1f);
+  play.Expect(!gate.open, "E closes it again");
 
   play.ExpectNear(StreetDoorYaw(), -94, 0.5, "the storage door stands open");
   const Grown grown = Observe();

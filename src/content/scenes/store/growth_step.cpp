@@ -1,10 +1,10 @@
 #include "content/art/store_plan.h"
+#include "content/art/street/street.h"
 #include "content/scenes/interior.h"
 #include "content/scenes/store/store_parts.h"
 #include "content/screens/kit/widget.h"
 #include "content/screens/management/growth/growth_apps.h"
 #include "content/screens/management/growth/growth_tuning.h"
-#include "content/art/street/street.h"
 #include "core/layers.h"
 #include "management/doors/door.h"
 #include "management/lights/store_lights.h"
@@ -62,6 +62,12 @@ void AddAlleyGate(SceneObject& root, const World& world, const HudParts& hud) {
   auto& door = frame.Add<Door>();
   door.m_Leaf = world.alleyGate.leaf;
   frame.Add<BoxCollider>(Vec3(4.4f, 2.4f, 4), Vec3(art::kAlleyGateWidth / 2, 1.2f, 0)).SetTrigger(true);
+  // What a tap aims at: it swings with the leaf.
+  constexpr Vec3 kLeafSize{art::kAlleyGateWidth, 1.9f, 0.12f};
+  SceneObject& grip = world.alleyGate.leaf->AddChild("Grip").SetLayer(layers::kInteractable);
+  grip.Add<BoxCollider>(kLeafSize, Vec3(kLeafSize.x / 2, kLeafSize.y / 2, 0));
+  frame.Add<Highlightable>().m_RenderersToHighlight =
+      world.alleyGate.leaf->ComponentsBelow<Renderer>(Include::Inactive);
   (void)hud;
   // Above the action buttons' row, clear of the middle of the view.
   const auto screen = ui::Screen(root, "Door prompt", theme::Depth::Actions).IgnoreTouches();
@@ -72,14 +78,16 @@ void AddAlleyGate(SceneObject& root, const World& world, const HudParts& hud) {
 
 AnimatorGraphPtr RockerGraph() {
   const auto pose = [](const char* name, float tilt) {
-    return MakeClip(AnimationClip(name, kRockerSeconds).Turn("Rocker", {{0, {tilt, 0, 0}}, {kRockerSeconds, {tilt, 0, 0}}}));
+    return MakeClip(
+        AnimationClip(name, kRockerSeconds).Turn("Rocker", {{0, {tilt, 0, 0}}, {kRockerSeconds, {tilt, 0, 0}}}));
   };
   using Test = AnimatorGraph::Condition::Test;
   AnimatorGraph::Layer layer;
   layer.states = {{.name = "Off", .clip = pose("Off", -World::kRockerTilt)},
                   {.name = "On", .clip = pose("On", World::kRockerTilt)}};
-  layer.transitions = {{.from = "Off", .to = "On", .when = {{.name = "On", .test = Test::On}}, .fade = kRockerSeconds},
-                       {.from = "On", .to = "Off", .when = {{.name = "On", .test = Test::Off}}, .fade = kRockerSeconds}};
+  layer.transitions = {
+      {.from = "Off", .to = "On", .when = {{.name = "On", .test = Test::On}}, .fade = kRockerSeconds},
+      {.from = "On", .to = "Off", .when = {{.name = "On", .test = Test::Off}}, .fade = kRockerSeconds}};
   return std::make_shared<const AnimatorGraph>(std::vector{layer});
 }
 

@@ -26,9 +26,11 @@ Template DecorCard(std::string name) {
     item.m_UnitPriceText = card.Label(kStrong.In(kBrand));
 
     const auto buttons = card.Group("Buttons").AsStack().AlignSelf(Align::Stretch).Height(kButtonHeight);
-    item.buyButton = buttons.Button("Buy", "shopping_bag", kCallToAction).Named("Buy").Stretch().OnClick(item, [&item] {
-      item.Buy();
-    }).Object();
+    item.buyButton = buttons.Button("Buy", "shopping_bag", kCallToAction)
+                         .Named("Buy")
+                         .Stretch()
+                         .OnClick(item, [&item] { item.Buy(); })
+                         .Object();
     item.selectButton = buttons.Button("Use", "format_paint", kPrimary)
                             .Named("Use")
                             .Stretch()
@@ -72,8 +74,10 @@ void BuildDecorApp(DesktopParts& desktop) {
     const char* icon;
   };
   const Shop shops[] = {{"Walls", "wallpaper"}, {"Floors", "grid_on"}, {"Ceilings", "light"}};
-  BuildShop<WallViewer>(desktop, pages, tabs, "Walls", DecorCard<WallpaperSaleItem, &WallpaperSaleItem::SetWallpaper>("Wall card"));
-  BuildShop<FloorViewer>(desktop, pages, tabs, "Floors", DecorCard<FloorSaleItem, &FloorSaleItem::SetFloor>("Floor card"))
+  BuildShop<WallViewer>(desktop, pages, tabs, "Walls",
+                        DecorCard<WallpaperSaleItem, &WallpaperSaleItem::SetWallpaper>("Wall card"));
+  BuildShop<FloorViewer>(desktop, pages, tabs, "Floors",
+                         DecorCard<FloorSaleItem, &FloorSaleItem::SetFloor>("Floor card"))
       .Object()
       .SetActive(false);
   BuildShop<CeilingViewer>(desktop, pages, tabs, "Ceilings",

@@ -32,9 +32,8 @@ Row& BuildRowFrame(SceneObject& root, std::string_view icon, ui::Widget& details
   row.m_SectionName = details.Label(kHeading);
   const auto buy = card.Column(kGap / 2).Width(kBuyWidth).Aligned(Align::Stretch);
   row.m_CostText = buy.Label(kAmount).Centred();
-  row.m_PurchaseButton = buy.Button("Buy", "add_business", kCallToAction).Named("Buy").OnClick(row, [&row] {
-    row.Purchase();
-  });
+  row.m_PurchaseButton =
+      buy.Button("Buy", "add_business", kCallToAction).Named("Buy").OnClick(row, [&row] { row.Purchase(); });
   row.m_ReachedRequiredStoreLevelColor = kGood;
   row.m_NotReachedRequiredStoreLevelColor = kBad;
   return row;
@@ -87,9 +86,10 @@ void BuildGrowthApp(DesktopParts& desktop) {
   auto& tab = body.Add<GrowthTab>();
   const auto intro = body.Well(kBrandTint).AlignSelf(Align::Stretch);
   intro.Icon("info", 3 * kGap, kBrand);
-  intro.Paragraph(kBody.In(kInk),
-                  "Each section opens more of the building, in this order. The walls come down as soon as you leave "
-                  "the computer. Every section adds to the daily rent.")
+  intro
+      .Paragraph(kBody.In(kInk),
+                 "Each section opens more of the building, in this order. The walls come down as soon as you leave "
+                 "the computer. Every section adds to the daily rent.")
       .Grow();
   BuildList(body, tab.m_GrowthSectionItems, GrowthRow(), "Your store has every section it can have.");
 }
@@ -104,23 +104,26 @@ void BuildStorageApp(DesktopParts& desktop, const Ref<SceneObject>& storageDoor)
   tab.m_LockedUI = locked.Object();
   locked.Medallion("warehouse", 16 * kGap, kAccent, kAccentTint);
   locked.Label(kTitle, "A storage room behind the shop");
-  locked.Paragraph(kBody.In(kMutedInk),
-                   "Keep reserve stock on racks, out of the customers' way. The room has its own door to the street, "
-                   "and it lets you hire restockers.")
+  locked
+      .Paragraph(kBody.In(kMutedInk),
+                 "Keep reserve stock on racks, out of the customers' way. The room has its own door to the street, "
+                 "and it lets you hire restockers.")
       .MaxWidth(70 * kGap)
       .Aligned(Align::Centre);
   tab.m_CostText = locked.Label(kAmount);
-  tab.m_PurchaseButton = locked.Button("Buy the storage room", "key", kCallToAction)
-                             .Named("Buy room")
-                             .OnClick(tab, [&tab] { tab.Purchase(); });
+  tab.m_PurchaseButton =
+      locked.Button("Buy the storage room", "key", kCallToAction).Named("Buy room").OnClick(tab, [&tab] {
+        tab.Purchase();
+      });
 
   const auto unlocked = body.Column(kPad).Named("Unlocked").Grow().AlignSelf(Align::Stretch).Hidden();
   tab.m_UnlockedUI = unlocked.Object();
   const auto intro = unlocked.Well(kAccentTint).AlignSelf(Align::Stretch);
   intro.Icon("info", 3 * kGap, kAccent);
-  intro.Paragraph(kBody.In(kInk),
-                  "Each section widens the storage room. With the first, the door to the shop opens too. Storage "
-                  "sections add nothing to the rent.")
+  intro
+      .Paragraph(kBody.In(kInk),
+                 "Each section widens the storage room. With the first, the door to the shop opens too. Storage "
+                 "sections add nothing to the rent.")
       .Grow();
   BuildList(unlocked, tab.m_StorageSectionItems, StorageRow(), "The storage room is as large as it gets.");
 }
