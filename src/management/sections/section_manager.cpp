@@ -2,6 +2,7 @@
 
 #include "core/save/save_manager.h"
 #include "goods/computer/computer_interaction.h"
+#include "platform/log.h"
 
 namespace aisle {
 
@@ -20,6 +21,12 @@ template class SectionLadder<SectionManager, Section>;
 template class SectionLadder<StorageSectionManager, StorageSection>;
 
 int& SectionManager::Level() const { return SaveManager::Instance()->Progression->StoreUpgradeLevel; }
+
+void StorageSectionManager::Queued() const {
+  std::string queue = "Storage sections waiting to open:";
+  for (const int position : QueuedPositions()) queue += " " + std::to_string(position);
+  Log::Info(queue);
+}
 
 int& StorageSectionManager::Level() const { return SaveManager::Instance()->Storage->StorageLevel; }
 

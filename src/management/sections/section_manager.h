@@ -18,6 +18,7 @@ class SectionLadder : public Singleton<Self> {
     int& level = Level();
     if (level >= static_cast<int>(m_Areas.size())) return;
     m_Queue.push_back(level);
+    Queued();
     ++level;
     m_Purchased(level);
   }
@@ -43,7 +44,8 @@ class SectionLadder : public Singleton<Self> {
     }
   }
 
-  std::size_t QueuedCount() const { return m_Queue.size(); }
+  /// Positions of the bought areas that wait for the player to leave the computer, first to open first.
+  const std::deque<int>& QueuedPositions() const { return m_Queue; }
 
   Event<> onDisabled;
 
@@ -53,6 +55,7 @@ class SectionLadder : public Singleton<Self> {
 
   /// The saved count of areas bought.
   virtual int& Level() const = 0;
+  virtual void Queued() const {}
 
   void Awake() override { m_Areas = this->Object().template ComponentsBelow<Area>(); }
   void Start() override;
@@ -74,7 +77,8 @@ class SectionManager final : public SectionLadder<SectionManager, Section> {
   std::vector<Ref<Section>> m_Sections;     ///< Its own and those below it, in buying order.
   Event<int> onSectionPurchased;            ///< The new store upgrade level.
 
-  int StoreUpgradeLevel() const { return Level(); }
+  /// The store upgrade level, straight on the saved record: the rent counts the sections that it says are bought.
+  int m_StoreUpgradeLevel() const { return Level(); }
   void SetStoreUpgradeLevel(int level) { Level() = level; }
 
  private:
@@ -92,11 +96,13 @@ class StorageSectionManager final : public SectionLadder<StorageSectionManager, 
   Event<> onStoragePurchased;
   Event<int> onStorageSectionPurchased;  ///< The new storage level.
 
-  int StorageUpgradeLevel() const { return Level(); }
+  int m_StorageUpgradeLevel() const { return Level(); }
   void SetStorageUpgradeLevel(int level) { Level() = level; }
 
  private:
   int& Level() const override;
+  /// Logs the queue of the areas waiting to open.
+  void Queued() const override;
 };
 
 }  // namespace aisle
