@@ -116,6 +116,7 @@ TEST_F(StoreSections, ButtonsFollowTheMoneyAndTheLevel) {
   EXPECT_TRUE(Buyable(*rows[0]));
   core.money->MoneyTransition(-100, MoneyManager::TransitionType::SUPPLY_COSTS);
   EXPECT_FALSE(Buyable(*rows[0])) << "$50 is short of $100";
+  EXPECT_EQ(rows[0]->m_CostText->GetColor(), rows[0]->m_NotReachedRequiredStoreLevelColor) << "the cost says why";
   rows[0]->Purchase();
   EXPECT_EQ(core.Progress().StoreUpgradeLevel, 0) << "a press without the money changes nothing";
   EXPECT_FLOAT_EQ(core.Progress().Money, 50);

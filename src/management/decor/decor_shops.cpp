@@ -8,6 +8,7 @@
 #include "management/decor/interior_visual_manager.h"
 #include "platform/log.h"
 #include "platform/pool.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 
 namespace aisle {
@@ -72,9 +73,22 @@ void DecorSaleItem::SetupCard(int productID, DecorViewer& viewer) {
   if (Owned()) UpdateButton();
   if (InUse()) Select();
   ShowChoice();
+  UpdateBuyable();
+}
+
+void DecorSaleItem::UpdateBuyable(float /*amount*/, MoneyManager::TransitionType /*type*/) {
+  auto* button = buyButton ? buyButton->Get<Button>() : nullptr;
+  const auto* money = MoneyManager::Find();
+  if (button) button->SetInteractable(money && money->HasMoney(price));
 }
 
 void DecorSaleItem::Start() {
+  if (auto* money = MoneyManager::Find()) {
+    m_MoneyChanges = money->onMoneyTransition.Add(this, &DecorSaleItem::UpdateBuyable);
+    money->onDisabled.Add(this, [this] { m_MoneyChanges.Cancel(); }).Until(money->onDisabled);
+  }
+  // The balance may have moved since the card was set up, while the app was shut.
+  UpdateBuyable();
   if (auto* prices = PriceManager::Find()) {
     m_CostChanges = prices->onCostsChanged.Add(this, &DecorSaleItem::CostChanged);
     prices->onDisabled.Add(this, &DecorSaleItem::OnPriceManagerDisabled).Until(prices->onDisabled);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/money/money_manager.h"
 #include "goods/market/sales_ui_element.h"
 #include "platform/event.h"
 #include "platform/rendering/texture.h"
@@ -56,6 +57,8 @@ class DecorSaleItem : public SalesUIElement {
   void UpdateButton();
   /// Shows whether it is the item in use.
   void ShowChoice();
+  /// The buy button can be pressed while the balance covers the price.
+  void UpdateBuyable(float amount = 0, MoneyManager::TransitionType type = {});
   /// Decor costs do not move with the market.
   void CostChanged(const std::vector<int>& products);
   void OnPriceManagerDisabled();
@@ -74,6 +77,7 @@ class DecorSaleItem : public SalesUIElement {
 
   const DecorKind& m_Kind;
   Subscription m_CostChanges;
+  Subscription m_MoneyChanges;
 };
 
 /// The list of a decor shop: a card for every item of its kind, at every store level.

@@ -69,6 +69,8 @@ void SectionRow::UpdatePurchaseButton(float /*amount*/, MoneyManager::Transition
   if (m_PurchaseButton) {
     m_PurchaseButton->SetInteractable(Affordable() && m_ReachedRequiredStoreLevel() && m_ReachedRequiredSection());
   }
+  // A greyed button says why: the cost turns to the unmet colour when the balance falls short.
+  if (m_CostText) m_CostText->SetColor(Affordable() ? m_AffordableCostColor : m_NotReachedRequiredStoreLevelColor);
 }
 
 void SectionRow::Purchase() {
@@ -211,7 +213,9 @@ void StorageTab::UpdateUI() const {
 
 void StorageTab::UpdatePurchaseButton(float /*amount*/, MoneyManager::TransitionType /*type*/) {
   const auto* money = MoneyManager::Find();
-  if (m_PurchaseButton) m_PurchaseButton->SetInteractable(money && money->HasMoney(m_Cost));
+  const bool affordable = money && money->HasMoney(m_Cost);
+  if (m_PurchaseButton) m_PurchaseButton->SetInteractable(affordable);
+  if (m_CostText) m_CostText->SetColor(affordable ? m_AffordableCostColor : m_UnaffordableCostColor);
 }
 
 void StorageTab::UnsubscribeMoneyManager() {

@@ -27,6 +27,7 @@ class SectionRow : public Component {
   Color m_ReachedRequiredStoreLevelColor = Color::Hex(0x1F8A4C);
   Color m_NotReachedRequiredStoreLevelColor = Color::Hex(0xD9443A);
   Ref<Button> m_PurchaseButton;
+  Color m_AffordableCostColor = Color::Hex(0x238059);  ///< The cost's colour while the balance covers it; else unmet.
 
   int ID() const { return m_sectionID; }
   bool m_ReachedRequiredStoreLevel() const;
@@ -135,6 +136,8 @@ class StorageTab final : public Component {
   Ref<SceneObject> m_UnlockedUI;
   Ref<Text> m_CostText;
   Ref<Button> m_PurchaseButton;
+  Color m_AffordableCostColor = Color::Hex(0x238059);  ///< The price's colour while the balance covers it.
+  Color m_UnaffordableCostColor = Color::Hex(0xD9443A);
   float m_Cost = 0;
   Ref<SceneObject> m_Door;  ///< The room's door, which the purchase swings open.
   SectionRowList m_StorageSectionItems;

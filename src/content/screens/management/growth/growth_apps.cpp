@@ -34,6 +34,7 @@ Row& BuildRowFrame(SceneObject& root, std::string_view icon, ui::Widget& details
   row.m_CostText = buy.Label(kAmount).Centred();
   row.m_PurchaseButton =
       buy.Button("Buy", "add_business", kCallToAction).Named("Buy").OnClick(row, [&row] { row.Purchase(); });
+  row.m_AffordableCostColor = kBrand;
   row.m_ReachedRequiredStoreLevelColor = kGood;
   row.m_NotReachedRequiredStoreLevelColor = kBad;
   return row;
@@ -111,6 +112,8 @@ void BuildStorageApp(DesktopParts& desktop, const Ref<SceneObject>& storageDoor)
       .MaxWidth(70 * kGap)
       .Aligned(Align::Centre);
   tab.m_CostText = locked.Label(kAmount);
+  tab.m_AffordableCostColor = kBrand;
+  tab.m_UnaffordableCostColor = kBad;
   tab.m_PurchaseButton =
       locked.Button("Buy the storage room", "key", kCallToAction).Named("Buy room").OnClick(tab, [&tab] {
         tab.Purchase();
