@@ -17,6 +17,7 @@ StoreStep BuildStoreScreens;
 StoreStep BuildStorePricing;
 StoreStep BuildStoreDisplays;
 StoreStep BuildStoreComputer;
+StoreStep BuildStoreGrowth;
 StoreStep BuildStoreCustomers;
 StoreStep BuildStoreDayFinished;
 StoreStep BuildStoreFurniture;
@@ -44,6 +45,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStorePricing,
     BuildStoreDisplays,
     BuildStoreComputer,
+    BuildStoreGrowth,
     BuildStoreCheckout,
     BuildStoreCustomers,
     BuildStoreDayFinished,
