@@ -1,6 +1,7 @@
 #include "content/catalogue/pricing_tuning.h"
 #include "content/catalogue/store_tuning.h"
 #include "content/catalogue/tuning.h"
+#include "content/screens/computer/market_tuning.h"
 #include "content/screens/menus/menu_tuning.h"
 #include "content/templates/player_tuning.h"
 
@@ -12,6 +13,7 @@ void ReadAllTuning() {
   Tuning<ExpensesTuning>();
   Tuning<LevelTuning>();
   Tuning<LightingTuning>();
+  Tuning<MarketTuning>();
   Tuning<MenuTuning>();
   Tuning<PlayerTuning>();
   Tuning<PricingTuning>();

@@ -16,6 +16,7 @@ StoreStep BuildStoreBoxMode;
 StoreStep BuildStoreScreens;
 StoreStep BuildStorePricing;
 StoreStep BuildStoreDisplays;
+StoreStep BuildStoreComputer;
 StoreStep BuildStoreDayFinished;
 StoreStep BuildStoreFurniture;
 
@@ -38,6 +39,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreFurniture,
     BuildStorePricing,
     BuildStoreDisplays,
+    BuildStoreComputer,
     BuildStoreDayFinished,
 };
 // clang-format on

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "core/ads/ad_requests.h"
-#include "platform/scene/component.h"
-#include "player/interaction/interactable.h"
+#include "goods/furniture/movable_piece.h"
 
 namespace aisle {
 
 class ComputerOperatingSystem;
-class FurniturePlacingMode;
 struct TransformData;
 
-/// The store's computer and its desk. A tap sits the player at it, and holding picks it up.
-class Computer : public Component, public IInteractable, public AdBreak {
+/// The store's computer and its desk. A tap sits the player at it, and holding picks it up; it is never boxed.
+class Computer : public MovablePiece, public AdBreak {
  public:
   Computer() : AdBreak(*this, /*coverSecondsAfterRequest=*/1) {}
 
@@ -22,23 +20,26 @@ class Computer : public Component, public IInteractable, public AdBreak {
   Ref<SceneObject> mission_Canvas;  ///< Shown while it is closed.
   Ref<SceneObject> Dummy_Canvas;    ///< The picture on the monitor, shown while it is closed.
   Ref<SceneObject> m_PlayerPosition;
-  Ref<FurniturePlacingMode> m_PlacingMode;
 
   bool OpenPC() const { return m_IsOpen; }
   void SetOpenPC(bool open);
+  /// The player stands up from the desk.
   void Back();
 
   void StartPlacingMode();
-  /// Keeps the pose at which it now stands.
+  /// Keeps the pose at which it now stands, in the saved game.
   void PlaceComputer();
 
+  ComputerOperatingSystem* OperatingSystem() const { return operatingSystem; }
+  const TransformData* SavedPose() const { return m_TransformData; }
+
   InteractactableType Type() const override { return InteractactableType::COMPUTER; }
-  bool ContinousInteraction() const override { return true; }
   aisle::InteractionType InteractionType() const override { return aisle::InteractionType::BOTH; }
   std::string InstantInteractionHint() const override { return "_interact"; }
-  std::string HoldingInteractionHint() const override { return "_carryHold"; }
   bool InstantInteract() override;
   bool HoldingInteract() override;
+  /// It is never boxed.
+  void Despawn() override {}
 
  private:
   void Start() override;

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "core/ads/ad_requests.h"
-#include "player/interaction/interaction.h"
+#include "goods/furniture/moving_interaction.h"
 
 namespace aisle {
 
 class Computer;
 
-/// The player's mode at the computer, and while moving it.
-class ComputerInteraction : public Interaction, public AdBreak {
+/// The player's mode at the computer, and while moving it. Cancel stands the player up, unless the computer is being
+/// moved: then only setting it down ends the mode.
+class ComputerInteraction : public MovingInteraction, public AdBreak {
  public:
-  ComputerInteraction() : Interaction(InteractactableType::COMPUTER), AdBreak(*this, /*coverSecondsAfterRequest=*/2) {}
+  /// Game seconds at the desk before the Exit button shows.
+  static constexpr float kExitButtonDelay = 2;
+
+  ComputerInteraction()
+      : MovingInteraction(InteractactableType::COMPUTER), AdBreak(*this, /*coverSecondsAfterRequest=*/2) {}
 
   /// The first that woke, or null.
   static ComputerInteraction* Instance();

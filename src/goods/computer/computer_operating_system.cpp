@@ -9,6 +9,7 @@
 #include "goods/computer/windows.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/strings.h"
 #include "platform/ui/input_field.h"
 
 namespace aisle {
@@ -64,9 +65,10 @@ void ComputerOperatingSystem::CloseDesktop() {
   ShowTutorialOverlay(true);
 }
 
+// Paying for a blank sign would be money lost for nothing.
 void ComputerOperatingSystem::ChangeStoreNameWithMoney() {
   auto* save = SaveManager::Find();
-  if (!save || save->Progression->Money < kRenamingCost) return;
+  if (!save || save->Progression->Money < kRenamingCost || SignName(nameInput->GetText()).empty()) return;
   SaveBridge::AsOneWrite([&] {
     ChangeStoreName(nameInput->GetText());
     if (auto* money = MoneyManager::Find())
@@ -75,11 +77,25 @@ void ComputerOperatingSystem::ChangeStoreNameWithMoney() {
   });
 }
 
-void ComputerOperatingSystem::ChangeStoreNameWithAD() { ChangeStoreName(nameInput->GetText()); }
+void ComputerOperatingSystem::ChangeStoreNameWithAD() {
+  if (!SignName(nameInput->GetText()).empty()) ChangeStoreName(nameInput->GetText());
+}
 
 void ComputerOperatingSystem::ChangeStoreName(const std::string& name) {
-  SaveBridge::Save(save_keys::kStoreName, name);
-  StoreTitle::onRename()(name);
+  const std::string shown = SignName(name);
+  SaveBridge::Save(save_keys::kStoreName, shown);
+  StoreTitle::onRename()(shown);
+}
+
+std::string ComputerOperatingSystem::SignName(std::string_view typed) {
+  std::u32string name = DecodeUtf8(typed);
+  const auto blank = [](char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r'; };
+  while (!name.empty() && blank(name.back())) name.pop_back();
+  const auto first = std::ranges::find_if_not(name, blank);
+  name.erase(name.begin(), first);
+  if (name.size() > kLongestStoreName) name.resize(kLongestStoreName);
+  while (!name.empty() && blank(name.back())) name.pop_back();
+  return EncodeUtf8(name);
 }
 
 }  // namespace aisle

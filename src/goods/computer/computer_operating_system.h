@@ -16,6 +16,8 @@ class InputField;
 class ComputerOperatingSystem : public Component {
  public:
   static constexpr float kRenamingCost = 50;
+  /// Characters, so that the name always fits the sign over the door.
+  static constexpr int kLongestStoreName = 20;
 
   // Set by the scene.
   std::vector<Ref<SceneObject>> canvases;  ///< Each with a canvas and a scaler.
@@ -35,9 +37,12 @@ class ComputerOperatingSystem : public Component {
   void OpenDesktop();
   void CloseDesktop();
 
+  /// With less than the fee, or no name in the field, nothing happens.
   void ChangeStoreNameWithMoney();
   void ChangeStoreNameWithAD();
   void ChangeStoreName(const std::string& name);
+  /// What a typed name becomes on the sign: trimmed, and cut to the longest name. Empty when nothing is left.
+  static std::string SignName(std::string_view typed);
 
  private:
   void Start() override;

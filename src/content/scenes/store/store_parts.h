@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/scenes/managers.h"
+#include "content/screens/computer/desktop.h"
 #include "content/screens/hud/hud.h"
 #include "content/scenes/world.h"
 #include "content/templates/player.h"
@@ -17,6 +18,7 @@ struct StoreParts {
   World world;
   PlayerParts player;
   HudParts hud;
+  DesktopParts computer;  ///< For the apps of later steps.
 };
 
 }  // namespace aisle
