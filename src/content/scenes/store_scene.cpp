@@ -17,6 +17,7 @@ StoreStep BuildStoreScreens;
 StoreStep BuildStorePricing;
 StoreStep BuildStoreDisplays;
 StoreStep BuildStoreComputer;
+StoreStep BuildStoreFinance;
 StoreStep BuildStoreDayFinished;
 StoreStep BuildStoreFurniture;
 
@@ -40,6 +41,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStorePricing,
     BuildStoreDisplays,
     BuildStoreComputer,
+    BuildStoreFinance,
     BuildStoreDayFinished,
 };
 // clang-format on

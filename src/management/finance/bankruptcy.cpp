@@ -1,0 +1,46 @@
+#include "management/finance/bankruptcy.h"
+
+#include "core/flow/game_keys.h"
+#include "core/money/money_manager.h"
+#include "core/save/save_manager.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+
+namespace aisle {
+
+bool BankruptcyManager::CheckForBankruptcy() {
+  if (MoneyManager::Instance()->Money() >= 0) return false;
+  SaveManager::Instance()->Clear();
+  return true;
+}
+
+void LeaveBankruptGame(const char* sceneName) {
+  if (auto* save = SaveManager::Find()) save->Clear();
+  GameKeys::LoadEmptyScene(sceneName);
+}
+
+void BankruptcyCanvas::SetOpenBankruptcyMenu(bool open) {
+  m_Open = open;
+  if (!m_BankruptcyMenu) return;
+  if (!open) {
+    m_BankruptcyMenu->Object().SetActive(false);
+    return;
+  }
+  m_BankruptcyMenu->SetAlpha(0);
+  m_BankruptcyMenu->Object().SetActive(true);
+  Tween::Fade(*m_BankruptcyMenu, 1, 0.5f);
+}
+
+void BankruptcyCanvas::StartNewGame() {
+  if (!m_Open) return;
+  LeaveBankruptGame(GameKeys::Scene_GamePlay);
+  SetOpenBankruptcyMenu(false);
+}
+
+void BankruptcyCanvas::QuitToMenu() {
+  if (!m_Open) return;
+  LeaveBankruptGame(GameKeys::Scene_Menu);
+  SetOpenBankruptcyMenu(false);
+}
+
+}  // namespace aisle
