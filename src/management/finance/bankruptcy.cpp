@@ -3,6 +3,7 @@
 #include "core/flow/game_keys.h"
 #include "core/money/money_manager.h"
 #include "core/save/save_manager.h"
+#include "platform/clock.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
 
@@ -16,6 +17,8 @@ bool BankruptcyManager::CheckForBankruptcy() {
 
 void LeaveBankruptGame(const char* sceneName) {
   if (auto* save = SaveManager::Find()) save->Clear();
+  // The report held the game's time still; the next scene runs it again.
+  Time::SetScale(1);
   GameKeys::LoadEmptyScene(sceneName);
 }
 

@@ -12,12 +12,8 @@
 namespace aisle {
 namespace {
 
-constexpr int kLastTutorialStep = 17;
-
-bool TutorialRunning() {
-  const OnboardingManager* tutorial = OnboardingManager::Find();
-  return tutorial && tutorial->Step() <= kLastTutorialStep;
-}
+/// Up to its last step, unless it is skipped altogether.
+bool TutorialRunning() { return OnboardingManager::Running(); }
 
 }  // namespace
 

@@ -33,7 +33,8 @@ DayReportParts BuildDayReport(SceneObject& parent, BankruptcyManager& bankruptcy
   const auto canvas = ui::Screen(parent, "Day report", Depth::Panels);
   const auto veil = canvas.Swatch(kVeil).Named("Report").Stretch().BlockTouches().AsColumn(kPad).Centred();
   auto& animation = veil.Add<DailyStatisticsScreenAnimation>();
-  auto& report = veil.Add<DailyStatisticsScreen>();
+  // On the canvas, which stays active, so that it hears of the day's end.
+  auto& report = canvas.Add<DailyStatisticsScreen>();
   report.m_ScreenAnimation = animation;
   report.m_BankruptcyManager = bankruptcy;
   report.m_PositiveTextColor = kGood;
@@ -68,6 +69,14 @@ DayReportParts BuildDayReport(SceneObject& parent, BankruptcyManager& bankruptcy
   report.m_RentText = BuildFigure(money, "home_work", "Rent paid");
   report.m_BillsText = BuildFigure(money, "bolt", "Bills paid");
 
+  const auto bankrupt = column.Well(Color::Hex(0xFDE3E0)).Named("Bankrupt").AlignSelf(Align::Stretch).Hidden();
+  bankrupt->SetCornerRadius(kCardRadius);
+  bankrupt.Icon("error", 4 * kGap, kBad);
+  const auto bankruptWords = bankrupt.Column(0).Grow();
+  bankruptWords.Label(kHeading.In(kBad), "Bankrupt");
+  bankruptWords.Label(kBody.In(kInk), "The day ended in the red, and the bank has closed the store.");
+  report.m_BankruptedText = bankrupt.Object();
+
   // The balance and what comes next.
   const auto foot = column.Card().AsRow(kPad).AlignSelf(Align::Stretch);
   animation.m_UIElements.emplace_back(foot.Add<CanvasGroup>());
@@ -75,10 +84,6 @@ DayReportParts BuildDayReport(SceneObject& parent, BankruptcyManager& bankruptcy
   const auto balance = foot.Column(0).Grow();
   balance.Label(kCaption, "BALANCE");
   report.m_BalanceText = balance.Label(kTitle);
-  const auto bankrupt = foot.Row(kGap).Named("Bankrupt").Hidden();
-  bankrupt.Icon("error", 3 * kGap, kBad);
-  bankrupt.Paragraph(kStrong.In(kBad), "The till is in the red. The bank has closed the store.").Width(34 * kGap);
-  report.m_BankruptedText = bankrupt.Object();
 
   const auto next = foot.Button("Next day", "wb_sunny", kCallToAction).Named("Next day");
   next.OnClick(report, [&report] { report.StartNextDay(); });
@@ -88,7 +93,7 @@ DayReportParts BuildDayReport(SceneObject& parent, BankruptcyManager& bankruptcy
   // After a bankruptcy: a new game, or the main menu through the bankruptcy menu.
   const auto over = foot.Row(kGap).Named("Game over").Hidden();
   report.m_StartNewGameButton = over.Object();
-  const auto menuButton = over.Button("Options", "more_horiz", kSecondary).Named("Bankruptcy options");
+  const auto menuButton = over.Button("Options", {}, kSecondary).Named("Bankruptcy options");
   over.Button("New game", "restart_alt", kCallToAction).Named("New game").OnClick(report, [&report] {
     report.StartNewGame();
   });
@@ -121,7 +126,7 @@ Ref<AutoPaidBillsCanvas> BuildAutoPaidBillsPopup(SceneObject& column) {
   head.Medallion("schedule", 5 * kGap, kWhite, kAccent);
   const auto words = head.Column(0).Grow();
   words.Label(kStrong, "Paid automatically");
-  words.Label(kCaption, "Overdue payments were taken from the till.").Fitted();
+  words.Label(kCaption, "Overdue, so taken from the till").Fitted();
   const auto lines = card.Column(kGap / 2).AlignSelf(Align::Stretch);
   const auto first = lines.Row(kPad).AlignSelf(Align::Stretch);
   popup.m_BillKindText = first.Label(kBody).Grow().Fitted();

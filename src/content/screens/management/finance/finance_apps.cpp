@@ -1,4 +1,5 @@
 #include "content/screens/management/finance/finance_screens.h"
+#include "content/screens/management/finance/finance_tuning.h"
 #include "goods/computer/windows.h"
 #include "management/finance/bank_manager.h"
 #include "management/finance/bills_tab.h"
@@ -10,27 +11,28 @@ namespace {
 
 using namespace theme;
 
-constexpr float kDateWidth = 11 * kGap;
-constexpr float kDueWidth = 18 * kGap;
+constexpr float kDateWidth = 9 * kGap;
+constexpr float kDueWidth = 15 * kGap;
+constexpr float kPayWidth = 12 * kGap;
 
 /// The heads of a list's columns, over its rows.
 void BuildColumnHeads(const ui::Node& parent, std::initializer_list<std::pair<const char*, float>> heads) {
-  const auto row = parent.Row(kPad).Padding({kPad, 0}).AlignSelf(Align::Stretch);
+  const auto row = parent.Row(kGap).Padding({kPad, 0}).AlignSelf(Align::Stretch);
   for (const auto& [text, width] : heads) {
     const auto head = row.Label(kCaption, text);
     if (width > 0) {
       head.Width(width);
     } else {
-      head.Grow();
+      head.Grow().Aligned(Align::End);
     }
   }
-  row.Label(kCaption, "").Width(16 * kGap);
+  row.Label(kCaption, "").Width(kPayWidth);
 }
 
 /// A row of a list of money owed: its day, its due day and how far off that is, the amount and the pay button.
 template <class Row>
 Row& BuildOwedRow(SceneObject& root, bool withFee) {
-  const auto row = ui::On(root).Filled(kBackground, kRadius).AsRow(kPad).Padding({kPad, kGap});
+  const auto row = ui::On(root).Filled(kBackground, kRadius).AsRow(kGap).Padding({kPad, kGap});
   row.AlignSelf(Align::Stretch);
   auto& item = row.Add<Row>();
   item.m_BillDateText = row.Label(kStrong).Width(kDateWidth);
@@ -44,8 +46,8 @@ Row& BuildOwedRow(SceneObject& root, bool withFee) {
       item.m_LatePaymentFeeText = fee.Label(kBody);
     }
   }
-  item.m_BillAmountText = row.Label(kAmount).Grow().Aligned(Align::End).Fitted(kStrong.size);
-  item.m_PayButton = row.Button("Pay", "payments", kCallToAction).Named("Pay").Width(16 * kGap).OnClick(item, [&item] {
+  item.m_BillAmountText = row.Label(kStrong.In(kBrand)).Grow().Aligned(Align::End).Fitted();
+  item.m_PayButton = row.Button("Pay", {}, kCallToAction).Named("Pay").Width(kPayWidth).OnClick(item, [&item] {
     item.Pay();
   });
   item.m_DefaultDueDateColor = kMutedInk;
@@ -108,6 +110,7 @@ Template LoanRow() {
     item.m_LockedLayout = locked.Object();
 
     const auto available = card.Column(kGap).Named("Available").AlignSelf(Align::Stretch).Hidden();
+    item.m_AvailableLayout = available.Object();
     const auto top = available.Row(kPad);
     top.Medallion("account_balance", 6 * kGap, kWhite, kBrand);
     const auto naming = top.Column(0).Grow();
@@ -119,9 +122,10 @@ Template LoanRow() {
     const auto term = available.Row(kPad).AlignSelf(Align::Stretch);
     term.Label(kCaption, "TERM");
     const auto slider = term.Slider().Grow().Named("Term");
-    slider->SetRange(3, 20);
+    const FinanceTuning& tuning = Tuning<FinanceTuning>();
+    slider->SetRange(static_cast<float>(tuning.shortestTerm), static_cast<float>(tuning.longestTerm));
     slider->SetWholeNumbers(true);
-    slider->SetValueWithoutNotify(10);
+    slider->SetValueWithoutNotify(static_cast<float>(tuning.firstTerm));
     item.m_LoanTermLengthSlider = slider;
     item.m_LoanTermLengthText = term.Label(kStrong).Width(10 * kGap).Aligned(Align::End);
     const auto sums = available.Row(kPad).AlignSelf(Align::Stretch);

@@ -61,9 +61,10 @@ void BuildLicencesApp(DesktopParts& desktop) {
 
 void BuildLicencePopups(SceneObject& parent, SceneObject& centreColumn) {
   // The new products, under the clock.
-  const auto card = ui::Node(centreColumn).Card().Named("New products").AsColumn(kGap).Width(48 * kGap);
+  const auto holder = ui::Node(centreColumn).Column(0).Named("New products popup").IgnoreTouches();
+  auto& popup = holder.Add<NewProductLicenseCanvas>();  // Stays active: only its panel is hidden.
+  const auto card = holder.Card().Named("New products").AsColumn(kGap).Width(48 * kGap);
   card.IgnoreTouches();
-  auto& popup = card.Add<NewProductLicenseCanvas>();
   popup.m_NewProductsMenu = card.Add<CanvasGroup>();
   const auto head = card.Row(kPad);
   head.Medallion("new_releases", 5 * kGap, kWhite, kAccent);
@@ -80,12 +81,13 @@ void BuildLicencePopups(SceneObject& parent, SceneObject& centreColumn) {
 
   // The notice, low in the middle of the screen.
   const auto canvas = ui::Screen(parent, "Licence notice", Depth::Notices);
+  auto& notice = canvas.Add<PurchasedLicenseIndicator>();
   const auto pill = canvas.Plate().Named("Licence bought").Pin(anchor::kBottom, {0, 22 * kGap}).IgnoreTouches();
-  auto& notice = pill.Add<PurchasedLicenseIndicator>();
   notice.m_CanvasGroup = pill.Add<CanvasGroup>();
   pill.Icon("verified", 3 * kGap, kGoodOnGlass);
-  pill.Label(kStrong.In(kWhite), "Bought:");
+  pill.Label(kStrong.In(kWhite), "New");
   notice.m_Text = pill.Label(kStrong.In(kGoodOnGlass));
+  pill.Label(kStrong.In(kWhite), "unlocked in the market");
   pill.Hidden();
 }
 

@@ -22,16 +22,16 @@ Ref<MissionSystem> BuildMissionPanels(SceneObject& leftColumn) {
   };
   missions.m_CheckoutObjectiveGoal = 10;
   std::tie(missions.m_CheckoutObjectiveCanvas, missions.m_CheckoutObjectiveCounter) =
-      panel("point_of_sale", "Serve 10 customers", "Check them out at the counter");
+      panel("point_of_sale", "Serve 10 customers", "At a checkout counter");
   missions.m_LicenseObjectiveGoal = 1;
   std::tie(missions.m_LicenseObjectiveCanvas, missions.m_LicenseObjectiveCounter) =
-      panel("verified", "Buy a licence", "Open the Licences app on the computer");
+      panel("verified", "Buy a licence", "In the Licences app");
   missions.m_ShelfObjectiveGoal = 1;
   std::tie(missions.m_ShelfObjectiveCanvas, missions.m_ShelfObjectiveCounter) =
-      panel("view_module", "Order a new display", "Find one in the market's furniture");
+      panel("view_module", "Order a new display", "From the market's furniture");
   missions.m_SecitonObjectiveGoal = 1;
   std::tie(missions.m_SecitonObjectiveCanvas, missions.m_SecitonObjectiveCounter) =
-      panel("open_with", "Grow the store", "Buy a new section on the computer");
+      panel("open_with", "Grow the store", "Buy a section on the computer");
   missions.m_CompletedObjectiveTextColor = kGoodOnGlass;
   missions.m_CompletedObjectiveLifetime = 2.5f;
   return missions;
