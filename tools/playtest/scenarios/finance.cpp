@@ -112,18 +112,19 @@ void PlayFinance(Driver& play) {
   me.WaitUntilFree();
   const float balance = money.Money();
 
-  // The rest of the day, and the next morning: the rent of day 1 is overdue and is taken automatically.
+  // The rest of the day, and the next morning: the rent of day 1 is overdue and is taken automatically; that of day 3
+  // is due today, and stays.
   me.SetStoreOpen(true);
   me.WaitForClosingTime();
   me.FinishDay();
   play.Wait(2);
   me.StartNextDay();
   const AutoPaymentManager& autoPayment = play.Find<AutoPaymentManager>();
-  play.Expect(autoPayment.LastPaid().size() == 2, "the rents of days 1 and 3 are taken on day 5, not ",
-              autoPayment.LastPaid().size(), " records");
+  play.Expect(autoPayment.LastPaid().size() == 1 && autoPayment.LastPaid()[0]->Date == 1,
+              "the rent of day 1 is taken on day 5, and nothing else");
   const ExpensesManager& expenses = play.Find<ExpensesManager>();
-  play.Expect(expenses.Rents().size() == 1 && expenses.Rents()[0]->Date == 4, "day 4's rent is still to pay");
-  play.Expect(money.Money() < balance - 59, "the rents came out of the till");
+  play.Expect(expenses.Rents().size() == 2 && expenses.Rents()[1]->Date == 4, "the rents of days 3 and 4 stay");
+  play.Expect(money.Money() < balance - 29, "the rent came out of the till");
   me.Save();
 
   // A restart finds it all as it was.
