@@ -25,8 +25,10 @@ struct Finance {
     core.Progress().StoreUpgradeLevel = sectionsBought;
     app.Build([&](SceneObject& object) {
       expenses = object.Add<ExpensesManager>();
-      expenses->m_ExpensesSettings = {.IndoorLightExpensePerSecond = 0.01f, .FreezerExpensePerSecond = 0.1f,
-                                      .DefaultDailyRent = 50, .BillPaymentDueDate = 2};
+      expenses->m_ExpensesSettings = {.IndoorLightExpensePerSecond = 0.01f,
+                                      .FreezerExpensePerSecond = 0.1f,
+                                      .DefaultDailyRent = 50,
+                                      .BillPaymentDueDate = 2};
       bank = object.Add<BankManager>();
       bank->m_Loans = {offers.loan};
       autoPayment = object.Add<AutoPaymentManager>();
@@ -121,9 +123,8 @@ TEST(AutoPayment, TakesRentTheDayAfterItIsDueEvenIntoTheRed) {
   finance.NextDay();  // A rent of day 3, due on day 5.
   finance.core.money->SetMoney(20);
   std::vector<float> booked;
-  finance.core.money->onMoneyTransition.Add(&app, [&](float amount, MoneyManager::TransitionType) {
-    booked.push_back(amount);
-  });
+  finance.core.money->onMoneyTransition.Add(
+      &app, [&](float amount, MoneyManager::TransitionType) { booked.push_back(amount); });
   finance.core.clock->SetCurrentDay(5);
   finance.autoPayment->CheckOverdues();
   EXPECT_TRUE(finance.autoPayment->LastPaid().empty()) << "not on its due day";
@@ -223,8 +224,14 @@ TEST(Bank, LateFeesGrowEachMorningAndTheAutomaticPaymentChargesThem) {
   const auto record = std::make_shared<PlayerPaymentData>(
       PlayerPaymentData{.Date = 5, .Amount = 110, .PaymentType = PlayerPaymentType::LOAN});
   repayments.push_back(record);
-  const struct { int today; float fee; bool paid; } cases[] = {
-      {7, 0, false}, {8, 5.5f, false}, {9, 11, true},
+  const struct {
+    int today;
+    float fee;
+    bool paid;
+  } cases[] = {
+      {7, 0, false},
+      {8, 5.5f, false},
+      {9, 11, true},
   };
   float repaid = 0;
   finance.core.money->onMoneyTransition.Add(&app, [&](float amount, MoneyManager::TransitionType type) {

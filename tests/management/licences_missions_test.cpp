@@ -29,8 +29,8 @@ struct Licences {
   static const ProductLicenseSO* Licence(int id, int level, float cost) {
     ProductLicenseSO licence{.ID = id, .RequiredPlayerLevel = level, .PurchasingCost = cost};
     for (int product : {2 * id, 2 * id + 1}) {
-      licence.Products.push_back(Define(ProductSO{.ID = product, .ProductName = Concat("Thing ", product),
-                                                  .ProductBrand = "Brand", .BasePrice = 1}));
+      licence.Products.push_back(Define(
+          ProductSO{.ID = product, .ProductName = Concat("Thing ", product), .ProductBrand = "Brand", .BasePrice = 1}));
     }
     return Define(std::move(licence));
   }

@@ -9,8 +9,8 @@
 #include "management/finance/expenses_manager.h"
 #include "management/finance/payments.h"
 #include "platform/pool.h"
-#include "platform/tween.h"
 #include "platform/strings.h"
+#include "platform/tween.h"
 #include "platform/ui.h"
 
 namespace aisle {
@@ -21,10 +21,14 @@ std::string AutoPaidLineText(const PlayerPaymentData& record, Color color) {
 
 std::string PaymentKindText(const PlayerPaymentData& record) {
   switch (record.PaymentType) {
-    case PlayerPaymentType::RENT: return Concat("Rent of day ", record.Date);
-    case PlayerPaymentType::BILL: return Concat("Electricity of day ", record.Date);
-    case PlayerPaymentType::LOAN: return Concat("Loan payment of day ", record.Date);
-    case PlayerPaymentType::STAFF: return "Staff wages";
+    case PlayerPaymentType::RENT:
+      return Concat("Rent of day ", record.Date);
+    case PlayerPaymentType::BILL:
+      return Concat("Electricity of day ", record.Date);
+    case PlayerPaymentType::LOAN:
+      return Concat("Loan payment of day ", record.Date);
+    case PlayerPaymentType::STAFF:
+      return "Staff wages";
   }
   return {};
 }

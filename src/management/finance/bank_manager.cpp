@@ -39,7 +39,8 @@ void BankManager::LoadLoanDatas() {
   RecordList<LoanData>& saved = SaveManager::Instance()->Progression->LoanDatas;
   // A saved game keeps exactly its own loan records, even when the offers have changed since.
   if (saved.empty()) {
-    for (const BankCreditSO* offer : m_Loans) saved.push_back(std::make_shared<LoanData>(LoanData{.LoanID = offer->ID}));
+    for (const BankCreditSO* offer : m_Loans)
+      saved.push_back(std::make_shared<LoanData>(LoanData{.LoanID = offer->ID}));
   }
   m_LoanDatas = &saved;
 }

@@ -71,9 +71,8 @@ void BillsTab::SpawnBillItem(const std::shared_ptr<PlayerPaymentData>& data) {
 
 void BillsTab::RemoveBillItem(const std::shared_ptr<PlayerPaymentData>& data) {
   auto& rows = data->PaymentType == PlayerPaymentType::RENT ? m_RentItems : m_BillItems;
-  const auto found = std::find_if(rows.begin(), rows.end(), [&](const Ref<BillItem>& row) {
-    return row && row->Data() == data;
-  });
+  const auto found =
+      std::find_if(rows.begin(), rows.end(), [&](const Ref<BillItem>& row) { return row && row->Data() == data; });
   if (found == rows.end()) return;
   BillItem& row = **found;
   rows.erase(found);

@@ -16,7 +16,8 @@ void ExpensesManager::Start() {
   auto& clock = *DayCycleManager::Instance();
   clock.OnDayFinished.Add(this, &ExpensesManager::AddBill).Until(clock.OnDisabled);
   clock.OnFullHour.Add(this, &ExpensesManager::CheckIfDaysOver).Until(clock.OnDisabled);
-  if (auto* status = StoreStatus::Instance()) status->onStoreStatusChaned.Add(this, &ExpensesManager::CheckIfDayStarted);
+  if (auto* status = StoreStatus::Instance())
+    status->onStoreStatusChaned.Add(this, &ExpensesManager::CheckIfDayStarted);
   LoadDailyRentData();
   LoadBillDatas();
 }
@@ -61,10 +62,18 @@ void ExpensesManager::IncreaseDailyBill(ExpenseType type) {
   if (!m_IncreaseBills) return;
   float rate = 0;
   switch (type) {
-    case ExpenseType::INDOOR_LIGHT: rate = m_ExpensesSettings.IndoorLightExpensePerSecond; break;
-    case ExpenseType::SMALL_FRIDGE: rate = m_ExpensesSettings.SmallFridgeExpensePerSecond; break;
-    case ExpenseType::LARGE_FRIDGE: rate = m_ExpensesSettings.LargeFridgeExpensePerSecond; break;
-    case ExpenseType::FREEZER: rate = m_ExpensesSettings.FreezerExpensePerSecond; break;
+    case ExpenseType::INDOOR_LIGHT:
+      rate = m_ExpensesSettings.IndoorLightExpensePerSecond;
+      break;
+    case ExpenseType::SMALL_FRIDGE:
+      rate = m_ExpensesSettings.SmallFridgeExpensePerSecond;
+      break;
+    case ExpenseType::LARGE_FRIDGE:
+      rate = m_ExpensesSettings.LargeFridgeExpensePerSecond;
+      break;
+    case ExpenseType::FREEZER:
+      rate = m_ExpensesSettings.FreezerExpensePerSecond;
+      break;
     default:
       Log::Warning("Expense of ", ToString(type), " is not set in Expenses Manager");
       return;

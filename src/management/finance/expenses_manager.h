@@ -7,7 +7,6 @@
 
 namespace aisle {
 
-
 /// The store's electricity and rent. Devices run up the day's electricity while the store is in business; from the
 /// second day on, each day's end turns it into a bill, and makes a rent record. Both are due some days later.
 class ExpensesManager : public Singleton<ExpensesManager> {

@@ -33,8 +33,9 @@ void LoanRepaymentItem::CheckDueDate() {
   const int left = m_PaymentDueDate - DayCycleManager::Instance()->CurrentDay();
   m_TimeToPaymentDueDate = left;
   m_DaysLeftToDueDateText->SetText(RepaymentDueText(left));
-  m_DaysLeftToDueDateText->SetColor(left >= 2 ? m_DefaultDueDateColor : left >= 0 ? m_CloseDueDateColor
-                                                                                  : m_OverDueDateColor);
+  m_DaysLeftToDueDateText->SetColor(left >= 2   ? m_DefaultDueDateColor
+                                    : left >= 0 ? m_CloseDueDateColor
+                                                : m_OverDueDateColor);
   UpdateLatePaymentFee();
 }
 

@@ -63,7 +63,8 @@ void LoanItem::SetupLockedLayout() {
   if (m_RequiredLevelText) m_RequiredLevelText->SetText(required);
   if (StoreLevelManager* level = StoreLevelManager::Find()) {
     m_LevelSubscription.Cancel();
-    m_LevelSubscription = level->onLevelChanged.Add(this, &LoanItem::CheckIfReachedRequiredLevel).Until(level->onDisabled);
+    m_LevelSubscription =
+        level->onLevelChanged.Add(this, &LoanItem::CheckIfReachedRequiredLevel).Until(level->onDisabled);
   }
 }
 

@@ -30,7 +30,8 @@ void LicenseItem::Setup(int licenseID) {
   auto& money = *MoneyManager::Instance();
   m_MoneySubscription = money.onMoneyTransition.Add(this, &LicenseItem::UpdatePurchaseButton).Until(money.onDisabled);
   auto& level = *StoreLevelManager::Instance();
-  m_LevelSubscription = level.onLevelChanged.Add(this, &LicenseItem::CheckIfReachedRequiredLevel).Until(level.onDisabled);
+  m_LevelSubscription =
+      level.onLevelChanged.Add(this, &LicenseItem::CheckIfReachedRequiredLevel).Until(level.onDisabled);
 }
 
 void LicenseItem::SpawnProductsList() {

@@ -14,7 +14,7 @@ class LicenseItem : public Component {
  public:
   // Set by the scene.
   Ref<Text> m_LicenseName;
-  Ref<Text> m_ProductItem;  ///< The first product.
+  Ref<Text> m_ProductItem;         ///< The first product.
   Template m_ProductItemTemplate;  ///< A further product's label.
   Ref<Text> m_CostText;
   Ref<SceneObject> m_ProductListContent;

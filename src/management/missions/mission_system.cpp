@@ -28,12 +28,14 @@ int MissionSystem::SectionsBought() { return SaveManager::Instance()->Progressio
 
 bool MissionSystem::CompletedCheckoutObjective() const { return CompletedCheckouts() >= m_CheckoutObjectiveGoal; }
 bool MissionSystem::CompletedLicenseObjective() const { return UnlockedLicenses() >= m_LicenseObjectiveGoal; }
-bool MissionSystem::CompletedShelfObjective() const { return SaveManager::Instance()->Onboarding->CompletedShelfObjective; }
+bool MissionSystem::CompletedShelfObjective() const {
+  return SaveManager::Instance()->Onboarding->CompletedShelfObjective;
+}
 bool MissionSystem::CompletedSectionObjective() const { return SectionsBought() >= m_SecitonObjectiveGoal; }
 
 void MissionSystem::Start() {
-  for (const auto* panel : {&m_CheckoutObjectiveCanvas, &m_LicenseObjectiveCanvas, &m_ShelfObjectiveCanvas,
-                            &m_SecitonObjectiveCanvas}) {
+  for (const auto* panel :
+       {&m_CheckoutObjectiveCanvas, &m_LicenseObjectiveCanvas, &m_ShelfObjectiveCanvas, &m_SecitonObjectiveCanvas}) {
     if (*panel) (*panel)->SetActive(false);
   }
   if (TutorialRunning()) {

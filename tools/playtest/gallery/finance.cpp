@@ -43,14 +43,17 @@ void PlantSixthDay(const std::filesystem::path& file, float money) {
       {{"LoanID", 3}, {"TermLength", -1}, {"RemainingPayments", -1}, {"Taken", false}},
   });
   progress["DailyStatisticsData"] = {
-      {"SatisfiedCustomerCount", 23}, {"CouldntFindProduct", 4}, {"ExpensiveProducts", 2}, {"ShortChangeAmount", 0},
-      {"TotalCustomerCount", 27},     {"StorePoint", 41},        {"CheckoutIncome", 318.4f}, {"SupplyCosts", -142.5f},
-      {"UpgradeCosts", 0},            {"BillCosts", -3.1f},      {"RentCosts", -30}};
+      {"SatisfiedCustomerCount", 23}, {"CouldntFindProduct", 4},  {"ExpensiveProducts", 2},
+      {"ShortChangeAmount", 0},       {"TotalCustomerCount", 27}, {"StorePoint", 41},
+      {"CheckoutIncome", 318.4f},     {"SupplyCosts", -142.5f},   {"UpgradeCosts", 0},
+      {"BillCosts", -3.1f},           {"RentCosts", -30}};
   json& expenses = save["Expenses"];
   expenses["CurrentDayBillAmount"] = 2.6f;
-  expenses["Bills"] = json::array({Owed(3, 2.84f, PlayerPaymentType::BILL), Owed(4, 3.12f, PlayerPaymentType::BILL), Owed(5, 3.4f, PlayerPaymentType::BILL)});
+  expenses["Bills"] = json::array({Owed(3, 2.84f, PlayerPaymentType::BILL), Owed(4, 3.12f, PlayerPaymentType::BILL),
+                                   Owed(5, 3.4f, PlayerPaymentType::BILL)});
   expenses["Rents"] = json::array({Owed(3, 30, PlayerPaymentType::RENT), Owed(5, 30, PlayerPaymentType::RENT)});
-  expenses["LoanRepayments"] = json::array({Owed(1, 60, PlayerPaymentType::LOAN), Owed(3, 60, PlayerPaymentType::LOAN), Owed(4, 60, PlayerPaymentType::LOAN)});
+  expenses["LoanRepayments"] = json::array({Owed(1, 60, PlayerPaymentType::LOAN), Owed(3, 60, PlayerPaymentType::LOAN),
+                                            Owed(4, 60, PlayerPaymentType::LOAN)});
   save["HasSave"] = true;
   std::ofstream(file, std::ios::trunc) << save.dump();
 }

@@ -3,7 +3,6 @@
 
 #include "core/day/day_cycle_manager.h"
 #include "core/flow/game_keys.h"
-#include "platform/save_store.h"
 #include "core/money/money_manager.h"
 #include "core/save/save_manager.h"
 #include "goods/computer/computer.h"
@@ -15,6 +14,7 @@
 #include "management/finance/expenses_manager.h"
 #include "management/finance/loans_tab.h"
 #include "management/licences/license_item.h"
+#include "platform/save_store.h"
 #include "platform/ui.h"
 #include "playtest/scenarios/finance_save.h"
 #include "playtest/shopper/shopper.h"

@@ -47,9 +47,8 @@ Row& BuildOwedRow(SceneObject& root, bool withFee) {
     }
   }
   item.m_BillAmountText = row.Label(kStrong.In(kBrand)).Grow().Aligned(Align::End).Fitted();
-  item.m_PayButton = row.Button("Pay", {}, kCallToAction).Named("Pay").Width(kPayWidth).OnClick(item, [&item] {
-    item.Pay();
-  });
+  item.m_PayButton =
+      row.Button("Pay", {}, kCallToAction).Named("Pay").Width(kPayWidth).OnClick(item, [&item] { item.Pay(); });
   item.m_DefaultDueDateColor = kMutedInk;
   item.m_CloseDueDateColor = kAccent;
   return item;
@@ -60,9 +59,8 @@ Template BillRow() {
 }
 
 Template RepaymentRow() {
-  return Template("Repayment row", [](SceneObject& root) {
-    BuildOwedRow<LoanRepaymentItem>(root, true).m_OverDueDateColor = kBad;
-  });
+  return Template("Repayment row",
+                  [](SceneObject& root) { BuildOwedRow<LoanRepaymentItem>(root, true).m_OverDueDateColor = kBad; });
 }
 
 /// A titled list in a card, with the words that stand in it while it is empty.
@@ -155,9 +153,8 @@ Template LoanRow() {
     const auto early = owed.Well().Grow();
     early.Label(kCaption, "PAY OFF NOW").Grow();
     item.m_EarlyPayOffAmountText = early.Label(kStrong);
-    item.m_PayOffEarlyButton = owed.Button("Pay off", "task_alt", kPrimary).Named("Pay off").OnClick(item, [&item] {
-      item.PayOffEarly();
-    });
+    item.m_PayOffEarlyButton =
+        owed.Button("Pay off", "task_alt", kPrimary).Named("Pay off").OnClick(item, [&item] { item.PayOffEarly(); });
     item.m_TakenLayout = taken.Object();
   });
 }
@@ -217,15 +214,15 @@ void BuildBankApp(DesktopParts& desktop) {
   paymentsTab.m_PaymentsRemainingText = total("event_repeat", "PAYMENTS LEFT", kStrong);
   paymentsTab.m_LatePaymentFeeText = total("warning", "LATE FEES", kStrong.In(kBad));
   paymentsTab.m_TotalDebtText = total("request_quote", "TOTAL DEBT", kAmount);
-  const ListParts list = BuildList(payments, "event", "Repayments",
-                                   "A late payment costs a fee for each day past due", "No repayments to make");
+  const ListParts list = BuildList(payments, "event", "Repayments", "A late payment costs a fee for each day past due",
+                                   "No repayments to make");
   paymentsTab.m_RepaymentsContent = list.content;
   paymentsTab.m_NoRepayments = list.empty;
   paymentsTab.m_RepaymentItemTemplate = RepaymentRow();
 
   std::vector<std::pair<std::string, Ref<Button>>> buttons;
-  for (const auto& [name, caption, icon] : {std::tuple{"Loans", "Loans", "savings"},
-                                            std::tuple{"Payments", "Loan payments", "event"}}) {
+  for (const auto& [name, caption, icon] :
+       {std::tuple{"Loans", "Loans", "savings"}, std::tuple{"Payments", "Loan payments", "event"}}) {
     const std::string tab = name;
     const auto button = tabs.Button(caption, icon, tab == "Loans" ? kPrimary : kSecondary).Named(tab + " tab");
     button.OnClick(manager, [&manager, tab] { manager.OpenTab(tab); });
