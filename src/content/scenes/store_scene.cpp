@@ -17,9 +17,13 @@ StoreStep BuildStoreScreens;
 StoreStep BuildStorePricing;
 StoreStep BuildStoreDisplays;
 StoreStep BuildStoreComputer;
+StoreStep BuildStoreCustomers;
 StoreStep BuildStoreFinance;
 StoreStep BuildStoreDayFinished;
 StoreStep BuildStoreFurniture;
+StoreStep BuildStoreServices;
+StoreStep BuildStoreCheckout;
+StoreStep BuildStoreStreet;
 
 namespace {
 
@@ -41,8 +45,12 @@ constexpr StoreStep* kSteps[] = {
     BuildStorePricing,
     BuildStoreDisplays,
     BuildStoreComputer,
+    BuildStoreCheckout,
+    BuildStoreCustomers,
     BuildStoreFinance,
     BuildStoreDayFinished,
+    BuildStoreServices,
+    BuildStoreStreet,
 };
 // clang-format on
 
