@@ -10,6 +10,12 @@
 #include "platform/enum_names.h"
 #include "platform/log.h"
 
+// The section shop comes with the store's growth; until it is there, the rent grows only with the sections loaded.
+#if __has_include("management/sections/section_manager.h")
+#include "management/sections/section_manager.h"
+#define AISLE_SECTION_SHOP 1
+#endif
+
 namespace aisle {
 
 void ExpensesManager::Start() {

@@ -9,6 +9,13 @@
 #include "platform/tween.h"
 #include "platform/ui.h"
 
+// The section shop comes with the store's growth; until it is there, whoever sells a section calls
+// `OnSectionPurchased`.
+#if __has_include("management/sections/section_manager.h")
+#include "management/sections/section_manager.h"
+#define AISLE_SECTION_SHOP 1
+#endif
+
 namespace aisle {
 namespace {
 
@@ -72,7 +79,11 @@ void MissionSystem::LookForNewObjective() {
   } else {
     m_SecitonObjectiveCanvas->SetActive(true);
     m_SecitonObjectiveCounter->SetText(Concat(SectionsBought(), "/", m_SecitonObjectiveGoal));
-    // The section shop calls `OnSectionPurchased`.
+#ifdef AISLE_SECTION_SHOP
+    if (auto* sections = SectionManager::Find()) {
+      m_Goal = sections->onSectionPurchased.Add(this, &MissionSystem::OnSectionPurchased).Until(sections->onDisabled);
+    }
+#endif
   }
 }
 
