@@ -31,7 +31,8 @@ void BankruptcyCanvas::SetOpenBankruptcyMenu(bool open) {
   }
   m_BankruptcyMenu->SetAlpha(0);
   m_BankruptcyMenu->Object().SetActive(true);
-  Tween::Fade(*m_BankruptcyMenu, 1, 0.5f);
+  // In real time: the menu opens over the day's report, while the game's time stands still.
+  Tween::Fade(*m_BankruptcyMenu, 1, 0.5f).On(Clock::Real);
 }
 
 void BankruptcyCanvas::StartNewGame() {

@@ -41,7 +41,8 @@ DayReportParts BuildDayReport(SceneObject& parent, BankruptcyManager& bankruptcy
   report.m_NeutralTextColor = kMutedInk;
   report.m_NegativeTextColor = kBad;
 
-  const auto column = veil.Column(kPad).Width(kReportWidth);
+  // Clear of the banner at the bottom of the screen.
+  const auto column = veil.Column(kGap + kGap / 2).Width(kReportWidth).Padding({0, 0, 0, 6 * kGap});
   // The title.
   const auto head = column.Card().AsRow(kPad).AlignSelf(Align::Stretch);
   animation.m_UIElements.emplace_back(head.Add<CanvasGroup>());
