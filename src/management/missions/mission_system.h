@@ -6,6 +6,13 @@ namespace aisle {
 
 class Text;
 
+/// A record of mission progress that nothing keeps: the missions read their progress from the counts that others keep.
+struct MissionData {
+  std::string Version;
+  int32_t CheckoutsPerformed = 0;
+  int32_t LicensePurchased = 0;
+};
+
 /// After the tutorial, four goals, one at a time: checkouts, licences, a display, store sections. Their progress is
 /// read from the counts that others keep, so that nothing of it is lost or counted twice.
 class MissionSystem : public Component {
