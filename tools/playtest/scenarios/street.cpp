@@ -33,7 +33,7 @@ class StreetWatch {
     WatchCars();
     WatchLamps();
     m_MostPedestrians = std::max(m_MostPedestrians, static_cast<int>(Crowd().ActiveNPCs().size()));
-    m_MostObjects = std::max(m_MostObjects, Scenes::ObjectCount());
+    if (++m_Looks % kLooksBetweenCounts == 0) m_MostObjects = std::max(m_MostObjects, LiveObjects());
   }
 
   int MostPedestrians() const { return m_MostPedestrians; }
@@ -98,6 +98,18 @@ class StreetWatch {
   std::map<const WaypointNavigator*, Footing> m_Footing;
   std::set<const SceneObject*> m_CarsSeen;
   int m_MostPedestrians = 0;
+  /// Pooled objects wait inactive, and a pool of each look of customer or pedestrian fills up over the first days,
+  /// so what must level off is the number of active objects. Counting walks the scene, so it is done once a second.
+  static constexpr int kLooksBetweenCounts = 50;
+  static int LiveObjects() {
+    int live = 0;
+    for (const SceneObject* root : {&Scenes::Root(), &Scenes::LastingRoot()}) {
+      root->Visit(Include::Active, [&](SceneObject&) { ++live; });
+    }
+    return live;
+  }
+
+  int m_Looks = 0;
   int m_MostObjects = 0;
   int m_Walked = 0;
 };
@@ -168,7 +180,7 @@ void PlayStreet(Driver& play) {
                 "every lamp is lit by the day's end (", lit, " of ", lamps.Lights().size(), ")");
     play.Say("day ", clock.CurrentDay(), ": at most ", watch.MostPedestrians(), " pedestrians at once, ",
              watch.Walked(), " so far, ", traffic.Recycled(), " cars recycled, ", watch.MostObjects(),
-             " objects in the scene");
+             " live objects in the scene");
     play.Expect(watch.MostPedestrians() >= 3, "the street is walked");
     objects.push_back(watch.MostObjects());
     me.FinishDay();
