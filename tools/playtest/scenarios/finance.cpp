@@ -12,6 +12,7 @@
 #include "management/finance/bank_manager.h"
 #include "management/finance/bills_tab.h"
 #include "management/finance/expenses_manager.h"
+#include "management/finance/loan_payments_tab.h"
 #include "management/finance/loans_tab.h"
 #include "management/licences/license_item.h"
 #include "platform/save_store.h"
@@ -35,7 +36,8 @@ void CloseApp(Driver& play, Computer& computer, const std::string& name) {
   play.Tap(Desktop(computer).Find("Desktop/Windows/" + name + "/Title bar/Close " + name));
 }
 
-/// Day 4 of a store at level 3 with 900 in the till: electricity of day 3 and rents of days 1 and 3 to pay.
+/// Day 4 of a store at level 3 with 900 in the till: electricity of day 3, rents of days 1 and 3, and a loan repayment
+/// of day 1 that was due on day 3, to pay.
 void PlantFourthDay(Driver& play) {
   EditWholeSave(play.Settings().dataFolder / "save.json", [](json& save) {
     json& progress = save["Progression"];
@@ -47,6 +49,7 @@ void PlantFourthDay(Driver& play) {
     save["Expenses"]["Bills"] = json::array({SavedOwed(3, 4.25f, PlayerPaymentType::BILL)});
     save["Expenses"]["Rents"] =
         json::array({SavedOwed(1, 30, PlayerPaymentType::RENT), SavedOwed(3, 30, PlayerPaymentType::RENT)});
+    save["Expenses"]["LoanRepayments"] = json::array({SavedOwed(1, 60, PlayerPaymentType::LOAN)});
   });
 }
 
@@ -91,6 +94,18 @@ void PlayFinance(Driver& play) {
   play.TapText("Pay off", &offer.Object());
   play.ExpectNear(money.Money(), beforeLoan + terms.Amount - payOff, 0.01, "it is paid off at its price");
   play.Expect(bank.TakenLoanCount() == 0 && offer.Status() == LoanStatus::AVAILABLE, "and may be taken again");
+
+  // The old repayment, a day past due, costs a day's fee on top.
+  play.TapText("Loan payments");
+  auto& payments = play.Find<LoanPaymentsTab>();
+  play.Expect(payments.RepaymentItems().size() == 1, "one repayment is listed");
+  const auto repayment = payments.RepaymentItems()[0]->Data();
+  const float fee = RoundHalfEven(60 * bank.LatePaymentFeePenaltyPercentage(), 2);
+  play.ExpectNear(repayment->LatePaymentFee, fee, 0.001, "the fee of one day past due");
+  const float beforeRepayment = money.Money();
+  play.TapText("Pay", &payments.RepaymentItems()[0]->Object());
+  play.ExpectNear(money.Money(), beforeRepayment - 60 - fee, 0.001, "the repayment is paid with its fee");
+  play.Expect(bank.Repayments().empty() && payments.RepaymentItems().empty(), "and gone");
   CloseApp(play, computer, "Bank");
 
   // Buy the first licence within reach.
