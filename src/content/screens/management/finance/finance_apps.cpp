@@ -12,11 +12,15 @@ namespace {
 using namespace theme;
 
 constexpr float kDateWidth = 9 * kGap;
-constexpr float kDueWidth = 15 * kGap;
+/// A repayment's row has its fee too, and room for "(3 days past due)"; a bill's row is narrower.
+constexpr float kDueWidth = 17 * kGap;
+constexpr float kBillDueWidth = 14 * kGap;
 constexpr float kPayWidth = 12 * kGap;
+constexpr float kBillPayWidth = 10 * kGap;
 
 /// The heads of a list's columns, over its rows.
-void BuildColumnHeads(const ui::Node& parent, std::initializer_list<std::pair<const char*, float>> heads) {
+void BuildColumnHeads(const ui::Node& parent, std::initializer_list<std::pair<const char*, float>> heads,
+                      float payWidth) {
   const auto row = parent.Row(kGap).Padding({kPad, 0}).AlignSelf(Align::Stretch);
   for (const auto& [text, width] : heads) {
     const auto head = row.Label(kCaption, text);
@@ -26,7 +30,7 @@ void BuildColumnHeads(const ui::Node& parent, std::initializer_list<std::pair<co
       head.Grow().Aligned(Align::End);
     }
   }
-  row.Label(kCaption, "").Width(kPayWidth);
+  row.Label(kCaption, "").Width(payWidth);
 }
 
 /// A row of a list of money owed: its day, its due day and how far off that is, the amount and the pay button.
@@ -36,9 +40,9 @@ Row& BuildOwedRow(SceneObject& root, bool withFee) {
   row.AlignSelf(Align::Stretch);
   auto& item = row.Add<Row>();
   item.m_BillDateText = row.Label(kStrong).Width(kDateWidth);
-  const auto due = row.Column(0).Width(kDueWidth);
+  const auto due = row.Column(0).Width(withFee ? kDueWidth : kBillDueWidth);
   item.m_DueDateText = due.Label(kBody);
-  item.m_DaysLeftToDueDateText = due.Label(kCaption);
+  item.m_DaysLeftToDueDateText = due.Label(kCaption).Fitted(12);
   if constexpr (requires { item.m_LatePaymentFeeText; }) {
     if (withFee) {
       const auto fee = row.Column(0).Width(12 * kGap);
@@ -47,8 +51,10 @@ Row& BuildOwedRow(SceneObject& root, bool withFee) {
     }
   }
   item.m_BillAmountText = row.Label(kStrong.In(kBrand)).Grow().Aligned(Align::End).Fitted();
-  item.m_PayButton =
-      row.Button("Pay", {}, kCallToAction).Named("Pay").Width(kPayWidth).OnClick(item, [&item] { item.Pay(); });
+  item.m_PayButton = row.Button("Pay", {}, kCallToAction)
+                         .Named("Pay")
+                         .Width(withFee ? kPayWidth : kBillPayWidth)
+                         .OnClick(item, [&item] { item.Pay(); });
   item.m_DefaultDueDateColor = kMutedInk;
   item.m_CloseDueDateColor = kAccent;
   return item;
@@ -70,14 +76,15 @@ struct ListParts {
 };
 
 ListParts BuildList(const ui::Node& parent, std::string_view icon, std::string title, std::string note,
-                    std::string emptyText) {
+                    std::string emptyText, bool withFee) {
   const auto card = parent.Card().Grow().AlignSelf(Align::Stretch).AsColumn(kGap);
   const auto head = card.Row(kPad);
   head.Medallion(icon, 5 * kGap, kWhite, kBrand);
   const auto words = head.Column(0).Grow();
   words.Label(kHeading, std::move(title));
   words.Label(kCaption, std::move(note)).Fitted();
-  BuildColumnHeads(card, {{"DAY", kDateWidth}, {"DUE", kDueWidth}, {"AMOUNT", 0}});
+  BuildColumnHeads(card, {{"DAY", kDateWidth}, {"DUE", withFee ? kDueWidth : kBillDueWidth}, {"AMOUNT", 0}},
+                   withFee ? kPayWidth : kBillPayWidth);
   const auto scroll = card.Scroll();
   scroll.view.AlignSelf(Align::Stretch).Grow();
   scroll.content.AlignSelf(Align::Stretch);
@@ -169,8 +176,9 @@ void BuildBillsApp(DesktopParts& desktop) {
                  "taken from the till automatically.");
   const auto lists = body.Row(kPad).Grow().AlignSelf(Align::Stretch).Aligned(Align::Start, Align::Start);
   const ListParts bills = BuildList(lists, "bolt", "Electricity", "Lights, fridges and freezers while you are open",
-                                    "No electricity bills to pay");
-  const ListParts rents = BuildList(lists, "home_work", "Rent", "Grows with each section you buy", "No rent to pay");
+                                    "No electricity bills to pay", false);
+  const ListParts rents =
+      BuildList(lists, "home_work", "Rent", "Grows with each section you buy", "No rent to pay", false);
   tab.m_BillItemTemplate = BillRow();
   tab.m_BillsContent = bills.content;
   tab.m_NoBills = bills.empty;
@@ -215,7 +223,7 @@ void BuildBankApp(DesktopParts& desktop) {
   paymentsTab.m_LatePaymentFeeText = total("warning", "LATE FEES", kStrong.In(kBad));
   paymentsTab.m_TotalDebtText = total("request_quote", "TOTAL DEBT", kAmount);
   const ListParts list = BuildList(payments, "event", "Repayments", "A late payment costs a fee for each day past due",
-                                   "No repayments to make");
+                                   "No repayments to make", true);
   paymentsTab.m_RepaymentsContent = list.content;
   paymentsTab.m_NoRepayments = list.empty;
   paymentsTab.m_RepaymentItemTemplate = RepaymentRow();
