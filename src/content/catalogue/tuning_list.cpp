@@ -3,6 +3,7 @@
 #include "content/catalogue/tuning.h"
 #include "content/screens/computer/market_tuning.h"
 #include "content/screens/management/growth/growth_tuning.h"
+#include "content/screens/management/finance/finance_tuning.h"
 #include "content/screens/menus/menu_tuning.h"
 #include "content/templates/player_tuning.h"
 
@@ -13,6 +14,7 @@ void ReadAllTuning() {
   Tuning<DayTuning>();
   Tuning<ExpensesTuning>();
   Tuning<GrowthTuning>();
+  Tuning<FinanceTuning>();
   Tuning<LevelTuning>();
   Tuning<LightingTuning>();
   Tuning<MarketTuning>();

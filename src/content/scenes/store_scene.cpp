@@ -19,6 +19,7 @@ StoreStep BuildStoreDisplays;
 StoreStep BuildStoreComputer;
 StoreStep BuildStoreGrowth;
 StoreStep BuildStoreCustomers;
+StoreStep BuildStoreFinance;
 StoreStep BuildStoreDayFinished;
 StoreStep BuildStoreFurniture;
 StoreStep BuildStoreServices;
@@ -48,6 +49,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreGrowth,
     BuildStoreCheckout,
     BuildStoreCustomers,
+    BuildStoreFinance,
     BuildStoreDayFinished,
     BuildStoreServices,
     BuildStoreStreet,

@@ -8,6 +8,8 @@
 
 namespace aisle {
 
+class AutoPaymentManager;
+class MissionSystem;
 class WarningSystem;
 
 /// What the steps of the store scene hand on to later ones. Nothing wakes before the last step has run, so until
@@ -19,6 +21,8 @@ struct StoreParts {
   PlayerParts player;
   HudParts hud;
   DesktopParts computer;  ///< For the apps of later steps.
+  Ref<AutoPaymentManager> autoPayment;  ///< Its `m_WagesDue` is for the staff roster to set.
+  Ref<MissionSystem> missions;          ///< Its `OnSectionPurchased` is for the section shop to call.
 };
 
 }  // namespace aisle

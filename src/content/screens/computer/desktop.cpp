@@ -11,10 +11,13 @@ using namespace theme;
 
 constexpr Vec2 kDesktopSize{1280, 720};
 constexpr float kTaskbarHeight = 7 * kGap;
-constexpr float kTileSize = 9 * kGap;
-/// Windows keep the HUD's corner free on the right, where Exit shows.
-/// Windows keep clear of the HUD: Exit and Cancel on the right, which lie over the desktop.
-constexpr Insets kWindowInsets{18 * kGap, kPad, 14 * kGap, 13 * kGap};
+constexpr float kTileSize = 7 * kGap;
+constexpr float kTileWidth = kTileSize + 6 * kGap;
+/// The apps stand in two columns down the left, so that a desktop of ten still clears the taskbar.
+constexpr int kIconColumns = 2;
+/// Windows leave the icons free on the left, and keep clear of the HUD on the right: Exit and Cancel lie over the
+/// desktop there.
+constexpr Insets kWindowInsets{kIconColumns * kTileWidth + kGap + 2 * kWidePad, kPad, 14 * kGap, 13 * kGap};
 constexpr float kActionButtonsWidth = 40 * kGap;
 constexpr Color kWallpaperTop = Color::Hex(0x2F8A63);
 constexpr Color kWallpaperBottom = Color::Hex(0x0F3B2B);
@@ -76,8 +79,10 @@ DesktopParts BuildDesktop(SceneObject& computer, const Pose& screen, float metre
 
   BuildWallpaper(canvas);
   BuildWelcomeNote(canvas);
-  desktop.icons = canvas.Column(kPad).Named("Icons").Pin(anchor::kTopLeft, {kWidePad, -kWidePad}).Object();
-  ui::On(*desktop.icons).Aligned(Align::Centre, Align::Start);
+  const auto icons = canvas.Group("Icons").AsGrid(kTileWidth, kGap).Pin(anchor::kTopLeft, {kWidePad, -kWidePad});
+  icons.Object().Get<Layout>()->SetColumns(kIconColumns);
+  icons.Width(kIconColumns * kTileWidth + kGap);
+  desktop.icons = icons.Object();
   desktop.windows = canvas.Group("Windows").Stretch(kWindowInsets).Object();
   BuildTaskbar(canvas);
   return desktop;
@@ -88,7 +93,7 @@ ui::Widget AddApp(DesktopParts& desktop, const AppLook& app) {
   const std::string name = app.name;
 
   const auto tile = ui::Node(*desktop.icons).BlankButton(kBare).Named(name + " icon").AsColumn(kGap).Centred();
-  tile.Width(kTileSize + 6 * kGap).Padding(kGap);
+  tile.Width(kTileWidth).Padding(kGap);
   const auto picture = tile.Swatch(app.color, kRadius + 4).Size(kTileSize, kTileSize);
   picture->SetShadow(kCardShadow).SetGradient(app.color.Shaded(0.85f));
   picture.Icon(app.icon, 5 * kGap, kWhite);

@@ -12,6 +12,7 @@
 #include "goods/furniture/furniture_placing_mode.h"
 #include "goods/racks/rack.h"
 #include "goods/racks/rack_slot.h"
+#include "management/finance/expenses_manager.h"
 #include "platform/physics.h"
 #include "platform/rendering.h"
 #include "platform/ui.h"
@@ -151,6 +152,10 @@ void BuildDisplay(SceneObject& root, int furnitureID, DisplayType type, art::Fix
   }
   MakeMovable(display, MovableOf(fixture, renderers));
   LeaveOutOfTheAimWhileMoved(display);
+  // Fridges and freezers run up the electricity bill while they stand in the store.
+  if (model == art::FixtureModel::SmallFridge) root.Add<ElectricalDevice>().m_ExpenseType = ExpenseType::SMALL_FRIDGE;
+  if (model == art::FixtureModel::LargeFridge) root.Add<ElectricalDevice>().m_ExpenseType = ExpenseType::LARGE_FRIDGE;
+  if (model == art::FixtureModel::ChestFreezer) root.Add<ElectricalDevice>().m_ExpenseType = ExpenseType::FREEZER;
 }
 
 void BuildRack(SceneObject& root, int furnitureID, art::FixtureModel model) {
