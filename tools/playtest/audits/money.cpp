@@ -1,0 +1,85 @@
+#include <cmath>
+#include <optional>
+
+#include "core/menus/main_menu_manager.h"
+#include "core/money/money_manager.h"
+#include "core/save/records.h"
+#include "core/save/save_manager.h"
+#include "playtest/driver/audit.h"
+#include "playtest/driver/registry.h"
+
+namespace aisle::playtest {
+namespace {
+
+/// What the main menu's rewarded advertisement pays, without a booking.
+constexpr double kFreeCash = 1000;
+/// Single-precision sums of a day's bookings stay well inside a cent.
+constexpr double kTolerance = 0.01;
+
+/// The balance is the starting money plus every booking and reward since, and a game that is continued finds the
+/// balance of its last save.
+class MoneyAudit : public Audit {
+ public:
+  float Interval() const override { return 0; }
+
+  void OnSceneLoaded() override {
+    m_InMainMenu = Scenes::FindFirst<MainMenuManager>() != nullptr;
+    if (auto* money = MoneyManager::Find(); money && money != m_Bank.Get()) {
+      m_Bank = money;
+      money->onMoneyTransition.Add(this, [this](float amount, MoneyManager::TransitionType) {
+        if (m_Expected) *m_Expected += amount;
+      });
+    }
+    auto* saves = SaveManager::Find();
+    if (!saves || saves == m_Saves.Get()) return;
+    m_Saves = saves;
+    saves->onAfterSave.Add(this, [this] {
+      if (const auto balance = Balance()) m_AtLastSave = *balance;
+    });
+    Rebase();
+  }
+
+  void Check() override {
+    const auto balance = Balance();
+    if (!balance || !m_Expected) return;
+    const double gap = *balance - *m_Expected;
+    if (m_InMainMenu && std::abs(gap - kFreeCash) < kTolerance) {
+      *m_Expected += kFreeCash;
+      return;
+    }
+    Require(std::abs(gap) < kTolerance, "the balance is ", *balance, ", and its bookings and rewards come to ",
+            *m_Expected);
+  }
+
+ private:
+  static std::optional<double> Balance() {
+    const auto* saves = SaveManager::Find();
+    if (!saves || !saves->Progression) return std::nullopt;
+    return saves->Progression->Money;
+  }
+
+  /// A scene with its own save records has woken: they hold a new game, the last save, or the game as it was.
+  void Rebase() {
+    const auto balance = Balance();
+    if (!balance) return;
+    const bool fresh = std::abs(*balance - ProgressionContainer{}.Money) < kTolerance &&
+                       SaveManager::Find()->Progression->CurrentDay == 1;
+    const bool asItWas = m_Expected && std::abs(*balance - *m_Expected) < kTolerance;
+    const bool asSaved = m_AtLastSave && std::abs(*balance - *m_AtLastSave) < kTolerance;
+    Require(!m_Expected || fresh || asItWas || asSaved, "the game came back with a balance of ", *balance,
+            ", which is neither the starting money, ", *m_Expected, " as it was, nor ", m_AtLastSave.value_or(0),
+            " as last saved");
+    m_Expected = *balance;
+  }
+
+  Ref<MoneyManager> m_Bank;
+  Ref<SaveManager> m_Saves;
+  std::optional<double> m_Expected;
+  std::optional<double> m_AtLastSave;
+  bool m_InMainMenu = false;
+};
+
+const Register<AuditKind> kAudit({.name = "money", .make = MakeAudit<MoneyAudit>});
+
+}  // namespace
+}  // namespace aisle::playtest
