@@ -574,7 +574,8 @@ void PlayStocking(Driver& play) {
 const Register<Scenario> kStocking({.name = "stocking",
                                     .summary = "the whole loop by touch: order, unpack, shelve, price, rearrange, "
                                                "save mid-move and restart",
-                                    .play = PlayStocking});
+                                    .play = PlayStocking,
+                                    .inGallery = true});
 
 }  // namespace
 }  // namespace aisle::playtest
