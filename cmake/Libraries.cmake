@@ -2,7 +2,7 @@
 # every target can use the same precompiled header.
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(BACKEND REQUIRED sdl2 glesv2 bullet openal freetype2 stb)
+pkg_check_modules(BACKEND REQUIRED sdl2 glesv2 bullet openal freetype2 stb libcurl)
 
 add_library(backend_libraries INTERFACE)
 target_include_directories(backend_libraries SYSTEM INTERFACE ${BACKEND_INCLUDE_DIRS})

@@ -4,8 +4,10 @@
 
 #include "app/frame_pacer.h"
 #include "backend/bullet/bullet_physics.h"
+#include "backend/device/linux_device.h"
 #include "backend/freetype/freetype_fonts.h"
 #include "backend/gles/gles_renderer.h"
+#include "backend/house_ads/house_ads.h"
 #include "backend/json/json_files.h"
 #include "backend/openal/openal_audio.h"
 #include "backend/recast/recast_navigation.h"
@@ -16,6 +18,7 @@
 #include "content/scenes/scenes.h"
 #include "core/save/save_bridge.h"
 #include "platform/rendering/graphics.h"
+#include "platform/data_files.h"
 #include "platform/scene.h"
 
 namespace aisle {
@@ -38,6 +41,29 @@ void Game::InstallBackends() {
   InstallJsonStores({.waitForDisk = m_Options.waitForDisk});
   InstallJsonDataFiles(ProgramFolder() / "data");
   if (m_Options.sound) InstallOpenAlAudio();
+  InstallLinuxDevice();
+  InstallHouseAds();
+  InstallOnlineServices(ReadOnlineAddresses());
+}
+
+OnlineAddresses Game::ReadOnlineAddresses() {
+  OnlineAddresses addresses;
+  const ParsedFile file = App().Find<DataFiles>()->Read("services.json");
+  if (!file.fault.empty()) {
+    Log::Error(file.fault);
+    return addresses;
+  }
+  const auto text = [&](std::string_view name) {
+    const Value* value = file.root.Find(name);
+    const auto* found = value ? value->As<std::string>() : nullptr;
+    return found ? *found : std::string();
+  };
+  addresses.remoteConfig = text("RemoteConfigAddress");
+  addresses.pushMessages = text("PushMessagesAddress");
+  if (const Value* minutes = file.root.Find("MessagePollMinutes"); minutes && minutes->AsFloat()) {
+    addresses.messagePollSeconds = std::max(1.f, *minutes->AsFloat()) * 60;
+  }
+  return addresses;
 }
 
 void Game::RegisterContent() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/curl/online_services.h"
 #include "platform/application.h"
 #include "platform/rendering/texture.h"
 
@@ -47,6 +48,7 @@ class Game {
 
  private:
   void InstallBackends();
+  static OnlineAddresses ReadOnlineAddresses();
   void RegisterContent();
 
   GameOptions m_Options;

@@ -1,6 +1,7 @@
 #include "content/catalogue/game_data.h"
 
 #include "content/catalogue/business.h"
+#include "content/catalogue/checkouts.h"
 #include "content/catalogue/decor.h"
 #include "content/catalogue/decorative_pieces.h"
 #include "content/catalogue/texts.h"
@@ -31,6 +32,7 @@ const GameData& GameData::Get() {
   ReadDecorativePieces(data);
 
   ReadAllTuning();
+  ReadCheckouts(data);
   return data;
 }
 

@@ -86,6 +86,8 @@ void CustomerLevelTuning::Read(const DataNode& file) {
   strategies = ReadByLevel(file["Strategies"], "LevelRange", &CustomerStrategySO::LevelRange, ReadStrategy);
   spawnSettings = ReadByLevel(file["SpawnSettings"], "PlayerLevelRange", &CustomerSpawnSettingSO::PlayerLevelRange,
                               ReadSpawnSetting);
+  latestSpawnHour = file["LatestSpawnHour"].Int(0, kLastMorningHour);
+  latestSpawnHourAM = file["LatestSpawnHourAM"].Bool();
 }
 
 }  // namespace aisle

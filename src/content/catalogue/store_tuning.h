@@ -46,6 +46,8 @@ struct CustomerLevelTuning {
 
   std::vector<CustomerStrategySO> strategies;
   std::vector<CustomerSpawnSettingSO> spawnSettings;
+  int latestSpawnHour = 0;  ///< On the 12-hour clock; noon counts as 0.
+  bool latestSpawnHourAM = false;
 
   void Read(const DataNode& file);
 };

@@ -3,6 +3,7 @@
 #include "content/art/kit/painter.h"
 #include "content/scenes/managers.h"
 #include "content/scenes/music_player.h"
+#include "content/scenes/services_step.h"
 #include "content/scenes/world.h"
 #include "content/screens/menus/menu_tuning.h"
 #include "content/screens/menus/menus.h"
@@ -82,9 +83,9 @@ void BuildMenu(SceneObject& root) {
 
 }  // namespace
 
-std::vector<Builder> BootScene() { return {BuildBoot}; }
+std::vector<Builder> BootScene() { return {BuildBoot, BuildBootServices}; }
 
-std::vector<Builder> MenuScene() { return {BuildMenuBackdrop, BuildMenu}; }
+std::vector<Builder> MenuScene() { return {BuildMenuBackdrop, BuildMenu, BuildMenuServices}; }
 
 std::vector<Builder> LoadingScene() { return {BuildLoading}; }
 

@@ -17,8 +17,12 @@ StoreStep BuildStoreScreens;
 StoreStep BuildStorePricing;
 StoreStep BuildStoreDisplays;
 StoreStep BuildStoreComputer;
+StoreStep BuildStoreCustomers;
 StoreStep BuildStoreDayFinished;
 StoreStep BuildStoreFurniture;
+StoreStep BuildStoreServices;
+StoreStep BuildStoreCheckout;
+StoreStep BuildStoreStreet;
 
 namespace {
 
@@ -40,7 +44,11 @@ constexpr StoreStep* kSteps[] = {
     BuildStorePricing,
     BuildStoreDisplays,
     BuildStoreComputer,
+    BuildStoreCheckout,
+    BuildStoreCustomers,
     BuildStoreDayFinished,
+    BuildStoreServices,
+    BuildStoreStreet,
 };
 // clang-format on
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/ads/ad_requests.h"
+#include "customers/checkout/card/pos_terminal.h"
+#include "customers/checkout/cash/money.h"
 #include "customers/checkout/checkout.h"
 #include "goods/furniture/moving_interaction.h"
 
@@ -30,7 +32,10 @@ class CheckoutInteraction : public MovingInteraction, public AdBreak {
   bool PlacingMode() const { return m_PlacingMode; }
   void SetPlacingMode(bool placing);
 
+  MoneyPack* CurrentMoney() const { return m_CurrentMoney; }
   void SetCurrentMoney(MoneyPack* money) { m_CurrentMoney = money; }
+  /// The reader on which the card was laid.
+  void SetCurrentPosTerminal(PosTerminal* reader) { m_CurrentPosTerminal = reader; }
   /// Only if the current money is what the served customer holds out.
   void InteractWithCustomerPayment();
   /// Lays one piece of the current money's value, or takes one back.
@@ -52,6 +57,11 @@ class CheckoutInteraction : public MovingInteraction, public AdBreak {
  private:
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  /// The buttons that the counter's state offers.
+  void ShowStateHints();
 
   void OnUse(bool down);
   void OnTake(bool down);
@@ -68,6 +78,7 @@ class CheckoutInteraction : public MovingInteraction, public AdBreak {
   Ref<Checkout> m_Checkout;
   Checkout::State m_State = Checkout::State::IDLE;  ///< As last seen.
   Ref<MoneyPack> m_CurrentMoney;
+  Ref<PosTerminal> m_CurrentPosTerminal;
   bool m_PlacingMode = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/enums.h"
 #include "core/save/element_records.h"
+#include "customers/checkout/checkout_customer.h"
 #include "platform/scene.h"
 
 namespace aisle {
@@ -14,7 +15,7 @@ class NavAgent;
 class Product;
 
 /// One shopper's visit: to the door, along the shelves, through a queue and out again.
-class Customer : public Component {
+class Customer : public CheckoutCustomer {
  public:
   static constexpr float kCardPaymentChance = 0.5f;
 
@@ -28,18 +29,21 @@ class Customer : public Component {
   int m_StorePointPenalty = 1;
 
   ItemQuantity& ShoppingList() { return m_ShoppingList; }
-  ItemQuantity& ShoppingCart() { return m_ShoppingCart; }
+  ItemQuantity& ShoppingCart() override { return m_ShoppingCart; }
   /// It has taken something.
   bool IsShopping() const { return !m_ShoppingCart.Products.empty(); }
   void SetIsShopping(bool shopping);
   bool PurchasedProductOnce(int productID) const { return m_ShoppingCart.ProductPrice.contains(productID); }
-  void SetIsSatisfied(bool satisfied) { m_IsSatisfiedCustomer = satisfied; }
+  void SetIsSatisfied(bool satisfied) override { m_IsSatisfiedCustomer = satisfied; }
+  bool IsSatisfied() const { return m_IsSatisfiedCustomer; }
+  bool StartedShopping() const { return m_StartedShopping; }
+  bool InCheckout() const { return m_InCheckout; }
   bool IsPlayingAnimation() const { return m_IsPlayingAnimation; }
   void SetIsPlayingAnimation(bool playing) { m_IsPlayingAnimation = playing; }
   bool PaymentViaCreditCard() const { return m_PaymentViaCreditCard; }
   bool HandingPayment() const { return m_HandingPayment; }
   /// The banknotes or the card that it holds out, or null.
-  SceneObject* OfferedPayment() const;
+  SceneObject* OfferedPayment() const override;
   /// The counter in whose queue it stands, or null.
   Checkout* CurrentCheckout() const { return m_Checkout; }
 
@@ -57,21 +61,23 @@ class Customer : public Component {
   // At the counter.
 
   void GoToCheckout();
-  void MoveCheckoutPosition(Checkout& checkout, const TransformData& queuePosition, bool firstCustomer);
-  void DoPayment(bool viaCreditCard);
-  void HandMoney(bool hand);
+  void MoveCheckoutPosition(Checkout& checkout, const TransformData& queuePosition, bool firstCustomer) override;
+  void DoPayment(bool viaCreditCard) override;
+  void HandMoney(bool hand) override;
   /// Gives the card. Once withdrawn it is the caller's, to lay down or to return to its pool.
-  SceneObject* HandCard(bool hand);
+  SceneObject* HandCard(bool hand) override;
   /// Ends the handing pose, and returns the banknotes or the card in the hand, if any, to their pool.
-  void WithdrawPayment();
-  void FinishShopping(bool shortchange);
+  void WithdrawPayment() override;
+  void FinishShopping(bool shortchange) override;
   void OnCheckoutMoved(Checkout& checkout);
   void OnCheckoutBoxed(Checkout& checkout) { OnCheckoutMoved(checkout); }
 
  private:
   void OnEnable() override;
   void OnDespawn() override;
+  void OnPlayerInteractionDisabled() { m_DisplayMoved.Cancel(); }
 
+  bool GoneHome() const;
   /// Ends whatever it was doing, and does this.
   void Begin(Routine errand);
   Routine MoveTo(Vec3 target);
@@ -85,6 +91,7 @@ class Customer : public Component {
   std::optional<CustomerSpeechType> JudgePrice(int productID);
   Routine Refuse(CustomerSpeechType objection, int productID);
   Routine PickSeries(Ref<DisplaySlot> slot, int productID);
+  void TakeStorePoints();
   void LeaveEmptyHanded();
   void CheckForProductsMissing(bool shortchange);
   void Disappoint();
@@ -96,6 +103,7 @@ class Customer : public Component {
   void InteractWithCheckout();
   void SetHandingPayment(bool handing);
   void ListenToCheckout();
+  /// Stops listening to its counter's announcements.
   void LeaveCheckout();
 
   ItemQuantity m_ShoppingList;
@@ -107,6 +115,7 @@ class Customer : public Component {
   Ref<SceneObject> m_PaymentCard;
   Subscription m_CheckoutMoved;
   Subscription m_CheckoutBoxed;
+  Subscription m_DisplayMoved;
   bool m_IsPickingUp = false;
   bool m_IsPlayingAnimation = false;
   bool m_IsSatisfiedCustomer = true;

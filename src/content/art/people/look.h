@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "core/people/character_customize.h"
 #include "platform/rendering/texture.h"
 
 namespace aisle::art {
 
-enum class Model { Basic, Woman, SuitedMan, BigGuy, Giant, UrbanGuy };
+/// The six models of person, whose customizers read the choices of a look.
+using Model = CharacterCustomizer::Model;
 
 /// Who a figure is to the eye.
 struct Look {

@@ -19,6 +19,7 @@ class PosTerminal : public Component, public PointerHandler {
   Ref<Checkout> m_Checkout;
   Ref<SceneObject> m_PosCam;
   Ref<Text> m_InputText;
+  Ref<Text> m_DueText;  ///< What the sale comes to, shown while the reader is open. May be left out.
   int m_MaxCharLimit = 7;
   int m_MaxFloatingPointCharLimit = 2;
   Ref<SceneObject> m_CreditCardPlacedPosition;
@@ -36,6 +37,10 @@ class PosTerminal : public Component, public PointerHandler {
   void Approve();
 
   float Total() const { return m_Total; }
+  /// What the reader's display shows.
+  std::string Display() const;
+  bool Open() const { return m_Open; }
+  SceneObject* CurrentCard() const { return m_CurrentCard; }
 
   void OnPointerDown(const PointerEvent&) override;
 
@@ -45,10 +50,13 @@ class PosTerminal : public Component, public PointerHandler {
   Routine CheckKeyStroke();
   void EnableButtons(bool enable);
   bool HasRoomFor(char character) const;
+  void SetDisplay(std::string text);
 
   float m_Total = 0;
   bool m_DeleteOnEdit = true;  ///< The display shows the reset text, which the next key replaces.
   Ref<SceneObject> m_CurrentCard;
+  std::string m_Display;  ///< For a reader without a display.
+  bool m_Open = false;    ///< The keyboard routine keeps running.
 };
 
 /// What a key of the keypad binds to.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/math.h"
 #include "platform/scene/component.h"
 
 namespace aisle {

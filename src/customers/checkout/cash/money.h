@@ -18,10 +18,13 @@ class MoneyPack : public Component, public PointerHandler {
   float Value() const { return m_Value; }
   void SetValue(float value) { m_Value = value; }
 
+  /// One tap acts once: only the press is handled, never the click that follows it.
   void OnPointerDown(const PointerEvent&) override;
 
  private:
   void Awake() override;
+
+  Ref<Highlightable> m_Highlightable;
 };
 
 /// One note or coin on the change stacks. A tap puts it back.
@@ -30,6 +33,7 @@ class Money : public Component, public PointerHandler {
   float m_Value = 0;
 
   float Value() const { return m_Value; }
+  void SetValue(float value) { m_Value = value; }
 
   void OnPointerDown(const PointerEvent&) override;
 };

@@ -1,0 +1,72 @@
+#include "backend/device/linux_device.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/services/device.h"
+
+namespace aisle {
+namespace {
+
+constexpr int64_t kMiB = 1 << 20;
+/// The app's own budget, three times what the full store takes, and never more than half of the machine.
+constexpr int64_t kHeapBudget = 1024 * kMiB;
+/// A current system: the memory advisor watches it.
+constexpr int kSystemLevel = 33;
+
+/// A field of /proc/meminfo, in bytes; 0 when missing.
+int64_t MemInfo(std::string_view field) {
+  std::ifstream in("/proc/meminfo");
+  std::string name;
+  int64_t kibibytes = 0;
+  std::string unit;
+  while (in >> name >> kibibytes) {
+    std::getline(in, unit);
+    if (name.size() == field.size() + 1 && name.starts_with(field)) return kibibytes * 1024;
+  }
+  return 0;
+}
+
+int64_t ResidentBytes() {
+  std::ifstream in("/proc/self/statm");
+  int64_t size = 0;
+  int64_t resident = 0;
+  in >> size >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+class LinuxDevice final : public Device {
+ public:
+  int SystemLevel() const override { return kSystemLevel; }
+
+  MemoryFigures Memory() const override {
+    MemoryFigures figures;
+    figures.totalMem = MemInfo("MemTotal");
+    figures.availMem = MemInfo("MemAvailable");
+    figures.maxHeap = figures.totalMem > 0 ? std::min(kHeapBudget, figures.totalMem / 2) : kHeapBudget;
+    // What the app holds counts as taken heap, none of it free: the advisor then measures its share of the budget.
+    figures.totalHeap = ResidentBytes();
+    figures.freeHeap = 0;
+    return figures;
+  }
+
+  Reachability NetworkReachability() const override {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/sys/class/net", error)) {
+      if (entry.path().filename() == "lo") continue;
+      std::ifstream state(entry.path() / "operstate");
+      std::string word;
+      state >> word;
+      if (word == "up") return Reachability::ViaLocalAreaNetwork;
+    }
+    return Reachability::NotReachable;
+  }
+};
+
+}  // namespace
+
+void InstallLinuxDevice() { App().Provide<Device>(std::make_unique<LinuxDevice>()); }
+
+}  // namespace aisle

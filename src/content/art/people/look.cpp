@@ -1,0 +1,67 @@
+#include "content/art/people/look.h"
+
+#include <array>
+
+#include "platform/random.h"
+
+namespace aisle::art {
+namespace {
+
+/// The number of values of each of a customizer's enumerations, in its parameters' order.
+std::vector<int> ChoiceSizes(Model model) {
+  switch (model) {
+    case Model::Basic:
+      return {5, 6, 4, 4, 5, 5, 7};
+    case Model::Woman:
+      return {5, 6, 2, 2, 5, 5, 6, 6, 6, 6, 6, 6};
+    case Model::SuitedMan:
+      return {5, 5, 6, 3, 9, 5, 3, 2, 3, 2, 2, 10, 8, 10, 10, 10, 4, 6};
+    case Model::BigGuy:
+      return {2, 3, 2};
+    case Model::Giant:
+      return {2, 4, 5, 5, 2, 1, 4, 2};
+    case Model::UrbanGuy:
+      return {5, 5, 7, 7, 6, 2};
+  }
+  return {};
+}
+
+Look Draw(Model model, uint64_t seed) {
+  RandomSource random(seed * 7919 + 17);
+  Look look{model};
+  for (int size : ChoiceSizes(model)) look.choices.push_back(random.Range(0, size));
+  return look;
+}
+
+/// Next to each other, no two are of one model.
+constexpr std::array kCrowdModels{Model::Woman, Model::Basic,     Model::SuitedMan, Model::UrbanGuy,
+                                  Model::Woman, Model::BigGuy,    Model::Basic,     Model::UrbanGuy,
+                                  Model::Woman, Model::SuitedMan, Model::Basic,     Model::Giant};
+
+int Wrap(int index, int count) { return ((index % count) + count) % count; }
+
+}  // namespace
+
+Look CrowdLook(int index) {
+  const int i = Wrap(index, kCrowdLooks);
+  return Draw(kCrowdModels[static_cast<size_t>(i) % kCrowdModels.size()], static_cast<uint64_t>(i) + 1);
+}
+
+Look CashierLook(int index) {
+  constexpr std::array kModels{Model::Woman, Model::Basic, Model::UrbanGuy, Model::Woman};
+  const int i = Wrap(index, kCashierLooks);
+  Look look = Draw(kModels[static_cast<size_t>(i)], static_cast<uint64_t>(i) + 101);
+  look.uniform = true;
+  return look;
+}
+
+Look RestockerLook(int index) {
+  constexpr std::array kModels{Model::UrbanGuy, Model::BigGuy, Model::Basic};
+  const int i = Wrap(index, kRestockerLooks);
+  Look look = Draw(kModels[static_cast<size_t>(i)], static_cast<uint64_t>(i) + 201);
+  look.uniform = true;
+  if (look.model == Model::UrbanGuy) look.choices[3] = 0;  // No hoodie over the apron.
+  return look;
+}
+
+}  // namespace aisle::art

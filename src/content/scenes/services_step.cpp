@@ -1,0 +1,19 @@
+#include "content/scenes/services_step.h"
+
+#include "content/scenes/store/store_parts.h"
+#include "content/screens/ads/ad_panels.h"
+#include "core/menus/escape_menu_manager.h"
+#include "platform/ui/canvas.h"
+
+namespace aisle {
+
+void BuildBootServices(SceneObject& root) { BuildAppServices(root); }
+
+void BuildMenuServices(SceneObject& root) { BuildMenuAds(root.AddChild("Menu ads")); }
+
+void BuildStoreServices(SceneObject& root, StoreParts& parts) {
+  auto* pause = root.ComponentBelow<EscapeMenuManager>(Include::Inactive);
+  BuildStoreAds(parts.hud.status->Object(), pause && pause->m_Menu ? pause->m_Menu.Get() : nullptr);
+}
+
+}  // namespace aisle

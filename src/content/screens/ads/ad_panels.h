@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/scene.h"
+
+namespace aisle {
+
+class Button;
+
+/// The services of the run, kept across scenes: remote configuration, ads and their consent form, push messages, the
+/// launch count, the app-open panel and the low-memory dialog. Build it in the first scene.
+void BuildAppServices(SceneObject& root);
+
+/// The menu's adaptive banner, and the rate-us panel that shows the second time the menu opens.
+void BuildMenuAds(SceneObject& menuScreen);
+
+/// The HUD's small banner and the timed reward button. The pause menu, if given, shows the rectangle banner.
+void BuildStoreAds(SceneObject& hudScreen, SceneObject* pauseMenu);
+
+}  // namespace aisle

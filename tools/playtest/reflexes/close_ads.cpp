@@ -1,0 +1,30 @@
+#include "content/screens/ads/house_ads.h"
+#include "playtest/driver/driver.h"
+#include "services/extras/app_extras.h"
+
+namespace aisle::playtest {
+namespace {
+
+/// A player closes an ad at once, answers the consent form with the first button that comes to hand, and does not
+/// stop to rate the game.
+void CloseAds(Driver& play) {
+  if (auto* rate = Scenes::FindFirst<RateUs>(); rate && rate->ratePanel && rate->ratePanel->IsActive()) {
+    play.Note("decline to rate the game");
+    play.Tap(rate->declineButton);
+  }
+  auto* stage = Scenes::FindFirst<HouseAdStage>();
+  if (!stage) return;
+  if (stage->consent && stage->consent->IsActive()) {
+    play.Note("answer the consent form");
+    play.TapText("Personalised ads", stage->consent.Get());
+  }
+  if (stage->FullScreenOpen() && stage->closeButton && CanTap(stage->closeButton)) {
+    play.Note("close the ad");
+    play.Tap(stage->closeButton);
+  }
+}
+
+const Register<Reflex> kCloseAds({.name = "close ads", .react = CloseAds});
+
+}  // namespace
+}  // namespace aisle::playtest

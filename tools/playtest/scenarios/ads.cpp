@@ -1,0 +1,208 @@
+#include "content/screens/ads/house_ads.h"
+#include "core/save/save_manager.h"
+#include "goods/computer/computer.h"
+#include "playtest/shopper/shopper.h"
+#include "services/ads/ads_manager.h"
+#include "services/extras/app_extras.h"
+#include "services/quality/memory_advisor.h"
+
+namespace aisle::playtest {
+namespace {
+
+constexpr float kAdLoadSeconds = 3;
+constexpr float kRewardSeconds = 5.5f;
+
+HouseAdStage& Stage(Driver& play) { return play.Find<HouseAdStage>(); }
+float Balance() { return SaveManager::Find()->Progression->Money; }
+
+void AwaitAd(Driver& play, std::string_view what) {
+  play.WaitUntil(what, [&] { return Stage(play).FullScreenOpen(); }, kAdLoadSeconds);
+}
+
+void CloseAd(Driver& play) {
+  play.Tap(Stage(play).closeButton);
+  play.WaitUntil("the ad is closed", [&] { return !Stage(play).FullScreenOpen(); }, 1);
+}
+
+/// The loading scene asks for an interstitial on the way: close it if it came.
+void CloseAnyAd(Driver& play) {
+  play.WaitAtMost(1, [&] { return Stage(play).FullScreenOpen(); });
+  if (Stage(play).FullScreenOpen()) CloseAd(play);
+}
+
+/// Loaded again after the last one closed.
+void AwaitLoaded(Driver& play, std::shared_ptr<FullScreenAd> AdsManager::*slot) {
+  play.WaitUntil("the next ad has loaded", [&] {
+    const auto& ad = AdsManager::Instance().*slot;
+    return ad && ad->CanShow();
+  }, kAdLoadSeconds);
+}
+
+void AnswerConsent(Driver& play) {
+  play.Say("the consent form asks once, and remembers");
+  play.WaitUntil("the consent form shows", [&] { return Stage(play).consent->IsActive(); }, 5);
+  play.Photograph("ads-consent");
+  play.TapText("Personalised ads", Stage(play).consent.Get());
+}
+
+void FreeCash(Driver& play) {
+  play.Say("free cash on the menu: skipped, then watched to its end");
+  AwaitLoaded(play, &AdsManager::rewardedAd);
+  const float before = Balance();
+  play.TapText("Free cash");
+  AwaitAd(play, "the rewarded ad shows");
+  CloseAd(play);
+  play.ExpectNear(Balance(), before, 0, "the balance after a rewarded ad closed early");
+
+  AwaitLoaded(play, &AdsManager::rewardedAd);
+  play.TapText("Free cash");
+  AwaitAd(play, "the rewarded ad shows");
+  play.Wait(2);
+  play.Photograph("ads-rewarded");
+  play.Wait(kRewardSeconds - 2);
+  play.Expect(Stage(play).RewardEarned(), "the reward is earned after five seconds");
+  play.Photograph("ads-rewarded-earned");
+  CloseAd(play);
+  play.Expect(Balance() > before, "free cash adds to the balance");
+}
+
+void AppOpen(Driver& play) {
+  play.Say("the app-open ad waits three seconds after a full-screen ad, and then shows with its panel");
+  auto& ads = AdsManager::Instance();
+  AwaitLoaded(play, &AdsManager::interstitialAd);
+  ads.ShowInterstitial();
+  play.Photograph("ads-interstitial");
+  CloseAd(play);
+  play.SetFocus(false);
+  play.SetFocus(true);
+  play.Wait(1);
+  play.Expect(!Stage(play).FullScreenOpen(), "no app-open ad within three seconds of an interstitial");
+  play.Wait(3);
+  play.SetFocus(false);
+  play.SetFocus(true);
+  AwaitAd(play, "the app-open ad shows on the return");
+  play.Photograph("ads-app-open");
+  CloseAd(play);
+  const auto* holder = AppopenManager::Instance();
+  play.Expect(holder->PausePanel && holder->PausePanel->IsActive(), "the welcome-back panel covers the game");
+  play.Photograph("ads-app-open-panel");
+  play.WaitUntil("the welcome-back panel goes", [&] { return !holder->PausePanel->IsActive(); }, 4);
+}
+
+void RewardButton(Driver& play, Shopper& me) {
+  play.Say("the reward button comes after 100 s of play, and pays 200 for a watched ad");
+  auto& reward = play.Find<RewardedAdButton>();
+  SceneObject& button = reward.rewardAdButton->Object();
+  play.WaitUntil("the reward button shows", [&] { return button.IsActive(); }, reward.timeToShowAd + 5);
+  play.Photograph("ads-hud");
+  AwaitLoaded(play, &AdsManager::rewardedAd);
+  const float before = Balance();
+  play.Tap(button);
+  AwaitAd(play, "the rewarded ad shows");
+  CloseAd(play);
+  play.Expect(button.IsActive(), "the button stays after an ad closed early");
+  AwaitLoaded(play, &AdsManager::rewardedAd);
+  play.Tap(button);
+  AwaitAd(play, "the rewarded ad shows");
+  play.Wait(kRewardSeconds);
+  CloseAd(play);
+  play.ExpectNear(Balance(), before + RewardedAdButton::kReward, 0.001, "the balance after the reward");
+  play.Expect(!button.IsActive(), "the button hides after a reward");
+  me.WaitUntilFree();
+}
+
+void ComputerBreak(Driver& play, Shopper& me) {
+  play.Say("an interstitial a second after the computer opens, behind its ad-break cover");
+  AwaitLoaded(play, &AdsManager::interstitialAd);
+  auto& computer = play.Find<Computer>();
+  me.Use(computer);
+  play.Expect(computer.AD_Loading_Screen && computer.AD_Loading_Screen->IsActive(), "the ad-break cover shows");
+  AwaitAd(play, "the computer's interstitial shows");
+  CloseAd(play);
+  play.WaitUntil("the ad-break cover goes", [&] { return !computer.AD_Loading_Screen->IsActive(); }, 2);
+  me.Press(InputActionID::CANCEL);
+  me.WaitUntilFree();
+}
+
+void PauseBanner(Driver& play, Shopper& me) {
+  play.Say("the pause menu shows the rectangle banner beside it, and hides the HUD's while open");
+  me.Pause();
+  play.Wait(0.5f);
+  play.Expect(AdsManager::Instance().rectBannerView->Visible(), "the rectangle banner shows");
+  play.Photograph("ads-pause-rectangle");
+  me.Resume();
+  play.Expect(!AdsManager::Instance().rectBannerView->Visible(), "the rectangle banner hides with the menu");
+}
+
+void RateUsPanel(Driver& play, Shopper& me) {
+  play.Say("the rate-us panel shows the second time the menu opens");
+  // A new game erased the count: this is the first opening since.
+  me.LeaveToMainMenu();
+  CloseAnyAd(play);
+  play.Expect(!play.Find<RateUs>().ratePanel->IsActive(), "the rate-us panel waits for the second opening");
+  play.TapText("Continue");
+  CloseAnyAd(play);
+  play.WaitForScene("Main Scene");
+  me.LeaveToMainMenu();
+  CloseAnyAd(play);
+  auto& rate = play.Find<RateUs>();
+  play.Expect(rate.ratePanel->IsActive(), "the rate-us panel shows");
+  play.Tap(rate.buttonsList[3]);
+  play.Expect(rate.rateMark == 4, "four stars are chosen");
+  play.Photograph("ads-rate-us");
+  play.Tap(rate.rateButton);
+  play.Expect(!rate.ratePanel->IsActive(), "the panel closes");
+}
+
+void LowMemory(Driver& play) {
+  play.Say("the low-memory dialog stays away on this machine");
+  auto& dialog = play.Find<Tarnwick::Quality::MemoryAdvisorDialog>();
+  play.Expect(!dialog.panel->IsActive(), "no low-memory dialog on a healthy machine");
+  play.Expect(Tarnwick::Quality::MemoryAdvisor::Instance().GetMemoryState(true) !=
+                  Tarnwick::Quality::MemoryAdvisor::MemoryState::Critical,
+              "this machine's memory is not critical");
+  dialog.panel->SetActive(true);
+  play.Photograph("ads-low-memory");
+  dialog.panel->SetActive(false);
+}
+
+void PlayAds(Driver& play) {
+  play.SetReflex("close ads", false);
+  Shopper me(play);
+  play.Boot();
+  AnswerConsent(play);
+  play.WaitForScene("Main Menu");
+  play.Wait(2);
+  play.Expect(AdsManager::Instance().adaptivebannerView->Visible(), "the menu shows its banner");
+  play.Photograph("ads-menu-banner");
+  AppOpen(play);
+
+  play.Say("an interstitial while the store loads");
+  AwaitLoaded(play, &AdsManager::interstitialAd);
+  play.TapText("New game");
+  if (FindCaptioned("Start over")) play.TapText("Start over");
+  AwaitAd(play, "the loading scene's interstitial shows");
+  CloseAd(play);
+  play.WaitForScene("Main Scene");
+  RewardButton(play, me);
+  ComputerBreak(play, me);
+  PauseBanner(play, me);
+  RateUsPanel(play, me);
+  FreeCash(play);
+  LowMemory(play);
+
+  play.Say("a restart asks for consent no more");
+  play.Restart();
+  play.WaitForScene("Main Menu");
+  play.Wait(1);
+  play.Expect(!Stage(play).consent->IsActive(), "the consent form stays away");
+}
+
+const Register<Scenario> kAds({.name = "ads",
+                               .summary = "consent, free cash, the reward button, an early close, the interstitials, "
+                                          "the app-open ad and its gate, banners and the rate-us panel",
+                               .play = PlayAds,
+                               .inGallery = true});
+
+}  // namespace
+}  // namespace aisle::playtest
