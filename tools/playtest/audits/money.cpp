@@ -7,12 +7,15 @@
 #include "core/save/save_manager.h"
 #include "playtest/driver/audit.h"
 #include "playtest/driver/registry.h"
+#include "services/extras/app_extras.h"
 
 namespace aisle::playtest {
 namespace {
 
-/// What the main menu's rewarded advertisement pays, without a booking.
+/// What the rewarded advertisements pay straight into the balance, without a booking: the main menu's free cash, and
+/// the store's reward button.
 constexpr double kFreeCash = 1000;
+constexpr double kRewardButton = RewardedAdButton::kReward;
 /// Single-precision sums of a day's bookings stay well inside a cent.
 constexpr double kTolerance = 0.01;
 
@@ -43,8 +46,8 @@ class MoneyAudit : public Audit {
     const auto balance = Balance();
     if (!balance || !m_Expected) return;
     const double gap = *balance - *m_Expected;
-    if (m_InMainMenu && std::abs(gap - kFreeCash) < kTolerance) {
-      *m_Expected += kFreeCash;
+    if (const double reward = m_InMainMenu ? kFreeCash : kRewardButton; std::abs(gap - reward) < kTolerance) {
+      *m_Expected += reward;
       return;
     }
     Require(std::abs(gap) < kTolerance, "the balance is ", *balance, ", and its bookings and rewards come to ",
