@@ -11,6 +11,7 @@
 #include "core/flow/loaders.h"
 #include "core/flow/provideoplayer.h"
 #include "core/menus/main_menu_manager.h"
+#include "core/store/store_title.h"
 #include "platform/rendering.h"
 #include "platform/tween.h"
 
@@ -69,8 +70,10 @@ void BuildLoading(SceneObject& root) {
 /// The shop from across the street, beside the menu's panel, drifting slowly.
 void BuildMenuBackdrop(SceneObject& root) {
   constexpr float kDriftSeconds = 14;
+  const World world = BuildWorld(root);
+  world.title->Object().Add<StoreTitle>();
   // New game asks it for the default decor.
-  BuildInterior(root, BuildWorld(root));
+  BuildInterior(root, world);
   SceneObject& view = root.AddChild("View", {-1.6f, 1.9f, -11.4f}, Euler(-5, 12, 0));
   view.Add<Camera>().m_FieldOfView = 46;
   Tween::Move(view, view.Position() + Vec3(1.2f, 0.2f, 0.3f), kDriftSeconds).Eased(Ease::InOutSine).AndBack().Looped();

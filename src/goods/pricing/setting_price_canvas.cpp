@@ -98,7 +98,7 @@ void SettingPriceCanvas::OpenMenu(int productID) {
   m_CurrentProductID = productID;
 
   if (m_ProductIcon) m_ProductIcon->SetSprite(product->ProductIcon);
-  if (m_ProductName) m_ProductName->SetText(product->ProductBrand + " " + product->ProductName);
+  if (m_ProductName) m_ProductName->SetText(product->ProductName);
   if (m_AvgCostText) m_AvgCostText->SetText(Extensions::ToMoneyText(prices.AverageCost(productID)));
   const float optimum = prices.OptimumPrice(productID);
   if (m_MarketPriceText) m_MarketPriceText->SetText(Concat("Average price: ", optimum));

@@ -15,7 +15,7 @@ namespace aisle::playtest {
 namespace {
 
 /// Posed: a strip of price rail with tags on it, a metre in front of the player, at the heights of a shelf's rails.
-void PoseTags() {
+SceneObject& PoseTags() {
   const SceneObject& eyes = Camera::Main()->Object();
   const Vec3 ahead = Normalized(Vec3(eyes.Forward().x, 0, eyes.Forward().z));
   const Quat facing = glm::quatLookAtLH(ahead, kUp);
@@ -40,6 +40,7 @@ void PoseTags() {
     built->Object().SetActive(true);
     if (tag.price >= 0) built->SetPrice(tag.price);
   }
+  return rails;
 }
 
 void PhotographPricing(Driver& play) {
@@ -48,13 +49,14 @@ void PhotographPricing(Driver& play) {
   me.WaitUntilFree();
   me.WalkTo({4.2f, 0, 3.5f});
   me.Face(0, 22);
-  PoseTags();
+  SceneObject& posed = PoseTags();
   play.Wait(0.5f);
   play.Photograph("price-tags-close");
   me.PushStick({0, -1}, 0.5f);
   me.Face(me.Yaw(), 6);
   play.Wait(0.5f);
   play.Photograph("price-tags-from-the-aisle");
+  posed.Destroy();
 
   // Posed: the menu as a tag opens it, on the first product of the assortment.
   auto& menu = play.Find<SettingPriceCanvas>();

@@ -16,6 +16,8 @@ using namespace theme;
 constexpr float kCardWidth = 24 * kGap;
 constexpr float kCartWidth = 40 * kGap;
 constexpr float kPictureHeight = 12 * kGap;
+/// A product card says more than a piece of furniture's, in the same height.
+constexpr float kProductPictureHeight = 8 * kGap;
 constexpr float kCountWidth = 6 * kGap;
 
 /// Minus, the count, plus. The count takes what is typed when its edit ends.
@@ -29,17 +31,17 @@ void BuildStepper(const ui::Node& parent, SalesUIElement& row) {
 }
 
 /// The picture of a card, on a pale ground.
-ui::Handle<Image> BuildCardPicture(const ui::Node& card) {
+ui::Handle<Image> BuildCardPicture(const ui::Node& card, float height = kPictureHeight) {
   const auto ground = card.Swatch(kBackground, kRadius).Named("Picture ground").AsStack().Centred();
-  ground.Height(kPictureHeight).AlignSelf(Align::Stretch);
-  return ground.Picture({kPictureHeight - kGap, kPictureHeight - kGap});
+  ground.Height(height).AlignSelf(Align::Stretch);
+  return ground.Picture({height - kGap, height - kGap});
 }
 
 Template ProductCard() {
   return Template("Product card", [](SceneObject& root) {
     const auto card = ui::AsCard(root).AsColumn(kGap);
     auto& item = card.Add<SalesItem>();
-    item.m_ProductIcon = BuildCardPicture(card);
+    item.m_ProductIcon = BuildCardPicture(card, kProductPictureHeight);
 
     const auto ground = ui::Widget(*item.m_ProductIcon->Object().Parent()->Get<UiRect>());
     const auto marker = ground.Swatch(kBad, Image::kRound).Named("Cost change").Size(5 * kGap, 5 * kGap).Hidden();
@@ -51,13 +53,12 @@ Template ProductCard() {
 
     item.m_ProductBrandText = card.Label(kCaption).Fitted();
     item.m_ProductNameText = card.Label(kStrong).Fitted(kCaption.size);
+    // The units in a box share the price's row: the first row of cards shows its Add buttons on a small screen.
     const auto price = card.Row(kGap);
     item.m_UnitPriceText = price.Label(kStrong.In(kBrand));
-    price.Label(kCaption, "a unit");
-    const auto box = card.Row(kGap);
-    box.Icon("inventory_2", 2.5f * kGap, kMutedInk);
-    item.m_ProductAmountText = box.Label(kCaption.In(kInk));
-    box.Label(kCaption, "in a box");
+    price.Label(kCaption, "a unit").Grow();
+    price.Icon("inventory_2", 2.5f * kGap, kMutedInk);
+    item.m_ProductAmountText = price.Label(kCaption.In(kInk));
 
     BuildStepper(card, item);
     const auto total = card.Row(kGap);
