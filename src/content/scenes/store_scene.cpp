@@ -22,6 +22,7 @@ StoreStep BuildStoreDayFinished;
 StoreStep BuildStoreFurniture;
 StoreStep BuildStoreServices;
 StoreStep BuildStoreCheckout;
+StoreStep BuildStoreStaff;
 
 namespace {
 
@@ -44,6 +45,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreDisplays,
     BuildStoreComputer,
     BuildStoreCheckout,
+    BuildStoreStaff,
     BuildStoreCustomers,
     BuildStoreDayFinished,
     BuildStoreServices,
