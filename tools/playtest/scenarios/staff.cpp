@@ -114,14 +114,27 @@ void WatchTheCashierServe(Driver& play, Shopper& me) {
     if (type == MoneyManager::TransitionType::CHECKOUT_INCOME) income += amount;
   });
   me.SetStoreOpen(true);
-  play.WaitUntil("the cashier has served a customer", [&] { return income > 0; }, 400);
+  me.WalkTo(counter.Object().Position() + counter.Object().Rotation() * Vec3(-0.6f, 0, -2.6f));
+  me.AimAt(counter.m_AutomatedCheckout->Cashier()->Object().Position() + Vec3(0, 1.2f, 0));
+  play.WaitUntil("a customer is at the cashier's belt", [&] { return counter.ServedCustomer() != nullptr; }, 400);
+  play.Wait(1.5f);
+  play.Photograph("cashier-at-work");
+  play.WaitUntil("the cashier has served a customer", [&] { return income > 0; }, 60);
   play.Expect(SaveManager::Find()->Progression->CompletedCheckoutCount == checkouts,
               "a cashier's sale is not counted as the player's checkout");
   MoneyManager::Find()->onMoneyTransition.Remove(&counter);
 }
 
-void WatchTheRestockerFill(Driver& play, DisplaySlot& slot, RackSlot& rack, int product) {
+void WatchTheRestockerFill(Driver& play, Shopper& me, DisplaySlot& slot, RackSlot& rack, int product) {
   play.Say("watch the restocker fill the shelf from the rack");
+  play.WaitUntil("the restocker carries a box", [&] {
+    const auto& staff = Roster().ActiveRestockers();
+    return !staff.empty() && staff.front()->CarryingBox();
+  }, 60);
+  Restocker& restocker = *Roster().ActiveRestockers().front();
+  play.WaitAtMost(8, [&] { return glm::distance(restocker.Object().Position(), slot.Object().Position()) < 2.5f; });
+  me.AimAt(restocker.Object().Position() + Vec3(0, 1.1f, 0));
+  play.Photograph("restocker-at-work");
   play.WaitUntil("the restocker has filled the slot", [&] { return slot.Products().size() >= 1 && !rack.HasBox(); }, 120);
   play.WaitUntil("the restocker has got rid of the box", [&] {
     const auto& staff = Roster().ActiveRestockers();
@@ -158,9 +171,8 @@ void PlayStaff(Driver& play) {
               "both stand in the store");
   StandUp(play, me);
 
-  WatchTheRestockerFill(play, slot, rack, product);
+  WatchTheRestockerFill(play, me, slot, rack, product);
   WatchTheCashierServe(play, me);
-  play.Photograph("cashier-at-work");
 
   play.Say("save and restart with staff");
   me.Save();
@@ -187,7 +199,8 @@ void PlayStaff(Driver& play) {
 
 const Register<Scenario> kStaff({.name = "staff",
                                  .summary = "hire a cashier and a restocker, watch them work, restart, and fire them",
-                                 .play = PlayStaff});
+                                 .play = PlayStaff,
+                                 .inGallery = true});
 
 }  // namespace
 }  // namespace aisle::playtest
