@@ -89,8 +89,13 @@ Cashier* EmployeeManager::GetAvailableCashier() {
   return nullptr;
 }
 
+// A cashier who was hired while no counter was free has no figure to send away: that is no fault.
 void EmployeeManager::FireCashier(int cashierID) {
   EraseFirst(*m_CashiersData, cashierID);
+  const bool onFloor = std::ranges::any_of(m_ActiveCashiers, [cashierID](const Ref<Cashier>& cashier) {
+    return cashier && cashier->CashierID() == cashierID;
+  });
+  if (!onFloor) return Log::Info("Fired cashier ", cashierID, ", who had no counter");
   DespawnCashier(cashierID);
 }
 
