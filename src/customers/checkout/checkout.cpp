@@ -423,7 +423,6 @@ void Checkout::OnUnboxed() {
     Object().SetParent(&manager->Object());
     manager->AddCheckout(*this);
   }
-  RequestCashier();
 }
 
 // Its record.

@@ -38,7 +38,7 @@ SceneObject* FindNamed(SceneObject& from, std::string_view name) {
 }
 
 /// A shopkeeper some weeks in: enough money, level and sales for the first cashier and restocker, the storage room
-/// bought, and a shelf slot kept for the product of the starter boxes, empty.
+/// bought, and two shelf slots kept for the product of the starter boxes, empty.
 void PrepareTheSave(Driver& play, int product) {
   const auto file = play.Settings().dataFolder / "save.json";
   std::ifstream in(file);
@@ -49,6 +49,7 @@ void PrepareTheSave(Driver& play, int product) {
   progress["CurrentStoreLevel"] = 10;
   progress["CompletedCheckoutCount"] = 200;
   progress["DisplayDatas"][0]["DisplaySlots"][0] = SavedSlot(product, 0);
+  progress["DisplayDatas"][0]["DisplaySlots"][1] = SavedSlot(product, 0);
   progress["DisplayedProductData"] = {{std::to_string(product), 0}};
   save["Storage"]["Purchased"] = true;
   std::ofstream(file) << save.dump();
@@ -61,6 +62,7 @@ SceneObject& StaffWindow(Driver& play) {
 }
 
 void SitDown(Driver& play, Shopper& me) {
+  me.WaitUntilFree();
   me.Use(play.Find<Computer>());
   play.WaitUntil("the desktop fills the screen", [&] { return play.Find<Computer>().OpenPC(); }, 2);
   play.WaitForText("Exit");
@@ -125,23 +127,62 @@ void WatchTheCashierServe(Driver& play, Shopper& me) {
   MoneyManager::Find()->onMoneyTransition.Remove(&counter);
 }
 
-void WatchTheRestockerFill(Driver& play, Shopper& me, DisplaySlot& slot, RackSlot& rack, int product) {
-  play.Say("watch the restocker fill the shelf from the rack");
+bool Carries(const std::shared_ptr<BoxData>& box) {
+  const auto& staff = Roster().ActiveRestockers();
+  return !staff.empty() && staff.front()->CarriedBox() && staff.front()->CarriedBox()->Data() == box;
+}
+
+int OnShelves(int product) {
+  int units = 0;
+  for (const DisplaySlot* shelf : DisplayManager::Find()->GetDisplaySlots(product, false)) {
+    units += static_cast<int>(shelf->Products().size());
+  }
+  return units;
+}
+
+/// Takes its picture while it carries the first box to the shelf; gives that box's record.
+std::shared_ptr<BoxData> WatchTheRestockerSetOff(Driver& play, Shopper& me, DisplaySlot& slot) {
+  play.Say("watch the restocker take a box from the rack to the shelf");
   play.WaitUntil("the restocker carries a box", [&] {
     const auto& staff = Roster().ActiveRestockers();
     return !staff.empty() && staff.front()->CarryingBox();
   }, 60);
   Restocker& restocker = *Roster().ActiveRestockers().front();
+  const std::shared_ptr<BoxData> box = restocker.CarriedBox()->Data();
   play.WaitAtMost(8, [&] { return glm::distance(restocker.Object().Position(), slot.Object().Position()) < 2.5f; });
   me.AimAt(restocker.Object().Position() + Vec3(0, 1.1f, 0));
   play.Photograph("restocker-at-work");
-  play.WaitUntil("the restocker has filled the slot", [&] { return slot.Products().size() >= 1 && !rack.HasBox(); }, 120);
-  play.WaitUntil("the restocker has got rid of the box", [&] {
-    const auto& staff = Roster().ActiveRestockers();
-    return !staff.empty() && !staff.front()->CarryingBox();
-  }, 60);
-  play.Expect(InventoryManager::Find()->Products().ValueOr(product, 0) == static_cast<int>(slot.Products().size()),
+  return box;
+}
+
+/// From the computer: the first box goes onto the shelves and into the bin, and the restocker is fired while it
+/// carries the second.
+void FireTheRestockerWithABox(Driver& play, Shopper& me, int product, const std::shared_ptr<BoxData>& first,
+                              RackSlot& rack) {
+  SitDown(play, me);
+  play.WaitUntil("the first box is empty and thrown away", [&] {
+    const auto& loose = InventoryManager::Find()->Boxes();
+    return !Carries(first) && std::ranges::find(loose, first) == loose.end();
+  }, 90);
+  play.Expect(OnShelves(product) >= first->ProductCount && OnShelves(product) > 0, "its units are on the shelves");
+  play.Expect(InventoryManager::Find()->Products().ValueOr(product, 0) == OnShelves(product),
               "the displayed count follows the units that the restocker put up");
+  if (!rack.HasBox()) return play.Say("the rack holds no second box");
+
+  play.Say("fire the restocker while it carries the second box, and hire it again");
+  play.WaitUntil("the restocker carries the second box", [&] {
+    const auto& staff = Roster().ActiveRestockers();
+    return !staff.empty() && staff.front()->CarryingBox();
+  }, 60);
+  const std::shared_ptr<BoxData> carried = Roster().ActiveRestockers().front()->CarriedBox()->Data();
+  play.Tap(CardButton(play, "Restocker", "Fire"));
+  const auto& loose = InventoryManager::Find()->Boxes();
+  play.Expect(std::ranges::find(loose, carried) == loose.end(), "the box that it carried has left the stock");
+  play.Expect(!Roster().IsProductOccupied(product), "its product is free for others");
+  play.Expect(Roster().ActiveRestockers().empty() && !Roster().IsRestockerHired(1), "it has left the store");
+  Hire(play, "Restocker");
+  play.Expect(!Roster().ActiveRestockers().front()->CarryingBox(), "it comes back empty-handed, to look for work");
+  StandUp(play, me);
 }
 
 void PlayStaff(Driver& play) {
@@ -159,7 +200,7 @@ void PlayStaff(Driver& play) {
   starters = Scenes::Root().ComponentsBelow<Box>();
   std::erase_if(starters, [&](const Ref<Box>& box) { return box->Product()->ID != product; });
   RackSlot& rack = ShopRackSlot(play);
-  RackAStarterBox(play, me, *starters[0], rack);
+  for (const Ref<Box>& box : starters) RackAStarterBox(play, me, *box, rack);
   DisplaySlot& slot = *DisplayManager::Find()->GetLabeledEmptyDisplaySlots(product).front();
 
   play.Say("hire a cashier and a restocker on the computer");
@@ -171,7 +212,8 @@ void PlayStaff(Driver& play) {
               "both stand in the store");
   StandUp(play, me);
 
-  WatchTheRestockerFill(play, me, slot, rack, product);
+  const std::shared_ptr<BoxData> first = WatchTheRestockerSetOff(play, me, slot);
+  FireTheRestockerWithABox(play, me, product, first, rack);
   WatchTheCashierServe(play, me);
 
   play.Say("save and restart with staff");
