@@ -152,6 +152,15 @@ std::shared_ptr<BoxData> WatchTheRestockerSetOff(Driver& play, Shopper& me, Disp
   play.WaitAtMost(8, [&] { return glm::distance(restocker.Object().Position(), slot.Object().Position()) < 2.5f; });
   me.AimAt(restocker.Object().Position() + Vec3(0, 1.1f, 0));
   play.Photograph("restocker-at-work");
+
+  play.Say("save while it carries the box");
+  me.Save();
+  std::ifstream in(play.Settings().dataFolder / "save.json");
+  const nlohmann::json saved = nlohmann::json::parse(in)["Progression"]["BoxDatas"];
+  const bool kept = std::ranges::any_of(saved, [&](const nlohmann::json& record) {
+    return record["ProductID"] == box->ProductID && record["ProductCount"] == box->ProductCount;
+  });
+  play.Expect(saved.size() == InventoryManager::Find()->Boxes().size() && kept, "the saved stock keeps the carried box");
   return box;
 }
 
