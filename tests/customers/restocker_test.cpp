@@ -1,5 +1,5 @@
-#include "customers/staff/employee_manager.h"
 #include "customers/staff/restocker.h"
+#include "customers/staff/employee_manager.h"
 #include "goods/displays/display_manager.h"
 #include "goods/inventory/inventory_manager.h"
 #include "goods/racks/rack_manager.h"

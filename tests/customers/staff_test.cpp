@@ -6,8 +6,8 @@
 namespace aisle {
 namespace {
 
-/// The counter of `CounterFixture`, able to take a cashier, with a roster of two cashiers and one restocker. Each of the
-/// cashier's pauses lasts a second.
+/// The counter of `CounterFixture`, able to take a cashier, with a roster of two cashiers and one restocker. Each of
+/// the cashier's pauses lasts a second.
 struct StaffFixture {
   explicit StaffFixture(TestApp& testApp) : app(testApp), shop(testApp) {
     const Template figure("Cashier", [](SceneObject& object) { object.Add<Cashier>(); });

@@ -1,7 +1,7 @@
+#include "management/staff/staff_items.h"
 #include "customers/checkout/checkout_manager.h"
 #include "customers/staff/employee_manager.h"
 #include "goods/racks/rack_manager.h"
-#include "management/staff/staff_items.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "support/core_managers.h"
@@ -15,8 +15,7 @@ constexpr Color kUnmet = Color::Hex(0xAA0000);
 /// The staff app's rows for one cashier (10 checkouts, level 2, $100) and one restocker (1 rack, level 2, $100), with a
 /// roster that knows both.
 struct StaffRows {
-  explicit StaffRows(TestApp& testApp, int checkouts = 0)
-      : app(testApp), core(testApp, Catalog()) {
+  explicit StaffRows(TestApp& testApp, int checkouts = 0) : app(testApp), core(testApp, Catalog()) {
     core.Progress().CompletedCheckoutCount = checkouts;
     app.Build([&](SceneObject& root) {
       root.AddChild("Counters").Add<CheckoutManager>();
@@ -104,7 +103,8 @@ TEST(StaffRows, ANewGameShowsEveryRequirementUnmetAndNoHiring) {
   EXPECT_EQ(rows.cashier->m_RequiredStoreLevelText->GetText(), "Required store level: 2");
   EXPECT_EQ(rows.restocker->m_StorageObjectiveText->GetText(), "Required storage: 0/1");
   EXPECT_EQ(rows.restocker->m_RackObjectiveText->GetText(), "Required rack: 0/1");
-  for (const StaffItem* row : {static_cast<StaffItem*>(rows.cashier.Get()), static_cast<StaffItem*>(rows.restocker.Get())}) {
+  for (const StaffItem* row :
+       {static_cast<StaffItem*>(rows.cashier.Get()), static_cast<StaffItem*>(rows.restocker.Get())}) {
     EXPECT_FALSE(row->m_HireButton->Interactable());
     EXPECT_TRUE(row->m_HireButton->Object().ActiveSelf());
     EXPECT_FALSE(row->m_FireButton->Object().ActiveSelf());

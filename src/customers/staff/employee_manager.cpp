@@ -83,7 +83,8 @@ Cashier* EmployeeManager::GetAvailableCashier() {
   std::erase_if(m_ActiveCashiers, [](const Ref<Cashier>& cashier) { return !cashier; });
   if (m_ActiveCashiers.size() >= m_CashiersData->size()) return nullptr;
   for (const int id : *m_CashiersData) {
-    const bool active = std::ranges::any_of(m_ActiveCashiers, [id](const Ref<Cashier>& c) { return c->CashierID() == id; });
+    const bool active =
+        std::ranges::any_of(m_ActiveCashiers, [id](const Ref<Cashier>& c) { return c->CashierID() == id; });
     if (!active) return CreateCashier(id);
   }
   return nullptr;
@@ -169,7 +170,9 @@ void EmployeeManager::OccupyProductID(int productID, bool occupy) {
   }
 }
 
-bool EmployeeManager::IsProductOccupied(int productID) const { return m_OccupiedProductsByRestockers.contains(productID); }
+bool EmployeeManager::IsProductOccupied(int productID) const {
+  return m_OccupiedProductsByRestockers.contains(productID);
+}
 
 // Wages.
 
@@ -192,14 +195,16 @@ float EmployeeManager::RestockerWages() const {
 std::vector<PlayerPaymentData> EmployeeManager::OverduePayments() const {
   std::vector<PlayerPaymentData> payments;
   if (m_CashiersData->empty()) return payments;
-  payments.push_back({.Date = 0, .Amount = CashierWages(), .PaymentType = PlayerPaymentType::STAFF, .LatePaymentFee = 0});
+  payments.push_back(
+      {.Date = 0, .Amount = CashierWages(), .PaymentType = PlayerPaymentType::STAFF, .LatePaymentFee = 0});
   return payments;
 }
 
 std::vector<PlayerPaymentData> EmployeeManager::RestockerOverduePayments() const {
   std::vector<PlayerPaymentData> payments;
   if (m_RestockersData->empty()) return payments;
-  payments.push_back({.Date = 0, .Amount = RestockerWages(), .PaymentType = PlayerPaymentType::STAFF, .LatePaymentFee = 0});
+  payments.push_back(
+      {.Date = 0, .Amount = RestockerWages(), .PaymentType = PlayerPaymentType::STAFF, .LatePaymentFee = 0});
   return payments;
 }
 

@@ -74,7 +74,8 @@ void Restocker::Update() {
         StartRoutine(PlaceBoxToRack());
       } else if (Now() - m_LastFullRacksWarningTime >= m_FullRacksWarningInterval) {
         m_LastFullRacksWarningTime = Now();
-        if (auto* warnings = WarningSystem::Find()) warnings->SpawnCustomerSpeech(CustomerSpeechType::FULL_RACKS, Object());
+        if (auto* warnings = WarningSystem::Find())
+          warnings->SpawnCustomerSpeech(CustomerSpeechType::FULL_RACKS, Object());
       }
       break;
   }
@@ -281,7 +282,8 @@ Routine Restocker::PlaceBoxToRack() {
     if (!m_Box || !CheckForAvailableRackSlotToPlaceBox()) break;
     const Ref<RackSlot> rack = m_TargetRackSlot;
     co_await GoTo(rack->InteractionPosition(), rack->InteractionRotation());
-    if (Usable(rack.Get()) && glm::distance(Object().Position(), rack->InteractionPosition()) < kRackReach && !rack->Full()) {
+    if (Usable(rack.Get()) && glm::distance(Object().Position(), rack->InteractionPosition()) < kRackReach &&
+        !rack->Full()) {
       PlaceBox();
       co_await TryRestocking();
       co_return;

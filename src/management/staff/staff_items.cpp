@@ -173,10 +173,11 @@ void RestockerItem::UpdateStorageObjective() {
 
 void RestockerItem::UpdateRackObjective() {
   const bool met = PurchasedRack();
-  ShowRequirement(m_RackObjectiveText.Get(), Concat("Required rack: ", RackCount(), "/", m_RestockerSetup->RackGoalToUnlock),
-                  met);
+  ShowRequirement(m_RackObjectiveText.Get(),
+                  Concat("Required rack: ", RackCount(), "/", m_RestockerSetup->RackGoalToUnlock), met);
   ApplyHireRule();
-  if (auto* racks = RackManager::Find(); racks && met) racks->OnRackCountChanged.Remove(this, &RestockerItem::UpdateRackObjective);
+  if (auto* racks = RackManager::Find(); racks && met)
+    racks->OnRackCountChanged.Remove(this, &RestockerItem::UpdateRackObjective);
 }
 
 void RestockerItem::Hire() {

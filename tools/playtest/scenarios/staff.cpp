@@ -64,7 +64,8 @@ SceneObject& StaffWindow(Driver& play) {
 void SitDown(Driver& play, Shopper& me) {
   me.WaitUntilFree();
   me.Use(play.Find<Computer>());
-  play.WaitUntil("the desktop fills the screen", [&] { return play.Find<Computer>().OpenPC(); }, 2);
+  play.WaitUntil(
+      "the desktop fills the screen", [&] { return play.Find<Computer>().OpenPC(); }, 2);
   play.WaitForText("Exit");
   play.TapText("Staff");
 }
@@ -92,24 +93,27 @@ void RackAStarterBox(Driver& play, Shopper& me, Box& box, RackSlot& slot) {
   play.Say("carry a starter box to the rack");
   me.Use(box);
   auto& mode = *Scenes::FindFirst<BoxInteraction>();
-  play.WaitUntil("the box is in the hands", [&] { return mode.Enabled() && mode.CarriedBox() == &box; }, 2);
+  play.WaitUntil(
+      "the box is in the hands", [&] { return mode.Enabled() && mode.CarriedBox() == &box; }, 2);
   play.Wait(0.4f);
   me.Use(slot);
-  play.WaitUntil("the box stands in the rack", [&] { return slot.HasBox() && me.IsFree(); }, 4);
+  play.WaitUntil(
+      "the box stands in the rack", [&] { return slot.HasBox() && me.IsFree(); }, 4);
 }
 
 void Hire(Driver& play, std::string_view kind) {
   const float before = Balance();
   play.Tap(CardButton(play, kind, "Hire"));
   play.Expect(Balance() < before, "hiring a ", kind, " cost money");
-  play.Expect(CardButton(play, kind, "Fire")->IsActive() && !CardButton(play, kind, "Hire")->IsActive(),
-              "the ", kind, "'s card now offers firing only");
+  play.Expect(CardButton(play, kind, "Fire")->IsActive() && !CardButton(play, kind, "Hire")->IsActive(), "the ", kind,
+              "'s card now offers firing only");
 }
 
 void WatchTheCashierServe(Driver& play, Shopper& me) {
   play.Say("open the store and watch the cashier serve");
   auto& counter = *CheckoutManager::Find()->Pieces().front();
-  play.Expect(counter.HasCashier() && counter.CurrentState() == Checkout::State::CASHIER, "the cashier took the counter");
+  play.Expect(counter.HasCashier() && counter.CurrentState() == Checkout::State::CASHIER,
+              "the cashier took the counter");
   const int checkouts = SaveManager::Find()->Progression->CompletedCheckoutCount;
   float income = 0;
   MoneyManager::Find()->onMoneyTransition.Add(&counter, [&income](float amount, MoneyManager::TransitionType type) {
@@ -118,10 +122,12 @@ void WatchTheCashierServe(Driver& play, Shopper& me) {
   me.SetStoreOpen(true);
   me.WalkTo(counter.Object().Position() + counter.Object().Rotation() * Vec3(-0.6f, 0, -2.6f));
   me.AimAt(counter.m_AutomatedCheckout->Cashier()->Object().Position() + Vec3(0, 1.2f, 0));
-  play.WaitUntil("a customer is at the cashier's belt", [&] { return counter.ServedCustomer() != nullptr; }, 400);
+  play.WaitUntil(
+      "a customer is at the cashier's belt", [&] { return counter.ServedCustomer() != nullptr; }, 400);
   play.Wait(1.5f);
   play.Photograph("cashier-at-work");
-  play.WaitUntil("the cashier has served a customer", [&] { return income > 0; }, 60);
+  play.WaitUntil(
+      "the cashier has served a customer", [&] { return income > 0; }, 60);
   play.Expect(SaveManager::Find()->Progression->CompletedCheckoutCount == checkouts,
               "a cashier's sale is not counted as the player's checkout");
   MoneyManager::Find()->onMoneyTransition.Remove(&counter);
@@ -143,10 +149,13 @@ int OnShelves(int product) {
 /// Takes its picture while it carries the first box to the shelf; gives that box's record.
 std::shared_ptr<BoxData> WatchTheRestockerSetOff(Driver& play, Shopper& me, DisplaySlot& slot) {
   play.Say("watch the restocker take a box from the rack to the shelf");
-  play.WaitUntil("the restocker carries a box", [&] {
-    const auto& staff = Roster().ActiveRestockers();
-    return !staff.empty() && staff.front()->CarryingBox();
-  }, 60);
+  play.WaitUntil(
+      "the restocker carries a box",
+      [&] {
+        const auto& staff = Roster().ActiveRestockers();
+        return !staff.empty() && staff.front()->CarryingBox();
+      },
+      60);
   Restocker& restocker = *Roster().ActiveRestockers().front();
   const std::shared_ptr<BoxData> box = restocker.CarriedBox()->Data();
   play.WaitAtMost(8, [&] { return glm::distance(restocker.Object().Position(), slot.Object().Position()) < 2.5f; });
@@ -160,7 +169,8 @@ std::shared_ptr<BoxData> WatchTheRestockerSetOff(Driver& play, Shopper& me, Disp
   const bool kept = std::ranges::any_of(saved, [&](const nlohmann::json& record) {
     return record["ProductID"] == box->ProductID && record["ProductCount"] == box->ProductCount;
   });
-  play.Expect(saved.size() == InventoryManager::Find()->Boxes().size() && kept, "the saved stock keeps the carried box");
+  play.Expect(saved.size() == InventoryManager::Find()->Boxes().size() && kept,
+              "the saved stock keeps the carried box");
   return box;
 }
 
@@ -169,20 +179,26 @@ std::shared_ptr<BoxData> WatchTheRestockerSetOff(Driver& play, Shopper& me, Disp
 void FireTheRestockerWithABox(Driver& play, Shopper& me, int product, const std::shared_ptr<BoxData>& first,
                               RackSlot& rack) {
   SitDown(play, me);
-  play.WaitUntil("the first box is empty and thrown away", [&] {
-    const auto& loose = InventoryManager::Find()->Boxes();
-    return !Carries(first) && std::ranges::find(loose, first) == loose.end();
-  }, 90);
+  play.WaitUntil(
+      "the first box is empty and thrown away",
+      [&] {
+        const auto& loose = InventoryManager::Find()->Boxes();
+        return !Carries(first) && std::ranges::find(loose, first) == loose.end();
+      },
+      90);
   play.Expect(OnShelves(product) >= first->ProductCount && OnShelves(product) > 0, "its units are on the shelves");
   play.Expect(InventoryManager::Find()->Products().ValueOr(product, 0) == OnShelves(product),
               "the displayed count follows the units that the restocker put up");
   if (!rack.HasBox()) return play.Say("the rack holds no second box");
 
   play.Say("fire the restocker while it carries the second box, and hire it again");
-  play.WaitUntil("the restocker carries the second box", [&] {
-    const auto& staff = Roster().ActiveRestockers();
-    return !staff.empty() && staff.front()->CarryingBox();
-  }, 60);
+  play.WaitUntil(
+      "the restocker carries the second box",
+      [&] {
+        const auto& staff = Roster().ActiveRestockers();
+        return !staff.empty() && staff.front()->CarryingBox();
+      },
+      60);
   const std::shared_ptr<BoxData> carried = Roster().ActiveRestockers().front()->CarriedBox()->Data();
   play.Tap(CardButton(play, "Restocker", "Fire"));
   const auto& loose = InventoryManager::Find()->Boxes();

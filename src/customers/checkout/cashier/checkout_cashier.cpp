@@ -56,7 +56,8 @@ void Checkout::CashierTookPayment(bool paymentViaCreditCard) {
 void Checkout::CashierCompletedCheckout() {
   CheckoutCustomer* customer = ServedCustomer();
   if (!customer) return;
-  if (auto* money = MoneyManager::Find()) money->MoneyTransition(m_TotalPrice, MoneyManager::TransitionType::CHECKOUT_INCOME);
+  if (auto* money = MoneyManager::Find())
+    money->MoneyTransition(m_TotalPrice, MoneyManager::TransitionType::CHECKOUT_INCOME);
   customer->FinishShopping(false);
   m_SaleOpen = false;
   ResetCashRegister();

@@ -39,12 +39,10 @@ StaffCard BuildCard(const ui::Node& card, StaffItem& item, Ref<Text>& name, cons
   const auto requirements = card.Column(kGap / 2).AlignSelf(Align::Stretch);
 
   const auto buttons = card.Row(kPad).AlignSelf(Align::Stretch).Aligned(Align::End);
-  item.m_HireButton = buttons.Button("Hire", "person_add", kCallToAction).Named("Hire").OnClick(item, [&item] {
-    item.Hire();
-  });
-  item.m_FireButton = buttons.Button("Fire", "person_remove", kDanger).Named("Fire").OnClick(item, [&item] {
-    item.Fire();
-  });
+  item.m_HireButton =
+      buttons.Button("Hire", "person_add", kCallToAction).Named("Hire").OnClick(item, [&item] { item.Hire(); });
+  item.m_FireButton =
+      buttons.Button("Fire", "person_remove", kDanger).Named("Fire").OnClick(item, [&item] { item.Fire(); });
   item.m_FireButton->Object().SetActive(false);
   return {requirements};
 }
@@ -66,7 +64,8 @@ void BuildStaffApp(DesktopParts& desktop) {
   scroll.view.AlignSelf(Align::Stretch).Grow();
   const auto column = scroll.content.Column(3 * kGap).AlignSelf(Align::Stretch);
 
-  const auto cashiers = BuildSection(column, "Cashiers", "Each one runs a counter: scans, takes the payment, packs the bag.");
+  const auto cashiers =
+      BuildSection(column, "Cashiers", "Each one runs a counter: scans, takes the payment, packs the bag.");
   int look = 0;
   for (const CashierSO* definition : GameData::Get().m_Cashiers) {
     const auto node = cashiers.Card().Named("Cashier").AsColumn(kGap);
@@ -77,7 +76,8 @@ void BuildStaffApp(DesktopParts& desktop) {
     item.m_RequiredStoreLevelText = Requirement(card.requirements);
   }
 
-  const auto restockers = BuildSection(column, "Restockers", "They carry boxes from your racks to the emptiest shelves.");
+  const auto restockers =
+      BuildSection(column, "Restockers", "They carry boxes from your racks to the emptiest shelves.");
   look = 0;
   for (const RestockerSO* definition : GameData::Get().m_Restockers) {
     const auto node = restockers.Card().Named("Restocker").AsColumn(kGap);
