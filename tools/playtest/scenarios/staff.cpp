@@ -232,6 +232,9 @@ void PlayStaff(Driver& play) {
   SitDown(play, me);
   play.Photograph("staff-app");
   Hire(play, "Cashier");
+  play.BringIntoView(CardButton(play, "Restocker", "Hire"));
+  play.Wait(0.5f);
+  play.Photograph("staff-app-restockers");
   Hire(play, "Restocker");
   play.Expect(Roster().ActiveCashiers().size() == 1 && Roster().ActiveRestockers().size() == 1,
               "both stand in the store");
