@@ -126,6 +126,26 @@ TEST(StaffRoster, CashiersBeyondTheCountersStayHiredOffTheFloorAndStillEarnTheir
   EXPECT_FLOAT_EQ(staff.shop.core.money->Money(), 700) << "reading the wages moves no money";
 }
 
+TEST(StaffRoster, BoxingUpACounterSendsItsCashierOffTheFloorStillHired) {
+  TestApp app;
+  StaffFixture staff(app);
+  staff.shop.core.money->SetMoney(150);
+  staff.roster->HireCashier(1, 150);
+  auto& customer = staff.shop.Join({{1, 2}}, 2.5f, 10);
+  staff.app.Run(1.5f);
+  staff.shop.counter->BoxUp();
+  EXPECT_FALSE(staff.shop.counter->HasCashier());
+  EXPECT_TRUE(staff.roster->ActiveCashiers().empty());
+  EXPECT_TRUE(staff.roster->IsCashierHired(1));
+  EXPECT_EQ(staff.roster->OverduePayments().size(), 1u) << "its wage still counts";
+  staff.app.Run(6);
+  EXPECT_EQ(customer.finished, 0) << "no sale goes on at a boxed counter";
+  EXPECT_FLOAT_EQ(staff.shop.core.money->Money(), 0);
+
+  staff.shop.counter->PlaceCheckout();  // set up again somewhere
+  EXPECT_TRUE(staff.shop.counter->HasCashier()) << "the placed counter takes the cashier back";
+}
+
 TEST(StaffRoster, HiringWithoutTheMoneyDoesNothingAndRestockersAreALineOfTheirOwn) {
   TestApp app;
   StaffFixture staff(app);
