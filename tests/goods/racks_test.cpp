@@ -46,6 +46,15 @@ TEST_F(RacksTest, AnEmptyBoxInAnEmptySlotSetsTheBoxTypeButNoLabel) {
   EXPECT_EQ(slot.CurrentBoxID(), kBoxType);
   EXPECT_FALSE(slot.HasLabel());
   EXPECT_FALSE(slot.m_Label->Enabled());
+
+  // Emptied of a product's boxes, the slot takes an empty box, which leaves it unlabelled, and its label goes.
+  RackSlot& kept = RackSlotOf(0, 1);
+  Stack(kept, BoxOf(kOats, 5));
+  kept.TakeBoxFromRack();
+  ASSERT_TRUE(kept.m_Label->Enabled());
+  Stack(kept, BoxOf(-1, 0));
+  EXPECT_FALSE(kept.HasLabel());
+  EXPECT_FALSE(kept.m_Label->Enabled());
 }
 
 TEST_F(RacksTest, AFullBoxOnAStackOfEmptyBoxesRelabelsTheSlot) {
@@ -84,6 +93,26 @@ TEST_F(RacksTest, ARackSlotsLabelClearsWhileItHoldsOnlyEmptyBoxes) {
   EXPECT_FALSE(slot.HasLabel());
   EXPECT_EQ(slot.Boxes().size(), 1u) << "the empty box stays";
   EXPECT_TRUE(racks->ProductsInRacks().empty());
+}
+
+TEST_F(RacksTest, BoxesMovedWithTheirRackComeBackInItAtItsNewPlace) {
+  Stack(RackSlotOf(1, 0), BoxOf(kOats, 5));
+  app.Run(0.5f);  // The box has settled in its slot.
+  Rack& rack = *racks->Racks()[1];
+  const Vec3 offset = RackSlotOf(1, 0).Boxes()[0]->Object().Position() - rack.Object().Position();
+  rack.Object().SetPosition(rack.Object().Position() + Vec3(3, 0, 1));
+  rack.Place();
+  app.Step();
+  const RecordList<RackData> saved = core.Progress().RackDatas;
+
+  racks->Object().Destroy();
+  app.Step();
+  core.Progress().RackDatas = saved;
+  StartRacks(0);
+  const Rack& again = *racks->Racks()[1];
+  const Box& box = *RackSlotOf(1, 0).Boxes()[0];
+  EXPECT_LT(glm::distance(box.Object().Position() - again.Object().Position(), offset), 0.01f)
+      << "the box stands where it stood in the rack, not where the rack stood before";
 }
 
 TEST_F(RacksTest, ASavedRackComesBackWithItsBoxesAndBoxingItDropsThemFromTheSave) {

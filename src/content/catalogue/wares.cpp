@@ -53,6 +53,10 @@ void ReadGrids(const DataNode& entry, Vec3 size, ProductSO& product) {
   if (const std::string fault = GridFault(product.GridLayoutInBox, size, measures::BoxRoom(box)); !fault.empty()) {
     entry["UnitsInBox"].Require(false, Concat(fault, " of its box"));
   }
+  const Vec3 slot = measures::SlotRoom(product.ProductDisplayType);
+  if (const std::string fault = GridFault(product.GridLayoutInStorage, size, slot); !fault.empty()) {
+    entry["UnitsOnSlot"].Require(false, Concat(fault, " of a slot of its display"));
+  }
   // The cart charges for a box's capacity, so that is what must arrive in it; the grid above has room for all of it.
   product.ProductAmountOnPurchase = product.GridLayoutInBox.productCount;
   product.ItemGridSize = Vec2i(glm::ceil(Vec2(size.x, size.z) / measures::kBeltCell - 1e-3f));

@@ -1,6 +1,7 @@
 #include "content/scenes/front_scenes.h"
 
 #include "content/art/kit/painter.h"
+#include "content/scenes/interior.h"
 #include "content/scenes/managers.h"
 #include "content/scenes/music_player.h"
 #include "content/scenes/services_step.h"
@@ -68,7 +69,8 @@ void BuildLoading(SceneObject& root) {
 /// The shop from across the street, beside the menu's panel, drifting slowly.
 void BuildMenuBackdrop(SceneObject& root) {
   constexpr float kDriftSeconds = 14;
-  BuildWorld(root);
+  // New game asks it for the default decor.
+  BuildInterior(root, BuildWorld(root));
   SceneObject& view = root.AddChild("View", {-1.6f, 1.9f, -11.4f}, Euler(-5, 12, 0));
   view.Add<Camera>().m_FieldOfView = 46;
   Tween::Move(view, view.Position() + Vec3(1.2f, 0.2f, 0.3f), kDriftSeconds).Eased(Ease::InOutSine).AndBack().Looped();

@@ -17,12 +17,14 @@ StoreStep BuildStoreScreens;
 StoreStep BuildStorePricing;
 StoreStep BuildStoreDisplays;
 StoreStep BuildStoreComputer;
+StoreStep BuildStoreGrowth;
 StoreStep BuildStoreCustomers;
 StoreStep BuildStoreDayFinished;
 StoreStep BuildStoreFurniture;
 StoreStep BuildStoreServices;
 StoreStep BuildStoreCheckout;
 StoreStep BuildStoreStaff;
+StoreStep BuildStoreStreet;
 
 namespace {
 
@@ -44,11 +46,13 @@ constexpr StoreStep* kSteps[] = {
     BuildStorePricing,
     BuildStoreDisplays,
     BuildStoreComputer,
+    BuildStoreGrowth,
     BuildStoreCheckout,
     BuildStoreStaff,
     BuildStoreCustomers,
     BuildStoreDayFinished,
     BuildStoreServices,
+    BuildStoreStreet,
 };
 // clang-format on
 

@@ -121,6 +121,8 @@ void RackSlot::AddBox(int boxID, Box& box) {
     relabel(box.Data()->ProductID);
     data.BoxID = box.m_ID;
     SetLabel();
+    // An empty box leaves the emptied slot unlabelled; a label of its last product would tell the player otherwise.
+    if (!HasLabel() && m_Label && m_Label->Enabled()) m_Label->DisableTag();
   } else if (productID > 0 && productID != data.ProductID && data.TotalProductCount() == 0) {
     // A stack of empty boxes takes the product of the first full box that joins it; its units would otherwise be
     // counted, and restocked, as the old label's.

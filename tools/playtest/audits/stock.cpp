@@ -7,6 +7,7 @@
 #include "playtest/driver/registry.h"
 
 #include "goods/displays/display_slot.h"
+#include "goods/racks/rack_slot.h"
 
 namespace aisle::playtest {
 namespace {
@@ -19,6 +20,7 @@ class StockAudit : public Audit {
     const auto* inventory = InventoryManager::Find();
     if (!inventory || !inventory->Started()) return;
     CheckBoxes(*inventory);
+    CheckRackSlots();
     CheckDisplayedCounts(*inventory);
   }
 
@@ -42,6 +44,24 @@ class StockAudit : public Audit {
       }
     }
     Require(loose == listed.size(), listed.size(), " loose boxes are listed, and ", loose, " stand in the store");
+  }
+
+  /// A rack slot's record lists its boxes' own records, in the order of its boxes, all of its box type.
+  void CheckRackSlots() {
+    for (RackSlot* slot : Scenes::FindAll<RackSlot>()) {
+      if (Pool::IsWaiting(slot->Object())) continue;
+      const RackSlotData& record = *slot->Data();
+      const auto& boxes = slot->Boxes();
+      bool same = boxes.size() == record.RackedBoxDatas.size();
+      for (size_t i = 0; same && i < boxes.size(); ++i) {
+        same = boxes[i] && boxes[i]->Data() == record.RackedBoxDatas[i] && boxes[i]->Racked() &&
+               boxes[i]->BoxID() == record.BoxID;
+      }
+      Require(same, "the rack slot ", slot->Object().Path(), " holds ", boxes.size(), " boxes, and its record lists ",
+              record.RackedBoxDatas.size(), " of box type ", record.BoxID);
+      Require(!boxes.empty() || record.BoxID == kNoID, "the empty rack slot ", slot->Object().Path(),
+              " keeps the box type ", record.BoxID);
+    }
   }
 
   void CheckDisplayedCounts(const InventoryManager& inventory) {

@@ -49,6 +49,9 @@ void PhotographBoxes(Driver& play) {
   me.WalkTo({1.9f, 0, 4.1f});
   me.AimAt(Vec3{1.9f, 0.1f, kRowZ});
   play.Photograph("boxes-open-close");
+  me.WalkTo({5.0f, 0, 4.0f});
+  me.AimAt(Vec3{5.0f, 0.1f, kRowZ});
+  play.Photograph("boxes-open-close-large");
 
   for (const auto& box : boxes) box->CloseBox(false);
   play.Wait(0.2f);

@@ -1,8 +1,14 @@
 #include "content/art/store_plan.h"
 #include "core/catalogue/id_manager.h"
+#include "goods/boxes/box.h"
+#include "goods/boxes/box_generator.h"
 #include "goods/displays/display.h"
 #include "goods/displays/display_manager.h"
 #include "goods/displays/display_slot.h"
+#include "goods/racks/rack.h"
+#include "goods/racks/rack_manager.h"
+#include "goods/racks/rack_slot.h"
+#include "platform/physics.h"
 #include "playtest/scenarios/stock_save.h"
 #include "playtest/shopper/shopper.h"
 
@@ -72,6 +78,34 @@ std::map<int, std::vector<std::pair<int, int>>> GoodsForEachDisplay(Driver& play
   return goods;
 }
 
+/// Fills each slot of the shop's rack with closed boxes of another size, each full of its product, as a delivery racked
+/// by the shopkeeper would be.
+void StockTheShopsRack(Driver& play) {
+  auto& racks = *RackManager::Find();
+  play.Expect(!racks.Racks().empty(), "a rack stands in the shop");
+  std::vector<const ProductSO*> bySize;
+  for (const ProductSO* product : IDManager::Find()->Products()) {
+    const auto sameSize = [&](const ProductSO* other) {
+      return other->GridLayoutInBox.boxSize == product->GridLayoutInBox.boxSize;
+    };
+    if (std::ranges::none_of(bySize, sameSize)) bySize.push_back(product);
+  }
+  const auto slots = racks.Racks()[0]->RackSlots();
+  for (size_t i = 0; i < slots.size() && i < bySize.size(); ++i) {
+    const ProductSO& product = *bySize[(i + 2) % bySize.size()];
+    RackSlot& slot = *slots[i];
+    while (!slot.Full()) {
+      Box* box = BoxGenerator::Instance()->SpawnBox(product, slot.Object().Position(), slot.Object().Rotation());
+      play.Expect(box != nullptr, "a box of ", product.ProductName, " can be made");
+      box->Setup(product.ID, true);
+      if (auto* body = box->Object().Get<RigidBody>()) body->SetKinematic(true);
+      box->SetRacked(true);
+      slot.AddBox(box->BoxID(), *box);
+    }
+  }
+  play.Wait(0.6f);
+}
+
 void PhotographStockedDisplays(Driver& play) {
   Shopper me(play);
   me.StartNewGame();
@@ -93,6 +127,15 @@ void PhotographStockedDisplays(Driver& play) {
   me.WalkTo({6.6f, 0, 5.0f});
   me.AimAt({8.58f, 1.0f, 5.6f});
   play.Photograph("storage-rack-in-the-shop");
+  // Racked and saved, the boxes come back where they stood.
+  StockTheShopsRack(play);
+  me.Save();
+  me.Restart();
+  me.WaitUntilFree();
+  me.WalkTo({6.9f, 0, 5.3f});
+  me.AimAt({8.58f, 0.8f, 5.6f});
+  play.Wait(0.5f);
+  play.Photograph("stocked-storage-rack");
   me.WalkTo({4.6f, 0, 1.2f});
   me.AimAt({4.4f, 0.9f, 6.5f});
   play.Photograph("stocked-shop");

@@ -6,7 +6,11 @@
 #include "goods/boxes/box_placing_mode.h"
 #include "goods/displays/display.h"
 #include "goods/displays/display_slot.h"
+#include "goods/displays/label.h"
 #include "goods/inventory/inventory_manager.h"
+#include "goods/racks/rack.h"
+#include "goods/racks/rack_manager.h"
+#include "goods/racks/rack_slot.h"
 #include "platform/physics.h"
 #include "player/carrying/throwable.h"
 #include "player/hints/interact_buttons.h"
@@ -126,12 +130,88 @@ void CloseSetDownAndThrow(Driver& play, Shopper& me, Box& box) {
   play.Expect(std::ranges::count(Stock().Boxes(), box.Data()) == 1, "a thrown box is still a loose box");
 }
 
-void BinABox(Driver& play, Shopper& me, Box& box) {
-  play.Say("throw the opened box, units and all, into the bin");
-  const auto record = box.Data();
+/// The first slot of the shop's rack.
+RackSlot& ShopRackSlot(Driver& play) {
+  auto& racks = *RackManager::Find();
+  play.Expect(!racks.Racks().empty() && !racks.Racks()[0]->RackSlots().empty(), "the shop has a rack");
+  return *racks.Racks()[0]->RackSlots()[0];
+}
+
+/// Aims at the rack slot with the box in the hands, and puts the box in with the button that is offered there.
+void PutIntoRack(Driver& play, Shopper& me, Box& box, RackSlot& slot) {
+  me.Approach(slot, Mode().m_BoxInteractionLayer);
+  play.WaitUntil("the rack slot is aimed at", [&] { return Mode().CurrentRackSlot() == &slot; }, 2);
+  me.Press(InputActionID::USE);
+  play.WaitUntil("the box is in the rack", [&] { return box.Racked() && me.IsFree(); }, 3);
+  play.Wait(0.5f);
+}
+
+int UnitsIn(RackSlot& slot) { return slot.Data()->TotalProductCount(); }
+
+void RackAndFetchBoxes(Driver& play, Shopper& me, Box& full, Box& opened) {
+  play.Say("rack a full box, stack the other one on it open, and fetch that one back");
+  RackSlot& slot = ShopRackSlot(play);
+  const int product = full.Product()->ID;
+  const int units = full.Data()->ProductCount + opened.Data()->ProductCount;
+
+  PickUp(play, me, full);
+  PutIntoRack(play, me, full, slot);
+  play.Expect(slot.Data()->RackedBoxDatas.size() == 1 && slot.Data()->RackedBoxDatas[0] == full.Data(),
+              "the slot holds the box's own record");
+  play.Expect(std::ranges::count(Stock().Boxes(), full.Data()) == 0, "a racked box is no loose box");
+  play.Expect(slot.Data()->ProductID == product && RackManager::Find()->GetRackSlotThatHas(product) == &slot,
+              "the slot is labelled for the product, and found by it");
+
+  PickUp(play, me, opened);
+  me.Press(InputActionID::USE);
+  play.Wait(0.8f);
+  play.Expect(opened.IsOpen(), "Use opens the box away from the rack");
+  PutIntoRack(play, me, opened, slot);
+  play.Expect(!opened.IsOpen(), "racking an open box closes it");
+  play.Expect(slot.Boxes().size() == 2 && UnitsIn(slot) == units, "both boxes stand in the slot, with every unit");
+  play.Expect(slot.m_Label && slot.m_Label->Enabled(), "the slot's label is shown");
+  play.Photograph("stocking-rack-slot-stacked");
+
+  me.Use(slot);
+  play.WaitUntil("the box stacked last is in the hands", [&] { return Carried() == &opened && !opened.Racked(); }, 3);
+  play.Expect(slot.Boxes().size() == 1 && slot.Boxes()[0].Get() == &full, "the box racked first stays");
+  play.Expect(std::ranges::count(Stock().Boxes(), opened.Data()) == 1, "a fetched box is a loose box again");
+  play.Expect(UnitsIn(slot) == full.Data()->ProductCount, "the label counts what is left");
+}
+
+void EmptyABoxAndMeetTheRacksRefusal(Driver& play, Shopper& me, Box& box) {
+  play.Say("empty the fetched box onto the shelf, and find that the rack keeps it off the full box");
   const int product = box.Product()->ID;
+  me.Face(me.Yaw() + 180, 30);
+  me.Press(InputActionID::USE);
+  play.Wait(0.8f);
+  play.Expect(box.IsOpen(), "Use opens the box again");
+  DisplaySlot* shelf = nullptr;
+  for (const auto& slot : Scenes::Root().ComponentsBelow<DisplaySlot>()) {
+    if (slot->ProductID() == product) shelf = slot;
+  }
+  play.Expect(shelf != nullptr, "the shelf slot filled earlier keeps its label");
+  const int before = shelf->Data()->FirstItemCount() + box.Data()->ProductCount;
+  me.Approach(*shelf, Mode().m_BoxInteractionLayer);
+  me.HoldUntil(InputActionID::USE, "the box is empty", [&] { return !box.HasProducts(); });
+  play.Expect(box.Product() == nullptr && shelf->Data()->FirstItemCount() == before, "every unit went onto the shelf");
+  play.Expect(Displayed(product) == shelf->Data()->FirstItemCount(), "and is counted as displayed");
+
+  RackSlot& slot = ShopRackSlot(play);
+  me.Approach(slot, Mode().m_BoxInteractionLayer);
+  play.WaitUntil("the rack slot is aimed at", [&] { return Mode().CurrentRackSlot() == &slot; }, 2);
+  me.Press(InputActionID::USE);
+  play.WaitForText("Different products can't be mixed.");
+  play.Photograph("stocking-rack-refuses-an-empty-box");
+  play.Expect(Carried() == &box && slot.Boxes().size() == 1, "the refusal changed nothing");
+}
+
+/// Whatever it holds goes with it; what is on display of `product` stays counted.
+void BinABox(Driver& play, Shopper& me, Box& box, int product) {
+  play.Say("throw the emptied box into the bin");
+  const auto record = box.Data();
   const int displayed = Displayed(product);
-  PickUp(play, me, box);
+  if (Carried() != &box) PickUp(play, me, box);
   SceneObject& bin = play.Find<TrashBin>().Object();
   me.Approach(bin, Mode().m_BoxInteractionLayer);
   me.Press(InputActionID::USE);
@@ -142,8 +222,10 @@ void BinABox(Driver& play, Shopper& me, Box& box) {
 
 /// Carries the box into the shop and sets it down there.
 Vec3 MoveIntoTheShop(Driver& play, Shopper& me, Box& box) {
-  play.Say("carry the other starter box into the shop and set it down");
-  PickUp(play, me, box);
+  play.Say("fetch the other starter box from the rack, carry it into the shop and set it down");
+  me.Use(ShopRackSlot(play));  // The crosshair finds a racked box through its slot.
+  play.WaitUntil("the box is in the hands", [&] { return Carried() == &box && !box.Racked(); }, 2);
+  play.Wait(0.4f);
   me.WalkTo({3.6f, 0, 3.4f});
   SetDown(play, me, box);
   play.WaitUntil("the box comes to rest", [&] { return box.Object().Get<RigidBody>()->IsSleeping(); }, 6);
@@ -162,9 +244,12 @@ void PlayStockingBoxes(Driver& play) {
   OpenAndFillAShelf(play, me, *starters[0]);
   MeetARefusal(play, me, *starters[0]);
   CloseSetDownAndThrow(play, me, *starters[0]);
-  BinABox(play, me, *starters[0]);
   const int units = starters[1]->Data()->ProductCount;
+  RackAndFetchBoxes(play, me, *starters[1], *starters[0]);
+  EmptyABoxAndMeetTheRacksRefusal(play, me, *starters[0]);
+  BinABox(play, me, *starters[0], product);
   const Vec3 place = MoveIntoTheShop(play, me, *starters[1]);
+  play.Expect(!ShopRackSlot(play).HasBox() && ShopRackSlot(play).HasLabel(), "the emptied slot keeps its label");
 
   play.Say("save, restart and find the same stock");
   const int displayed = Displayed(product);

@@ -21,8 +21,9 @@ namespace aisle {
 namespace {
 
 constexpr float kUnitsPerMetre = 1000;
-constexpr Vec2 kLabelSize{92, 50};      ///< Millimetres.
-constexpr float kSignDrawDistance = 9;  ///< Metres; further away the rail's own colour reads well enough.
+constexpr Vec2 kLabelSize{92, 50};       ///< Millimetres.
+constexpr float kRackLabelScale = 1.3f;  ///< A rack's beam has room for more, and is read from further away.
+constexpr float kSignDrawDistance = 9;   ///< Metres; further away the rail's own colour reads well enough.
 constexpr float kSlotDrawDistance = 40;
 constexpr float kStandingDistance = 0.55f;  ///< In front of the fixture, where a person's feet are.
 constexpr float kSlotReachInFront = 0.01f;  ///< A slot's volume comes out past the front, so that it is aimed at first.
@@ -40,12 +41,13 @@ SceneObject& RailCard(SceneObject& slot, std::string name, Vec2 size, Vec3 posit
   return object;
 }
 
-Ref<Label> AddLabel(SceneObject& slot, Vec3 position) {
-  SceneObject& object = RailCard(slot, "Label", kLabelSize, position, theme::kSurface);
+Ref<Label> AddLabel(SceneObject& slot, Vec3 position, float scale = 1) {
+  SceneObject& object = RailCard(slot, "Label", kLabelSize * scale, position, theme::kSurface);
   auto& label = object.Add<Label>();
   label.m_IconCanvas = object;
-  label.m_ProductIconImage = ui::On(object).Picture({40, 40});
-  label.m_ProductCount = ui::On(object).Label(theme::kStrong.Sized(30).In(theme::kBrandDark), "0").Fitted(14);
+  label.m_ProductIconImage = ui::On(object).Picture(Vec2(40) * scale);
+  label.m_ProductCount =
+      ui::On(object).Label(theme::kStrong.Sized(30 * scale).In(theme::kBrandDark), "0").Fitted(14 * scale);
   return label;
 }
 
@@ -163,7 +165,7 @@ void BuildRack(SceneObject& root, int furnitureID, art::FixtureModel model) {
     auto& slot = object.Add<RackSlot>();
     slot.m_Highlightable = object.Add<Highlightable>();
     slot.m_InteractionPosition = AddStandingPoint(object, fixture, spot);
-    slot.m_Label = AddLabel(object, OnRail(spot, -0.6f));
+    slot.m_Label = AddLabel(object, OnRail(spot, -0.6f), kRackLabelScale);
   }
   rack.m_Highlightable = MakeMovable(rack, MovableOf(fixture, renderers));
   LeaveOutOfTheAimWhileMoved(rack);

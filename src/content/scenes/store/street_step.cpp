@@ -1,0 +1,273 @@
+// The life of the street outside the store: people walking the pavements and crossing the road, cars in both lanes,
+// lamps that come on in the evening, the probe that puts the daylight into the shop's glass, and the turning fan.
+
+#include <array>
+#include <span>
+
+#include "content/art/kit/materials.h"
+#include "content/art/store_plan.h"
+#include "content/art/street/cars.h"
+#include "content/art/street/passer_by.h"
+#include "content/scenes/store/store_parts.h"
+#include "core/layers.h"
+#include "platform/navigation.h"
+#include "platform/physics/collider.h"
+#include "platform/rendering/effects.h"
+#include "platform/rendering/lighting.h"
+#include "platform/rendering/renderer.h"
+#include "platform/strings.h"
+#include "platform/traffic.h"
+#include "street/pedestrians/movement.h"
+#include "street/pedestrians/npc.h"
+#include "street/pedestrians/npc_traffic_manager.h"
+#include "street/pedestrians/waypoint.h"
+#include "street/props/car_colliders.h"
+#include "street/props/reflection_probe_refresh.h"
+#include "street/props/street_lights.h"
+
+namespace aisle {
+namespace {
+
+constexpr float kWalkWidth = 1;  ///< The walking lines of the plan are a metre wide.
+constexpr float kCrossingWidth = 2.2f;
+constexpr float kCrossingX = 11.5f;
+constexpr float kAlleyX = -10.4f;
+constexpr float kFarMeshDistance = 28;
+/// Along each pavement, from west to east; the intersections are where the crossing and the alley meet them.
+constexpr std::array kNearStops{-23.5f, -19.f, -14.5f, kAlleyX, -6.f, -1.5f, 3.f, 7.5f, kCrossingX,
+                                16.f,   20.5f, 25.f,   29.5f,  33.f, 36.5f};
+constexpr std::array kFarStops{-24.f, -18.f, -10.f, -2.f, 6.f, 9.f, kCrossingX, 14.f, 22.f, 30.f, 36.5f};
+constexpr std::array kAlleyStops{-1.6f, 2.2f, 6.f};  ///< Up to the gate, and no further: a dead end.
+
+struct Chain {
+  std::vector<Waypoint*> stops;
+
+  Waypoint* At(float x) const {
+    for (Waypoint* stop : stops) {
+      if (stop->Object().Position().x == x) return stop;
+    }
+    return nullptr;
+  }
+};
+
+Waypoint& AddWaypoint(SceneObject& parent, Vec3 at, float yaw, float width) {
+  auto& waypoint = parent.AddChild("Waypoint", at, Euler(0, yaw, 0)).Add<Waypoint>();
+  waypoint.m_Width = width;
+  return waypoint;
+}
+
+/// Forward is the order given.
+void Link(const std::vector<Waypoint*>& stops) {
+  for (size_t i = 1; i < stops.size(); ++i) {
+    stops[i - 1]->m_NextWaypoint = stops[i];
+    stops[i]->m_PreviousWaypoint = stops[i - 1];
+  }
+}
+
+Chain AlongPavement(SceneObject& parent, std::span<const float> xs, float z) {
+  Chain chain;
+  for (const float x : xs) chain.stops.push_back(&AddWaypoint(parent, {x, 0, z}, 90, kWalkWidth));
+  Link(chain.stops);
+  return chain;
+}
+
+void MakeIntersection(Waypoint& node, std::vector<Waypoint*> exits) {
+  node.m_IsIntersection = true;
+  for (Waypoint* exit : exits) node.m_IntersectionExits.emplace_back(exit);
+}
+
+/// A door that opens onto a pavement: it joins the stops on either side of it, passing over intersections, where
+/// nobody stops.
+void AddDoor(SceneObject& parent, const plan::Spot& door, const Chain& pavement) {
+  const Vec3 step = door.Rotation() * kForward * 0.35f;
+  auto& entrance = parent.AddChild("Door", door.position + step, door.Rotation()).Add<BuildingEnterence>();
+  Waypoint* before = nullptr;
+  Waypoint* after = nullptr;
+  for (Waypoint* stop : pavement.stops) {
+    if (stop->m_IsIntersection) continue;
+    const float x = stop->Object().Position().x;
+    if (x < door.position.x) before = stop;
+    if (x > door.position.x && !after) after = stop;
+  }
+  if (!before || !after) return;
+  entrance.m_PreviousWaypoint = before;
+  entrance.m_NextWaypoint = after;
+  if (!before->m_NextBuildingEnterence) before->m_NextBuildingEnterence = &entrance;
+  if (!after->m_PreviousBuildingEnterence) after->m_PreviousBuildingEnterence = &entrance;
+}
+
+/// The pavements, the crossing between them and the alley; and a door in each neighbour's front.
+void BuildStreetGraph(SceneObject& graph, SceneObject& doors) {
+  const Chain near = AlongPavement(graph, kNearStops, plan::kNearWalkZ);
+  const Chain far = AlongPavement(graph, kFarStops, plan::kFarWalkZ);
+
+  Chain crossing;
+  crossing.stops = {&AddWaypoint(graph, {kCrossingX, 0, plan::kRoad.max.y + 0.6f}, 0, kCrossingWidth),
+                    &AddWaypoint(graph, {kCrossingX, 0, plan::kRoad.min.y - 0.6f}, 0, kCrossingWidth)};
+  Chain alley;
+  for (const float z : kAlleyStops) alley.stops.push_back(&AddWaypoint(graph, {kAlleyX, 0, z}, 0, 1.6f));
+
+  Waypoint& nearCrossing = *near.At(kCrossingX);
+  Waypoint& farCrossing = *far.At(kCrossingX);
+  Waypoint& alleyMouth = *near.At(kAlleyX);
+  Link({&nearCrossing, crossing.stops[0], crossing.stops[1], &farCrossing});
+  // The crossing's own links end at its kerbs; the pavements keep theirs.
+  nearCrossing.m_NextWaypoint = near.stops[std::distance(kNearStops.begin(), std::ranges::find(kNearStops, kCrossingX)) + 1];
+  farCrossing.m_PreviousWaypoint =
+      far.stops[std::distance(kFarStops.begin(), std::ranges::find(kFarStops, kCrossingX)) - 1];
+  alley.stops.front()->m_PreviousWaypoint = &alleyMouth;
+  Link(alley.stops);
+
+  auto neighbours = [](const Chain& chain, const Waypoint& node) {
+    std::vector<Waypoint*> beside;
+    for (size_t i = 0; i < chain.stops.size(); ++i) {
+      if (chain.stops[i] != &node) continue;
+      if (i > 0) beside.push_back(chain.stops[i - 1]);
+      if (i + 1 < chain.stops.size()) beside.push_back(chain.stops[i + 1]);
+    }
+    return beside;
+  };
+  auto nearCrossingExits = neighbours(near, nearCrossing);
+  nearCrossingExits.push_back(crossing.stops[0]);
+  MakeIntersection(nearCrossing, nearCrossingExits);
+  auto farCrossingExits = neighbours(far, farCrossing);
+  farCrossingExits.push_back(crossing.stops[1]);
+  MakeIntersection(farCrossing, farCrossingExits);
+  auto alleyExits = neighbours(near, alleyMouth);
+  alleyExits.push_back(alley.stops.front());
+  MakeIntersection(alleyMouth, alleyExits);
+
+  for (size_t i = 0; i < plan::kNeighbourDoors.size(); ++i) {
+    const plan::Spot& door = plan::kNeighbourDoors[i];
+    AddDoor(doors, door, door.position.z > plan::kRoad.max.y ? near : far);
+  }
+}
+
+/// Its mesh, shadow and collider; its animator comes with the shared figures.
+Template PedestrianTemplate(int look) {
+  return {Concat("Pedestrian ", look), [look](SceneObject& person) {
+            const art::PasserBy& body = art::PasserByLook(look);
+            person.SetLayer(layers::kCharacter);
+            auto& agent = person.Add<NavAgent>();
+            agent.m_Radius = 0.3f;
+            agent.m_StoppingDistance = 0.4f;
+            auto& npc = person.Add<NPC>();
+            npc.m_Agent = agent;
+            person.Add<WaypointNavigator>();
+            // Cars look for it; it bumps nobody.
+            person.Add<CapsuleCollider>(0.3f, body.height, Vec3(0, body.height / 2, 0)).SetTrigger(true);
+            SceneObject& model = person.AddChild("Body");
+            model.Add<Renderer>(body.mesh, art::Matte()).SetDrawDistance(60);
+            model.Add<ContactShadow>(ContactShadow::Shape::Round, Vec2(0.55f, 0.45f), 0.45f);
+          }};
+}
+
+void AddPedestrians(SceneObject& street) {
+  SceneObject& doors = street.AddChild("Doors");
+  BuildStreetGraph(street.AddChild("Pavements"), doors);
+
+  auto& crowd = street.AddChild("Pedestrians").Add<NPCTrafficManager>();
+  for (int look = 0; look < art::kPassersBy; ++look) crowd.m_NPCPrefabs.push_back(PedestrianTemplate(look));
+  crowd.m_BuildingEnterencesRoot = doors;
+  crowd.m_SpeedRange = {1.05f, 1.55f};
+  crowd.m_TripLengthRange = {3, 11};
+  // Seconds between people: a quiet early morning, busy at lunch and after work, thinning out at night.
+  crowd.m_DailySpawnRate = Curve({{0, 7}, {0.3f, 4}, {0.45f, 2.6f}, {0.7f, 3.4f}, {0.8f, 2.8f}, {1, 6}},
+                                 Interpolation::Smooth);
+}
+
+/// Someone out for a run, up and down the far pavement, beside its walking line.
+void AddJogger(SceneObject& street) {
+  SceneObject& route = street.AddChild("Jogging route");
+  SceneObject& jogger = street.AddChild("Jogger", {-19, 0, plan::kFarWalkZ + 0.9f});
+  auto& run = jogger.Add<movement>();
+  run.waypoints.emplace_back(&AddWaypoint(route, {-19, 0, plan::kFarWalkZ + 0.9f}, 90, 0));
+  run.waypoints.emplace_back(&AddWaypoint(route, {33, 0, plan::kFarWalkZ + 0.9f}, 90, 0));
+  run.movementSpeed = 2.7f;
+  run.stopDistance = 0.6f;
+  jogger.SetLayer(layers::kCharacter);
+  jogger.Add<NavAgent>().m_Radius = 0.3f;
+  const art::PasserBy& body = art::PasserByLook(4);
+  jogger.Add<CapsuleCollider>(0.3f, body.height, Vec3(0, body.height / 2, 0)).SetTrigger(true);
+  SceneObject& model = jogger.AddChild("Body");
+  model.Add<Renderer>(body.mesh, art::Matte()).SetDrawDistance(60);
+  model.Add<ContactShadow>(ContactShadow::Shape::Round, Vec2(0.55f, 0.45f), 0.45f);
+}
+
+/// One size for every car's collider: that of the largest, so that nobody walks into the bonnet of a van.
+art::CarSize LargestCar() {
+  art::CarSize largest{};
+  for (const art::CarShape shape : art::kCarShapes) {
+    const art::CarSize size = art::SizeOf(shape);
+    largest = {std::max(largest.length, size.length), std::max(largest.width, size.width),
+               std::max(largest.height, size.height)};
+  }
+  return largest;
+}
+
+Template CarTemplate(art::CarShape shape, Color paint) {
+  return {Concat("Car ", static_cast<int>(shape), ' ', paint.r, paint.g, paint.b), [shape, paint](SceneObject& car) {
+            const art::CarSize size = art::SizeOf(shape);
+            auto& driven = car.Add<TrafficCar>();
+            driven.m_Length = size.length;
+            driven.m_Width = LargestCar().width;  // It keeps its collider's width clear.
+            car.Add<CarSpawnListener>();
+            SceneObject& body = car.AddChild("Body");
+            body.Add<Renderer>(art::CarBody(shape, paint), art::Glossy())
+                .AddFarMesh(art::FarCarBody(shape, paint), kFarMeshDistance);
+            body.Add<ContactShadow>(ContactShadow::Shape::Box, Vec2(size.width, size.length), 0.55f);
+          }};
+}
+
+Template CarColliderTemplate() {
+  const art::CarSize largest = LargestCar();
+  return {"Car collider", [largest](SceneObject& collider) {
+            collider.SetLayer(layers::kVehicle);
+            collider.Add<BoxCollider>(Vec3(largest.width, largest.height, largest.length),
+                                      Vec3(0, largest.height / 2 + 0.05f, 0));
+          }};
+}
+
+void AddTraffic(SceneObject& street) {
+  auto& colliders = street.AddChild("Car colliders").Add<CarColliderManager>();
+  colliders.m_CarColliderPrefab = CarColliderTemplate();
+
+  auto& traffic = street.AddChild("Traffic").Add<Traffic>();
+  for (const plan::Lane& lane : plan::kLanes) traffic.m_Lanes.push_back({lane.from, lane.to});
+  for (size_t shape = 0; shape < art::kCarShapes.size(); ++shape) {
+    for (size_t paint = shape; paint < art::kCarPaints.size(); paint += 2) {
+      traffic.m_Cars.push_back(CarTemplate(art::kCarShapes[shape], art::kCarPaints[paint]));
+    }
+  }
+  traffic.m_YieldTo = {layers::kPlayer, layers::kCharacter};
+  traffic.m_CarsPerLane = 3;
+  traffic.m_SpawnInterval = {5, 16};
+}
+
+void WireLampsProbeAndFan(const World& world) {
+  auto& lamps = world.streetLamps->Add<StreetLights>();
+  lamps.m_HourToTurningOnLights = 7;
+  lamps.m_AM = false;
+  lamps.m_RandomTimeBetweenLights = {0.4f, 7};
+  lamps.m_StreetLights = world.streetLamps;
+
+  auto& refresh = world.probe->Object().Add<ReflectionProbeRefresh>();
+  refresh.m_HourToStartRefreshing = 4;
+  refresh.m_AM = false;
+  refresh.m_RefreshRate = 20;
+
+  world.fan->Add<AirConFan>().speed = 300;
+}
+
+}  // namespace
+
+void BuildStoreStreet(SceneObject& root, StoreParts& parts) {
+  root.Build("Street life", [&](SceneObject& street) {
+    AddPedestrians(street);
+    AddJogger(street);
+    AddTraffic(street);
+  });
+  WireLampsProbeAndFan(parts.world);
+}
+
+}  // namespace aisle

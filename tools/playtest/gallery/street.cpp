@@ -1,0 +1,103 @@
+#include "core/day/day_cycle_manager.h"
+#include "platform/navigation.h"
+#include "platform/pool.h"
+#include "street/pedestrians/npc.h"
+#include "street/pedestrians/npc_traffic_manager.h"
+#include "platform/application.h"
+#include "platform/rendering/graphics.h"
+#include "platform/traffic.h"
+#include "playtest/shopper/shopper.h"
+
+namespace aisle::playtest {
+namespace {
+
+struct View {
+  const char* name;
+  Vec3 stand;
+  Vec3 lookAt;
+};
+
+/// The same views in the morning and in the evening.
+const View kViews[] = {
+    {"street-west", {12, 0, -4.6f}, {-18, 1.6f, -9}},
+    {"street-east", {2, 0, -4.6f}, {30, 1.6f, -10}},
+    {"street-crossing", {15, 0, -5.4f}, {11, 1, -15}},
+    {"street-shop-window", {6.5f, 0, -5.5f}, {6.5f, 1.6f, 0}},
+    {"street-alley-and-fan", {-10.4f, 0, -3.5f}, {-12, 2.6f, 2.5f}},
+};
+
+/// For the budgets: what the photograph's frame cost.
+void SayWhatItDrew(Driver& play) {
+  if (const Graphics* graphics = App().Find<Graphics>()) {
+    const DrawStats drawn = graphics->LastFrame();
+    play.Say("  drew ", drawn.drawCalls, " calls, ", drawn.triangles, " triangles");
+  }
+}
+
+void PhotographViews(Driver& play, Shopper& me, const char* time) {
+  for (const View& view : kViews) {
+    me.WalkTo(view.stand);
+    me.AimAt(view.lookAt);
+    play.Wait(0.5f);
+    play.Photograph(Concat(view.name, '-', time));
+    SayWhatItDrew(play);
+  }
+}
+
+/// From the kerb, as a car comes past.
+void PhotographCar(Driver& play, Shopper& me, const char* time) {
+  me.WalkTo({20.5f, 0, -5.6f});
+  me.AimAt({15, 0.9f, -9.5f});
+  const auto& traffic = play.Find<Traffic>();
+  const auto passing = [&] {
+    for (const Ref<TrafficCar>& car : traffic.Cars()) {
+      const float x = car->Object().Position().x;
+      if (x > 14 && x < 18) return true;
+    }
+    return false;
+  };
+  if (!play.WaitAtMost(60, passing)) return;
+  play.Photograph(Concat("street-car-", time));
+  SayWhatItDrew(play);
+}
+
+/// Every look of the people on the street, eight at a time in a row across the pavement, standing still.
+void PhotographPassersBy(Driver& play, Shopper& me) {
+  auto& crowd = play.Find<NPCTrafficManager>();
+  me.WalkTo({4, 0, -8.6f});
+  const int looks = static_cast<int>(crowd.m_NPCPrefabs.size());
+  for (int first = 0; first < looks; first += 8) {
+    std::vector<SceneObject*> row;
+    for (int i = first; i < std::min(first + 8, looks); ++i) {
+      const Vec3 at(0.8f + 0.9f * static_cast<float>(i - first), 0, -4.6f);
+      SceneObject* person = Pool::Spawn(crowd.m_NPCPrefabs[static_cast<size_t>(i)], at, Euler(0, 180, 0));
+      person->Get<NavAgent>()->Warp(at);
+      row.push_back(person);
+    }
+    me.Face(0, 8);
+    play.Wait(0.4f);
+    play.Photograph(Concat("street-passers-by-", first / 8 + 1));
+    for (SceneObject* person : row) Pool::Despawn(*person);
+  }
+}
+
+void PhotographStreet(Driver& play) {
+  Shopper me(play);
+  me.StartNewGame();
+  me.WaitUntilFree();
+  PhotographPassersBy(play, me);
+  me.SetStoreOpen(true);
+  const auto& clock = play.Find<DayCycleManager>();
+  play.WaitUntil("people are out on the street", [&] { return clock.HasReached(9, true); }, 120);
+  PhotographViews(play, me, "morning");
+  PhotographCar(play, me, "morning");
+  play.WaitUntil("the evening comes", [&] { return clock.HasReached(8, false); }, 600);
+  play.Wait(8);
+  PhotographViews(play, me, "evening");
+  PhotographCar(play, me, "evening");
+}
+
+const Register<GalleryChapter> kStreet({.name = "street", .play = PhotographStreet});
+
+}  // namespace
+}  // namespace aisle::playtest
