@@ -5,6 +5,7 @@
 #include "customers/checkout/checkout_manager.h"
 #include "customers/staff/employee_manager.h"
 #include "goods/racks/rack_manager.h"
+#include "management/sections/section_manager.h"
 #include "platform/strings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -146,6 +147,9 @@ bool RestockerItem::HireRule() const {
 }
 
 void RestockerItem::WatchRequirements() {
+  if (auto* storage = StorageSectionManager::Find(); storage && !StoragePurchased()) {
+    storage->onStoragePurchased.Add(this, &RestockerItem::UpdateStorageObjective);
+  }
   if (auto* racks = RackManager::Find(); racks && !PurchasedRack()) {
     racks->OnRackCountChanged.Add(this, &RestockerItem::UpdateRackObjective);
   }
@@ -169,6 +173,9 @@ void RestockerItem::UpdateStorageObjective() {
   const bool bought = StoragePurchased();
   ShowRequirement(m_StorageObjectiveText.Get(), Concat("Required storage: ", bought ? "1/1" : "0/1"), bought);
   ApplyHireRule();
+  if (auto* storage = StorageSectionManager::Find(); storage && bought) {
+    storage->onStoragePurchased.Remove(this, &RestockerItem::UpdateStorageObjective);
+  }
 }
 
 void RestockerItem::UpdateRackObjective() {
