@@ -76,8 +76,14 @@ DesktopParts BuildDesktop(SceneObject& computer, const Pose& screen, float metre
 
   BuildWallpaper(canvas);
   BuildWelcomeNote(canvas);
-  desktop.icons = canvas.Column(kPad).Named("Icons").Pin(anchor::kTopLeft, {kWidePad, -kWidePad}).Object();
-  ui::On(*desktop.icons).Aligned(Align::Centre, Align::Start);
+  // Rows of three, so that every app of a grown store keeps clear of the taskbar.
+  constexpr float kTileWidth = kTileSize + 6 * kGap;
+  desktop.icons = canvas.Grid(kTileWidth, kPad)
+                      .Named("Icons")
+                      .Width(3 * kTileWidth + 2 * kPad)
+                      .Pin(anchor::kTopLeft, {kWidePad, -kWidePad})
+                      .Object();
+  ui::On(*desktop.icons).Aligned(Align::Start, Align::Start);
   desktop.windows = canvas.Group("Windows").Stretch(kWindowInsets).Object();
   BuildTaskbar(canvas);
   return desktop;
@@ -88,7 +94,7 @@ ui::Widget AddApp(DesktopParts& desktop, const AppLook& app) {
   const std::string name = app.name;
 
   const auto tile = ui::Node(*desktop.icons).BlankButton(kBare).Named(name + " icon").AsColumn(kGap).Centred();
-  tile.Width(kTileSize + 6 * kGap).Padding(kGap);
+  tile.Width(kTileSize + 6 * kGap).Padding(kGap);  // a cell of the icons' grid
   const auto picture = tile.Swatch(app.color, kRadius + 4).Size(kTileSize, kTileSize);
   picture->SetShadow(kCardShadow).SetGradient(app.color.Shaded(0.85f));
   picture.Icon(app.icon, 5 * kGap, kWhite);
