@@ -1,6 +1,7 @@
 #include "customers/staff/restocker.h"
 #include "customers/staff/employee_manager.h"
 #include "goods/displays/display_manager.h"
+#include "goods/displays/display_slot.h"
 #include "goods/inventory/inventory_manager.h"
 #include "goods/racks/rack_manager.h"
 #include "support/core_managers.h"
@@ -10,7 +11,7 @@ namespace {
 
 /// A restocker in a store whose displayed-count table lists two products and that has neither displays nor racks.
 struct BareStore {
-  explicit BareStore(TestApp& testApp) : app(testApp), core(testApp) {
+  explicit BareStore(TestApp& testApp) : app(testApp), core(testApp, {.m_Products = {Cereal()}}) {
     core.Progress().DisplayedProductData = {{5, 0}, {6, 3}};
     app.Build([&](SceneObject& root) {
       root.AddChild("Stock").Add<InventoryManager>();
@@ -23,6 +24,14 @@ struct BareStore {
       restocker->SetRestockerID(1);
     });
     app.Step();
+  }
+
+  /// Sixteen to a display slot.
+  static const ProductSO* Cereal() {
+    ProductSO product;
+    product.ID = 5;
+    product.GridLayoutInStorage.productCount = 16;
+    return Define(std::move(product));
   }
 
   TestApp& app;
@@ -43,6 +52,23 @@ TEST(Restocker, LeavesAnotherRestockersReservationAloneWhenItFindsNoWork) {
   EXPECT_TRUE(store.roster->IsProductOccupied(5));
   EXPECT_EQ(store.restocker->State(), RestockerState::IDLE);
   EXPECT_FALSE(store.restocker->CarryingBox());
+}
+
+TEST(Restocker, ASlotQualifiesUpToTheFillShareOfItsRoom) {
+  TestApp app;
+  BareStore store(app);
+  store.restocker->m_MinFillRateForDisplaySlotsToRestock = 0.5f;
+  auto& slot = store.app.Add("Slot").Add<DisplaySlot>();
+  const struct {
+    int units;
+    bool qualifies;
+  } cases[] = {{0, true}, {8, true}, {9, false}, {16, false}};
+  for (const auto& c : cases) {
+    slot.Data()->Products = {{5, c.units}};
+    EXPECT_EQ(store.restocker->IsDisplaySlotAvailableToRestock(slot), c.qualifies) << c.units << " of 16";
+  }
+  slot.Data()->Products.clear();
+  EXPECT_FALSE(store.restocker->IsDisplaySlotAvailableToRestock(slot)) << "an unlabelled slot is nobody's work";
 }
 
 }  // namespace
