@@ -2,6 +2,7 @@
 
 #include "content/art/store_plan.h"
 #include "content/catalogue/store_tuning.h"
+#include "content/templates/people/staff_template.h"
 #include "core/catalogue/id_manager.h"
 
 namespace aisle {
@@ -60,8 +61,20 @@ void ReadSections(Catalogue& catalogue) {
 
 void ReadStaff(Catalogue& catalogue) {
   const DataNode file = DataNode::Open("staff.json");
-  catalogue.m_Cashiers = file["Cashiers"].DefineEach<CashierSO>(ReadCashier);
-  catalogue.m_Restockers = file["Restockers"].DefineEach<RestockerSO>(ReadRestocker);
+  int look = 0;
+  catalogue.m_Cashiers = file["Cashiers"].DefineEach<CashierSO>([&](const DataNode& entry, CashierSO& cashier) {
+    ReadCashier(entry, cashier);
+    cashier.CashierPrefab = CashierTemplate(look++);
+  });
+  // A restocker's ID picks its waiting spot, so they run 1, 2, 3 ... up to the number of spots.
+  look = 0;
+  catalogue.m_Restockers = file["Restockers"].DefineEach<RestockerSO>([&](const DataNode& entry, RestockerSO& restocker) {
+    entry["ID"].Require(restocker.ID == look + 1, Concat("must be ", look + 1, ", its place in the list"));
+    entry["ID"].Require(look < static_cast<int>(plan::kStaffIdle.size()),
+                        Concat("must be at most ", plan::kStaffIdle.size(), ", the number of places where restockers wait"));
+    ReadRestocker(entry, restocker);
+    restocker.RestockerPrefab = RestockerTemplate(look++);
+  });
 }
 
 }  // namespace aisle

@@ -24,6 +24,7 @@ StoreStep BuildStoreDayFinished;
 StoreStep BuildStoreFurniture;
 StoreStep BuildStoreServices;
 StoreStep BuildStoreCheckout;
+StoreStep BuildStoreStaff;
 StoreStep BuildStoreStreet;
 
 namespace {
@@ -48,6 +49,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreComputer,
     BuildStoreGrowth,
     BuildStoreCheckout,
+    BuildStoreStaff,
     BuildStoreCustomers,
     BuildStoreFinance,
     BuildStoreDayFinished,

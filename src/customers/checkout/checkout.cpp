@@ -13,6 +13,8 @@
 #include "customers/checkout/belt/checkout_screens.h"
 #include "customers/checkout/card/pos_terminal.h"
 #include "customers/checkout/cash/checkout_change_manager.h"
+#include "customers/checkout/cashier/automated_checkout.h"
+#include "customers/checkout/cashier/cashier.h"
 #include "customers/checkout/cash/money.h"
 #include "customers/checkout/checkout_customer.h"
 #include "customers/checkout/checkout_interaction.h"
@@ -103,6 +105,7 @@ void Checkout::ChangeState(State state) {
 void Checkout::StartCheckout(ItemQuantity cart) {
   m_SaleOpen = true;
   if (m_Belt) m_Belt->PlaceProducts(std::move(cart));
+  if (m_HasCashier && m_AutomatedCheckout) return m_AutomatedCheckout->StartCashierCheckout();
   if (m_State == State::PLACING) {
     m_StateBeforeMoving = State::SCANNING;
   } else {
@@ -147,6 +150,7 @@ void Checkout::FinishedScanning() {
   const bool card = step != OnboardingManager::Scan && (draw <= kCardChance || step == OnboardingManager::CompleteScanning);
   CheckoutCustomer* customer = m_Customers.empty() ? nullptr : m_Customers.front().Get();
   if (customer) customer->DoPayment(card);
+  if (m_HasCashier && m_AutomatedCheckout) return m_AutomatedCheckout->FinishCheckout(card);
   ChangeState(card ? State::CUSTOMER_HANDING_CARD : State::CUSTOMER_HANDING_CASH);
   OnboardingManager::Complete(OnboardingManager::Scan);
   OnboardingManager::Complete(OnboardingManager::CompleteScanning);
@@ -343,6 +347,8 @@ void Checkout::ClearCheckout() {
 }
 
 void Checkout::OnDayFinished() {
+  // The cashier stops with the day, rather than serve on a customer who has gone.
+  if (m_AutomatedCheckout) m_AutomatedCheckout->StopCashierCheckout();
   ClearCheckout();
   if (CheckoutInteraction* mode = CheckoutInteraction::At(this); mode && !mode->PlacingMode()) mode->StepAway();
 }
@@ -373,6 +379,8 @@ void Checkout::StartPlacingMode() {
   BeginMove();
   m_StateBeforeMoving = m_State;
   ChangeState(State::PLACING);
+  if (m_AutomatedCheckout) m_AutomatedCheckout->StopCashierCheckout();
+  if (m_HasCashier && m_AutomatedCheckout->Cashier()) m_AutomatedCheckout->Cashier()->Object().SetActive(false);
   AbandonSale();
   m_Customers.clear();
   Show(m_ShoppingBag, false);
@@ -386,6 +394,12 @@ void Checkout::PlaceCheckout() {
   UpdateQueue();
   if (m_Queue && m_Queue->Length() >= static_cast<int>(m_Customers.size())) AskForCustomer();
   if (m_CheckoutData) m_CheckoutData->Transform = TransformData(Object().Position(), Object().Rotation());
+  if (m_HasCashier && m_AutomatedCheckout && m_AutomatedCheckout->Cashier()) {
+    m_AutomatedCheckout->UpdateCashiersPosition();
+    m_AutomatedCheckout->Cashier()->Object().SetActive(true);
+  } else {
+    RequestCashier();
+  }
 }
 
 void Checkout::BoxUp() {
@@ -393,6 +407,9 @@ void Checkout::BoxUp() {
   AbandonSale();
   m_Customers.clear();
   Show(m_ShoppingBag, false);
+  // The cashier leaves the floor with the counter, but stays hired.
+  CheckoutManager* manager = CheckoutManager::Find();
+  if (m_HasCashier && manager && manager->m_Roster) manager->m_Roster->DespawnCashier(CashierID());
 }
 
 void Checkout::Despawn() {
@@ -439,6 +456,10 @@ void Checkout::OnDespawn() {
   m_State = State::IDLE;
   m_StateBeforeMoving = State::IDLE;
   m_InInteraction = false;
+  if (m_AutomatedCheckout) {
+    m_AutomatedCheckout->RemoveCashier();
+    m_AutomatedCheckout->SetEnabled(false);
+  }
   m_HasCashier = false;
 }
 

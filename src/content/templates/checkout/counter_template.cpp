@@ -3,18 +3,22 @@
 #include "content/art/checkout/counter_art.h"
 #include "content/art/goods/measures.h"
 #include "content/art/kit/materials.h"
+#include "content/art/sound/sounds.h"
 #include "content/screens/kit/widget.h"
 #include "content/templates/furniture/movable.h"
 #include "core/layers.h"
+#include "core/sound/sfx_manager.h"
 #include "customers/checkout/belt/checkout_belt.h"
 #include "customers/checkout/belt/checkout_screens.h"
 #include "customers/checkout/card/pos_terminal.h"
 #include "customers/checkout/cash/checkout_change_manager.h"
 #include "customers/checkout/cash/money.h"
+#include "customers/checkout/cashier/automated_checkout.h"
 #include "customers/checkout/checkout.h"
 #include "customers/checkout/queue.h"
 #include "core/money/money_format.h"
 #include "platform/animation/animator.h"
+#include "platform/audio.h"
 #include "platform/physics/collider.h"
 #include "platform/rendering/camera.h"
 #include "platform/rendering/renderer.h"
@@ -273,6 +277,24 @@ void BuildNotEnoughMoney(SceneObject& root, Checkout& checkout) {
   checkout.m_NoEnoughMoneyIndicator = sign.Object();
 }
 
+/// Where a hired cashier stands, facing the belt, with the scanner's and the till's own sounds.
+void BuildCashierPlace(SceneObject& root, Checkout& checkout) {
+  auto& cashier = root.Add<AutomatedCheckout>();
+  cashier.m_CashierPos = root.AddChild("Cashier's place", counter::kCashierStand, Euler({0, 180, 0}));
+  cashier.m_Checkout = checkout;
+  cashier.m_ShoppingBag = checkout.m_ShoppingBag;
+  cashier.m_ScanningInterval = 0.8f;
+  cashier.m_IntervalAfterScanningAll = 0.6f;
+  cashier.m_TakingPaymentInterval = 1.2f;
+  cashier.m_FinishingPaymentDuration = 0.8f;
+  SceneObject& speaker = root.AddChild("Cashier's sounds", counter::kCashierEye);
+  auto& sounds = speaker.Add<SFXInstance>();
+  sounds.m_ScanningProduct = &speaker.Add<AudioSource>(art::SoundClip(art::Sound::Scan)).SetPositional(true);
+  sounds.m_Checkout = &speaker.Add<AudioSource>(art::SoundClip(art::Sound::Checkout)).SetPositional(true);
+  cashier.m_CashierSFX = sounds;
+  checkout.m_AutomatedCheckout = cashier;
+}
+
 void BuildCounter(SceneObject& root, int furnitureID) {
   root.SetLayer(layers::kFurniture);
   auto& checkout = root.Add<Checkout>();
@@ -313,6 +335,8 @@ void BuildCounter(SceneObject& root, int furnitureID) {
   BuildRegisterScreen(root, checkout);
   BuildReader(root, checkout, renderers);
   BuildNotEnoughMoney(root, checkout);
+
+  BuildCashierPlace(root, checkout);
 
   const Vec3 eye = counter::kCashierEye;
   AddCamera(root, "Counter camera", eye, {0.22f, 0.92f, -0.32f}, 64, checkout.m_CheckoutCam);

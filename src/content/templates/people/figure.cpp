@@ -186,7 +186,7 @@ Figure BuildFigure(SceneObject& root, const art::Look& look, Role role) {
 
 Sprite FigurePortrait(const art::Look& look) {
   return art::Portrait(
-      128, [look] { return std::vector<art::Sitter>{{.mesh = art::BustMesh(look)}}; }, 20, 5);
+      128, [look] { return std::vector<art::Sitter>{{.mesh = art::BustMesh(look)}}; }, 200, 5);
 }
 
 }  // namespace aisle
