@@ -2,13 +2,15 @@
 // lamps that come on in the evening, the probe that puts the daylight into the shop's glass, and the turning fan.
 
 #include <array>
+#include <memory>
 #include <span>
 
 #include "content/art/kit/materials.h"
 #include "content/art/store_plan.h"
 #include "content/art/street/cars.h"
-#include "content/art/street/passer_by.h"
 #include "content/scenes/store/store_parts.h"
+#include "content/templates/people/figure.h"
+#include "core/people/character_customize.h"
 #include "core/layers.h"
 #include "platform/navigation.h"
 #include "platform/physics/collider.h"
@@ -143,22 +145,33 @@ void BuildStreetGraph(SceneObject& graph, SceneObject& doors) {
   }
 }
 
-/// Its mesh, shadow and collider; its animator comes with the shared figures.
-Template PedestrianTemplate(int look) {
-  return {Concat("Pedestrian ", look), [look](SceneObject& person) {
-            const art::PasserBy& body = art::PasserByLook(look);
+constexpr float kPedestrianHeight = 1.75f;
+
+/// Hands each model's street looks out in turn.
+struct Wardrobe {
+  std::array<int, art::kEveryModel.size()> next{};
+
+  art::Look Next(art::Model model) {
+    return art::PedestrianLook(model, next[static_cast<size_t>(model)]++);
+  }
+};
+
+/// Agent, navigator and a dressed figure that walks with the shared clips and blinks; it is dressed anew from the
+/// wardrobe each time it comes out of its pool.
+Template PedestrianTemplate(art::Model model, int variant, std::shared_ptr<Wardrobe> wardrobe) {
+  return {Concat("Pedestrian ", static_cast<int>(model), '.', variant), [model, wardrobe](SceneObject& person) {
             person.SetLayer(layers::kCharacter);
             auto& agent = person.Add<NavAgent>();
             agent.m_Radius = 0.3f;
             agent.m_StoppingDistance = 0.4f;
+            const Figure figure = BuildFigure(person, wardrobe->Next(model), Role::Pedestrian);
             auto& npc = person.Add<NPC>();
             npc.m_Agent = agent;
+            npc.m_Animator = figure.animator;
             person.Add<WaypointNavigator>();
+            person.Add<CharacterRedress>().m_NextChoices = [model, wardrobe] { return wardrobe->Next(model).choices; };
             // Cars look for it; it bumps nobody.
-            person.Add<CapsuleCollider>(0.3f, body.height, Vec3(0, body.height / 2, 0)).SetTrigger(true);
-            SceneObject& model = person.AddChild("Body");
-            model.Add<Renderer>(body.mesh, art::Matte()).SetDrawDistance(60);
-            model.Add<ContactShadow>(ContactShadow::Shape::Round, Vec2(0.55f, 0.45f), 0.45f);
+            person.Add<CapsuleCollider>(0.3f, kPedestrianHeight, Vec3(0, kPedestrianHeight / 2, 0)).SetTrigger(true);
           }};
 }
 
@@ -167,7 +180,13 @@ void AddPedestrians(SceneObject& street) {
   BuildStreetGraph(street.AddChild("Pavements"), doors);
 
   auto& crowd = street.AddChild("Pedestrians").Add<NPCTrafficManager>();
-  for (int look = 0; look < art::kPassersBy; ++look) crowd.m_NPCPrefabs.push_back(PedestrianTemplate(look));
+  // Two templates of each model, so that each is met as often as the others.
+  auto wardrobe = std::make_shared<Wardrobe>();
+  for (int variant = 0; variant < 2; ++variant) {
+    for (const art::Model model : art::kEveryModel) {
+      crowd.m_NPCPrefabs.push_back(PedestrianTemplate(model, variant, wardrobe));
+    }
+  }
   crowd.m_BuildingEnterencesRoot = doors;
   crowd.m_SpeedRange = {1.05f, 1.55f};
   crowd.m_TripLengthRange = {3, 11};
@@ -176,22 +195,24 @@ void AddPedestrians(SceneObject& street) {
                                  Interpolation::Smooth);
 }
 
-/// Someone out for a run, up and down the far pavement, beside its walking line.
-void AddJogger(SceneObject& street) {
-  SceneObject& route = street.AddChild("Jogging route");
-  SceneObject& jogger = street.AddChild("Jogger", {-19, 0, plan::kFarWalkZ + 0.9f});
-  auto& run = jogger.Add<movement>();
-  run.waypoints.emplace_back(&AddWaypoint(route, {-19, 0, plan::kFarWalkZ + 0.9f}, 90, 0));
-  run.waypoints.emplace_back(&AddWaypoint(route, {33, 0, plan::kFarWalkZ + 0.9f}, 90, 0));
-  run.movementSpeed = 2.7f;
-  run.stopDistance = 0.6f;
-  jogger.SetLayer(layers::kCharacter);
-  jogger.Add<NavAgent>().m_Radius = 0.3f;
-  const art::PasserBy& body = art::PasserByLook(4);
-  jogger.Add<CapsuleCollider>(0.3f, body.height, Vec3(0, body.height / 2, 0)).SetTrigger(true);
-  SceneObject& model = jogger.AddChild("Body");
-  model.Add<Renderer>(body.mesh, art::Matte()).SetDrawDistance(60);
-  model.Add<ContactShadow>(ContactShadow::Shape::Round, Vec2(0.55f, 0.45f), 0.45f);
+/// Someone out for a brisk walk, up and down the far pavement, beside its walking line.
+void AddBriskWalker(SceneObject& street) {
+  SceneObject& route = street.AddChild("Walking route");
+  SceneObject& walker = street.AddChild("Brisk walker", {-19, 0, plan::kFarWalkZ + 0.9f});
+  auto& walk = walker.Add<movement>();
+  walk.waypoints.emplace_back(&AddWaypoint(route, {-19, 0, plan::kFarWalkZ + 0.9f}, 90, 0));
+  walk.waypoints.emplace_back(&AddWaypoint(route, {33, 0, plan::kFarWalkZ + 0.9f}, 90, 0));
+  walk.movementSpeed = 1.7f;
+  walk.stopDistance = 0.6f;
+  walker.SetLayer(layers::kCharacter);
+  auto& agent = walker.Add<NavAgent>();
+  agent.m_Radius = 0.3f;
+  const Figure figure = BuildFigure(walker, art::PedestrianLook(art::Model::UrbanGuy, 5), Role::Pedestrian);
+  // Its body only animates; `movement` steers.
+  auto& body = walker.Add<NPC>();
+  body.m_Agent = agent;
+  body.m_Animator = figure.animator;
+  walker.Add<CapsuleCollider>(0.3f, kPedestrianHeight, Vec3(0, kPedestrianHeight / 2, 0)).SetTrigger(true);
 }
 
 /// One size for every car's collider: that of the largest, so that nobody walks into the bonnet of a van.
@@ -264,7 +285,7 @@ void WireLampsProbeAndFan(const World& world) {
 void BuildStoreStreet(SceneObject& root, StoreParts& parts) {
   root.Build("Street life", [&](SceneObject& street) {
     AddPedestrians(street);
-    AddJogger(street);
+    AddBriskWalker(street);
     AddTraffic(street);
   });
   WireLampsProbeAndFan(parts.world);
