@@ -87,7 +87,9 @@ void GiantMan_CharacterCustomize::charCustomize(int body, int trousers, int tank
     tanktopOld = true;
     tShirt = None;
   }
-  Apply({body, trousers, tankTop, tShirt, head, 0, sneakers, legs});
+  // What the three flags hide follows the choices, as 1 for hidden.
+  Apply({body, trousers, tankTop, tShirt, head, 0, sneakers, legs, trousersVisible ? 0 : 1, sneakerLeftVisible ? 0 : 1,
+         sneakerRightVisible ? 0 : 1});
 }
 
 void UrbanGuy_CharacterCustomize::Customize(const std::vector<int>& c) {

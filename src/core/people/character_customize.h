@@ -32,7 +32,9 @@ class CharacterCustomizer : public Component {
   /// The number of values of each of the model's enumerations, in the order of its parameters.
   static std::vector<int> ChoiceCounts(Model model);
   /// Its `charCustomize` with these arguments; missing ones count as 0.
-  virtual void Customize(const std::vector<int>& choices) { Apply(choices); }
+  virtual void Customize(const std::vector<int>& choices) {
+    if (Accepts(choices)) Apply(choices);
+  }
   const std::vector<int>& Choices() const { return m_Choices; }
 
  protected:
@@ -86,7 +88,7 @@ class GiantMan_CharacterCustomize : public CharacterCustomizer {
   int tankTop = None;  ///< The editor's choices, which a garment's change may reset.
   int tShirt = None;
   bool tanktopOld = false;
-  bool trousersVisible = true, sneakerLeftVisible = true, sneakerRightVisible = true;
+  bool trousersVisible = true, sneakerLeftVisible = true, sneakerRightVisible = true;  ///< Read at each application.
 
   Model Kind() const override { return Model::Giant; }
   void Customize(const std::vector<int>& choices) override;

@@ -1,5 +1,6 @@
 #include "content/art/people/look.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/random.h"
@@ -29,8 +30,21 @@ Look CrowdLook(int index) {
 }
 
 Look PedestrianLook(Model model, int index) {
-  const int i = Wrap(index, kPedestrianLooksEach);
-  return Draw(model, static_cast<uint64_t>(301 + 8 * i + static_cast<int>(model) * 97));
+  // Drawn until no two of a model are alike; the big man, with the fewest choices, has twelve looks in all.
+  static const auto banks = [] {
+    std::array<std::vector<Look>, kEveryModel.size()> all;
+    for (const Model each : kEveryModel) {
+      auto& bank = all[static_cast<size_t>(each)];
+      for (uint64_t seed = 301 + static_cast<uint64_t>(each) * 997; bank.size() < kPedestrianLooksEach; ++seed) {
+        Look look = Draw(each, seed);
+        if (std::ranges::none_of(bank, [&](const Look& other) { return other.choices == look.choices; })) {
+          bank.push_back(std::move(look));
+        }
+      }
+    }
+    return all;
+  }();
+  return banks[static_cast<size_t>(model)][static_cast<size_t>(Wrap(index, kPedestrianLooksEach))];
 }
 
 Look CashierLook(int index) {
