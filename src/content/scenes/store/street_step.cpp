@@ -24,6 +24,7 @@
 #include "street/pedestrians/npc_traffic_manager.h"
 #include "street/pedestrians/waypoint.h"
 #include "street/props/car_colliders.h"
+#include "street/props/daylight.h"
 #include "street/props/reflection_probe_refresh.h"
 #include "street/props/street_lights.h"
 
@@ -278,6 +279,22 @@ void WireLampsProbeAndFan(const World& world) {
   refresh.m_RefreshRate = 20;
 
   world.fan->Add<AirConFan>().speed = 300;
+
+  // Noon as the world made it; a low, warm sun in the morning, gold after six and a blue dusk by closing time.
+  auto& daylight = world.sun->Object().Add<Daylight>();
+  daylight.m_Sun = world.sun;
+  daylight.m_Environment = world.environment;
+  const Color kMorningSun = Color::Hex(0xFFF0DC), kGoldenSun = Color::Hex(0xFFC688), kDuskSun = Color::Hex(0xFF8E5A);
+  const Color kGoldenSky = Color::Hex(0xF4E6D8), kDuskSky = Color::Hex(0x8C8CB8), kNightSky = Color::Hex(0x5A6294);
+  const Color kDuskGround = Color::Hex(0x8E7C88), kNightGround = Color::Hex(0x545068);
+  daylight.m_Keys = {
+      {0, kMorningSun, 0.9f, 30, kWhite, kWhite},
+      {0.3f, kWhite, 1, 48, kWhite, kWhite},
+      {0.62f, kWhite, 1, 44, kWhite, kWhite},
+      {0.8f, kGoldenSun, 0.85f, 22, kGoldenSky, Color::Hex(0xF0E2D6)},
+      {0.92f, kDuskSun, 0.45f, 9, kDuskSky, kDuskGround},
+      {1, kDuskSun, 0.2f, 4, kNightSky, kNightGround},
+  };
 }
 
 }  // namespace
