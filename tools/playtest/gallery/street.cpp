@@ -83,11 +83,32 @@ void PhotographLineUps(Driver& play, Shopper& me) {
   }
 }
 
+/// Twenty people out at once, as the street has at its busiest, in two rows along the pavement: no two alike, and
+/// what the frame cost.
+void PhotographCrowd(Driver& play, Shopper& me) {
+  auto& crowd = play.Find<NPCTrafficManager>();
+  me.WalkTo({4, 0, -8.6f});
+  std::vector<SceneObject*> people;
+  for (size_t i = 0; i < 20; ++i) {
+    const float along = 0.9f * static_cast<float>(i % 10);
+    const Vec3 at(-0.5f + along + (i < 10 ? 0 : 0.45f), 0, i < 10 ? -4.6f : -3.4f);
+    SceneObject* person = Pool::Spawn(crowd.m_NPCPrefabs[i % crowd.m_NPCPrefabs.size()], at, Euler(0, 180, 0));
+    person->Get<NavAgent>()->Warp(at);
+    people.push_back(person);
+  }
+  me.Face(0, 8);
+  play.Wait(0.4f);
+  play.Photograph("street-crowd-of-twenty");
+  SayWhatItDrew(play);
+  for (SceneObject* person : people) Pool::Despawn(*person);
+}
+
 void PhotographStreet(Driver& play) {
   Shopper me(play);
   me.StartNewGame();
   me.WaitUntilFree();
   PhotographLineUps(play, me);
+  PhotographCrowd(play, me);
   me.SetStoreOpen(true);
   const auto& clock = play.Find<DayCycleManager>();
   play.WaitUntil("people are out on the street", [&] { return clock.HasReached(9, true); }, 120);
