@@ -149,6 +149,23 @@ bool SameBody(const art::Look& a, const art::Look& b) {
   });
 }
 
+TEST(Customizers, AGiantsSpawnerHandsOnItsFlagsBeforeDressing) {
+  TestApp app;
+  const Template giant("Giant", [](SceneObject& root) {
+    BuildFigure(root, {art::Model::Giant, {}}, Role::Pedestrian);
+  });
+  auto& spawner = app.Add("Spawner").Add<CharacterSpawner>();
+  spawner.prefabObject = giant;
+  spawner.m_Choices = {1, 2, 0, 3, 1, 0, 2, 1};
+  spawner.trousersVisible = false;
+  const art::Look bare{art::Model::Giant, {1, 2, 0, 3, 1, 0, 2, 1, /*trousers hidden*/ 1, 0, 0}};
+  app.Step();
+  ASSERT_TRUE(spawner.Spawned());
+  const auto& customizer = *spawner.Spawned()->ComponentBelow<GiantMan_CharacterCustomize>();
+  EXPECT_FALSE(customizer.trousersVisible);
+  EXPECT_EQ(spawner.Spawned()->ComponentBelow<SkinnedRenderer>()->GetMesh(), art::BodyMesh(bare));
+}
+
 TEST(Customizers, ShowEveryValueOfEveryChoiceOnTheBody) {
   TestApp app;
   // Some choices show only with a garment: a woman's jacket and pants colours, a suited man's belt without a

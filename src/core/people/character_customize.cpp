@@ -93,7 +93,7 @@ void GiantMan_CharacterCustomize::charCustomize(int body, int trousers, int tank
 }
 
 void UrbanGuy_CharacterCustomize::Customize(const std::vector<int>& c) {
-  charCustomize(At(c, 0), At(c, 1), At(c, 2), At(c, 3), At(c, 4), At(c, 5) != 0);
+  charCustomize(At(c, 0), At(c, 1), At(c, 2), At(c, 3), At(c, 4), c.size() > 5 ? c[5] != 0 : hatFlip);
 }
 
 void UrbanGuy_CharacterCustomize::charCustomize(int body, int trousers, int tank, int hood, int hat, bool flip) {
@@ -101,6 +101,7 @@ void UrbanGuy_CharacterCustomize::charCustomize(int body, int trousers, int tank
   tankTop = tank;
   hoodie = hood;
   hatFlip = flip;
+  Log::Info(flip ? "hatFlipYes" : "hatFlipNo", ' ', hatFlip);
   // The hoodie goes on first; a tank top then takes its place unless it was already worn.
   if (hoodie != None && tankTop != None) {
     if (m_Choices.size() > 2 && m_Choices[2] != None) {
@@ -125,7 +126,15 @@ void CharacterSpawner::Start() {
   if (!prefabObject) return;
   SceneObject& copy = prefabObject.Instantiate(Object().Position(), Object().Rotation());
   m_Spawned = &copy;
-  if (auto* customizer = copy.ComponentBelow<CharacterCustomizer>()) customizer->Customize(m_Choices);
+  auto* customizer = copy.ComponentBelow<CharacterCustomizer>();
+  if (!customizer) return;
+  if (auto* giant = dynamic_cast<GiantMan_CharacterCustomize*>(customizer)) {
+    giant->trousersVisible = trousersVisible;
+    giant->sneakerLeftVisible = sneakerLeftVisible;
+    giant->sneakerRightVisible = sneakerRightVisible;
+  }
+  if (auto* urban = dynamic_cast<UrbanGuy_CharacterCustomize*>(customizer)) urban->hatFlip = hatFlip;
+  customizer->Customize(m_Choices);
 }
 
 }  // namespace aisle

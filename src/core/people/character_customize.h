@@ -126,6 +126,9 @@ class CharacterSpawner : public Component {
   // Set by the scene.
   Template prefabObject;  ///< Carries a customizer of the model.
   std::vector<int> m_Choices;
+  /// Copied onto a giant's customizer before it dresses.
+  bool trousersVisible = true, sneakerLeftVisible = true, sneakerRightVisible = true;
+  bool hatFlip = false;  ///< Copied onto an urban man's customizer.
 
   SceneObject* Spawned() const { return m_Spawned; }
 
