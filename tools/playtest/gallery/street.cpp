@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "content/art/people/look.h"
 #include "core/day/day_cycle_manager.h"
 #include "platform/navigation.h"
@@ -100,7 +102,19 @@ void PhotographCrowd(Driver& play, Shopper& me) {
   play.Wait(0.4f);
   play.Photograph("street-crowd-of-twenty");
   SayWhatItDrew(play);
+  // The same twenty walking off along the pavement: what they cost a frame without drawing.
+  for (SceneObject* person : people) person->Get<NavAgent>()->SetDestination(person->Position() + Vec3(14, 0, 0));
+  play.Step(10);
+  const auto start = std::chrono::steady_clock::now();
+  constexpr int kFrames = 500;
+  play.Step(kFrames);
+  const double walking = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   for (SceneObject* person : people) Pool::Despawn(*person);
+  play.Step(10);
+  const auto after = std::chrono::steady_clock::now();
+  play.Step(kFrames);
+  const double gone = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - after).count();
+  play.Say("  a frame takes ", walking / kFrames, " ms with twenty walking and ", gone / kFrames, " ms without them");
 }
 
 void PhotographStreet(Driver& play) {
