@@ -1,6 +1,7 @@
 #include "content/art/people/body.h"
 #include "content/templates/people/figure.h"
 #include "core/people/character_customize.h"
+#include "platform/pool.h"
 #include "platform/rendering/skeleton.h"
 #include "support/test_app.h"
 
@@ -137,6 +138,120 @@ TEST(Customizers, ASpawnerPlacesADressedCopyWhereItStands) {
   ASSERT_TRUE(customizer);
   EXPECT_EQ(customizer->Choices(), spawner.m_Choices);
   EXPECT_EQ(customizer->skinTyp, 5);
+}
+
+/// The dressed body in full: where each vertex is and what colour it wears.
+bool SameBody(const art::Look& a, const art::Look& b) {
+  const auto& x = art::BodyMesh(a)->Data().vertices;
+  const auto& y = art::BodyMesh(b)->Data().vertices;
+  return std::ranges::equal(x, y, [](const Vertex& p, const Vertex& q) {
+    return p.position == q.position && p.color.r == q.color.r && p.color.g == q.color.g && p.color.b == q.color.b;
+  });
+}
+
+TEST(Customizers, AGiantsSpawnerHandsOnItsFlagsBeforeDressing) {
+  TestApp app;
+  const Template giant("Giant", [](SceneObject& root) {
+    BuildFigure(root, {art::Model::Giant, {}}, Role::Pedestrian);
+  });
+  auto& spawner = app.Add("Spawner").Add<CharacterSpawner>();
+  spawner.prefabObject = giant;
+  spawner.m_Choices = {1, 2, 0, 3, 1, 0, 2, 1};
+  spawner.trousersVisible = false;
+  const art::Look bare{art::Model::Giant, {1, 2, 0, 3, 1, 0, 2, 1, /*trousers hidden*/ 1, 0, 0}};
+  app.Step();
+  ASSERT_TRUE(spawner.Spawned());
+  const auto& customizer = *spawner.Spawned()->ComponentBelow<GiantMan_CharacterCustomize>();
+  EXPECT_FALSE(customizer.trousersVisible);
+  EXPECT_EQ(spawner.Spawned()->ComponentBelow<SkinnedRenderer>()->GetMesh(), art::BodyMesh(bare));
+}
+
+TEST(Customizers, ShowEveryValueOfEveryChoiceOnTheBody) {
+  TestApp app;
+  // Some choices show only with a garment: a woman's jacket and pants colours, a suited man's belt without a
+  // waistcoat, a giant's legs without trousers, an urban man's flipped cap with a cap.
+  const struct {
+    art::Model model;
+    std::vector<std::pair<size_t, int>> wearing;
+  } cases[] = {
+      {art::Model::Basic, {}},
+      {art::Model::Woman, {{2, 1}, {3, 1}}},
+      {art::Model::SuitedMan, {{7, 1}}},
+      {art::Model::BigGuy, {}},
+      {art::Model::Giant, {{8, 1}, {9, 1}, {10, 1}}},
+      {art::Model::UrbanGuy, {{4, 1}}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<int> counts = CharacterCustomizer::ChoiceCounts(c.model);
+    std::vector<int> plain(counts.size(), 0);
+    std::vector<int> dressed = plain;
+    for (const auto& [index, value] : c.wearing) {
+      if (index >= dressed.size()) dressed.resize(index + 1, 0);
+      dressed[index] = value;
+    }
+    for (size_t choice = 0; choice < counts.size(); ++choice) {
+      for (int one = 0; one < counts[choice]; ++one) {
+        for (int other = one + 1; other < counts[choice]; ++other) {
+          bool shows = false;
+          for (const std::vector<int>& base : {plain, dressed}) {
+            art::Look a{c.model, base}, b{c.model, base};
+            a.choices[choice] = one;
+            b.choices[choice] = other;
+            shows = shows || !SameBody(a, b);
+          }
+          EXPECT_TRUE(shows) << "model " << static_cast<int>(c.model) << ", choice " << choice << ": " << one
+                             << " and " << other << " look alike";
+        }
+      }
+    }
+  }
+}
+
+TEST(Customizers, LogAnIndexOutsideItsListAndChangeNothing) {
+  TestApp app;
+  const struct {
+    art::Model model;
+    size_t choice;
+    int value;
+  } cases[] = {
+      {art::Model::Basic, 6, 7},     {art::Model::Woman, 3, 2},  {art::Model::SuitedMan, 4, 9},
+      {art::Model::SuitedMan, 0, -1}, {art::Model::BigGuy, 1, 3}, {art::Model::Giant, 2, 5},
+      {art::Model::UrbanGuy, 4, 6},
+  };
+  for (const auto& c : cases) {
+    const Figure figure = BuildFigure(app.Add("Person"), art::PedestrianLook(c.model, 0), Role::Pedestrian);
+    auto& customizer = *figure.model->Get<CharacterCustomizer>();
+    const auto& skin = *figure.model->ComponentBelow<SkinnedRenderer>();
+    const std::vector<int> before = customizer.Choices();
+    const MeshPtr mesh = skin.GetMesh();
+    std::vector<int> wrong(CharacterCustomizer::ChoiceCounts(c.model).size(), 0);
+    wrong[c.choice] = c.value;
+    customizer.Customize(wrong);
+    EXPECT_EQ(app.TakeErrors().size(), 1u) << "model " << static_cast<int>(c.model);
+    EXPECT_EQ(customizer.Choices(), before) << "model " << static_cast<int>(c.model);
+    EXPECT_EQ(skin.GetMesh(), mesh) << "model " << static_cast<int>(c.model);
+    figure.model->Parent()->DestroyNow();
+  }
+}
+
+TEST(Customizers, DressAPooledPersonAnewEachTimeItComesOut) {
+  TestApp app;
+  int next = 0;
+  const Template person("Passer-by", [&next](SceneObject& root) {
+    BuildFigure(root, art::PedestrianLook(art::Model::Woman, next++), Role::Pedestrian);
+    root.Add<CharacterRedress>().m_NextChoices = [&next] {
+      return art::PedestrianLook(art::Model::Woman, next++).choices;
+    };
+  });
+  SceneObject* first = Pool::Spawn(person);
+  app.Step();
+  const std::vector<int> firstLook = first->ComponentBelow<CharacterCustomizer>()->Choices();
+  Pool::Despawn(*first);
+  SceneObject* again = Pool::Spawn(person);
+  app.Step();
+  ASSERT_EQ(again, first) << "the pool hands the same person out";
+  EXPECT_NE(again->ComponentBelow<CharacterCustomizer>()->Choices(), firstLook);
+  EXPECT_EQ(again->ComponentBelow<CharacterCustomizer>()->Choices(), art::PedestrianLook(art::Model::Woman, 1).choices);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/rendering/lighting.h"
 #include "platform/traffic.h"
 #include "street/props/car_colliders.h"
+#include "street/props/daylight.h"
 #include "street/props/reflection_probe_refresh.h"
 #include "street/props/street_lights.h"
 #include "support/core_managers.h"
@@ -76,6 +77,33 @@ TEST(StreetLights, GoOutEachNewDayAndDropTheSwitchOnsStillPending) {
   lamps.lights->TurnOnLights();
   app.Run(3.1f);
   EXPECT_EQ(lamps.Lit(), 4) << "the next evening they all come on again";
+}
+
+TEST(Daylight, FollowsTheClockFromTheNoonThatTheSceneMadeToDusk) {
+  TestApp app;
+  CoreManagers core(app);
+  SceneObject& sunObject = app.Add("Sun");
+  sunObject.SetRotation(Euler(48, -28, 0));
+  auto& sun = sunObject.Add<Light>(Light::Kind::Sun, Color::Hex(0xFFF4E0), 0.8f);
+  auto& sky = app.Add("Sky").Add<Environment>();
+  const Color noonAmbient = sky.m_SkyAmbient;
+  auto& daylight = sun.Object().Add<Daylight>();
+  daylight.m_Sun = sun;
+  daylight.m_Environment = sky;
+  const Color dusk = Color::Hex(0x808080);
+  daylight.m_Keys = {{0.5f, kWhite, 1, 48, kWhite, kWhite}, {1, kWhite, 0.25f, 8, dusk, dusk}};
+  EXPECT_NEAR(daylight.At(0.75f).sunStrength, 0.625f, 1e-5f);
+  EXPECT_EQ(daylight.At(0.1f).sunPitch, 48) << "the first key holds before it";
+  EXPECT_EQ(daylight.At(1.5f).sunPitch, 8) << "and the last after it";
+
+  core.status->SetIsOpen(true);
+  app.Run(2);  // 10 AM: noon's light, as the scene made it.
+  EXPECT_NEAR(sun.m_Intensity, 0.8f, 1e-5f);
+  EXPECT_NEAR(sky.m_SkyAmbient.b, noonAmbient.b, 1e-5f);
+  app.Run(10.9f);  // Just before 9 PM.
+  EXPECT_LT(sun.m_Intensity, 0.25f);
+  EXPECT_LT(sky.m_SkyAmbient.b, noonAmbient.b * 0.55f);
+  EXPECT_NEAR(ToEuler(sun.Object().Rotation()).x, 8, 1);
 }
 
 TEST(ReflectionProbeRefresh, RendersPeriodicallyFromItsExactHourOnAndOnceEachMorning) {

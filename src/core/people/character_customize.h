@@ -29,12 +29,18 @@ class CharacterCustomizer : public Component {
   float m_FarFrom = 7;  ///< Metres.
 
   virtual Model Kind() const = 0;
+  /// The number of values of each of the model's enumerations, in the order of its parameters.
+  static std::vector<int> ChoiceCounts(Model model);
   /// Its `charCustomize` with these arguments; missing ones count as 0.
-  virtual void Customize(const std::vector<int>& choices) { Apply(choices); }
+  virtual void Customize(const std::vector<int>& choices) {
+    if (Accepts(choices)) Apply(choices);
+  }
   const std::vector<int>& Choices() const { return m_Choices; }
 
  protected:
   void Apply(std::vector<int> choices);
+  /// Every index within its enumeration; otherwise logs an error, and the caller changes nothing.
+  bool Accepts(const std::vector<int>& choices) const;
 
   std::vector<int> m_Choices;
 };
@@ -62,13 +68,17 @@ class BmanCustomize : public CharacterCustomizer {
   Model Kind() const override { return Model::SuitedMan; }
   /// Face, skin, eye, glasses, hair, hair colour, jacket, waistcoat, tie, belt, handkerchief, then the colours of
   /// jacket, shirt, waistcoat, tie, pants, shoes and handkerchief.
-  void charCustomize(const std::vector<int>& choices) { Apply(choices); }
+  void charCustomize(const std::vector<int>& choices) {
+    if (Accepts(choices)) Apply(choices);
+  }
 };
 
 class BigGuy_CharCustomize : public CharacterCustomizer {
  public:
   Model Kind() const override { return Model::BigGuy; }
-  void charCustomize(int body, int shirt, int shorts) { Apply({body, shirt, shorts}); }
+  void charCustomize(int body, int shirt, int shorts) {
+    if (Accepts({body, shirt, shorts})) Apply({body, shirt, shorts});
+  }
 };
 
 /// Of a t-shirt and a tank top it keeps the one that was not worn before.
@@ -78,7 +88,7 @@ class GiantMan_CharacterCustomize : public CharacterCustomizer {
   int tankTop = None;  ///< The editor's choices, which a garment's change may reset.
   int tShirt = None;
   bool tanktopOld = false;
-  bool trousersVisible = true, sneakerLeftVisible = true, sneakerRightVisible = true;
+  bool trousersVisible = true, sneakerLeftVisible = true, sneakerRightVisible = true;  ///< Read at each application.
 
   Model Kind() const override { return Model::Giant; }
   void Customize(const std::vector<int>& choices) override;
@@ -98,12 +108,27 @@ class UrbanGuy_CharacterCustomize : public CharacterCustomizer {
   void charCustomize(int body, int trousers, int tank, int hood, int hat, bool flip);
 };
 
+/// Dresses a pooled person anew each time it comes out again, so that one template out twice shows two people.
+class CharacterRedress : public Component {
+ public:
+  // Set by the template.
+  std::function<std::vector<int>()> m_NextChoices;  ///< For the customizer of the model below.
+
+ private:
+  void OnEnable() override;
+
+  bool m_Dressed = false;  ///< The first life wears what the template gave it.
+};
+
 /// Places a copy of a model with chosen looks where it stands, when it starts.
 class CharacterSpawner : public Component {
  public:
   // Set by the scene.
   Template prefabObject;  ///< Carries a customizer of the model.
   std::vector<int> m_Choices;
+  /// Copied onto a giant's customizer before it dresses.
+  bool trousersVisible = true, sneakerLeftVisible = true, sneakerRightVisible = true;
+  bool hatFlip = false;  ///< Copied onto an urban man's customizer.
 
   SceneObject* Spawned() const { return m_Spawned; }
 

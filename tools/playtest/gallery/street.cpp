@@ -1,3 +1,6 @@
+#include <chrono>
+
+#include "content/art/people/look.h"
 #include "core/day/day_cycle_manager.h"
 #include "platform/navigation.h"
 #include "platform/pool.h"
@@ -61,31 +64,65 @@ void PhotographCar(Driver& play, Shopper& me, const char* time) {
   SayWhatItDrew(play);
 }
 
-/// Every look of the people on the street, eight at a time in a row across the pavement, standing still.
-void PhotographPassersBy(Driver& play, Shopper& me) {
+/// Each model of person in eight of its street looks, in a row across the pavement, standing still. The crowd's
+/// first templates are one of each model, and each spawn dresses the next look of its model.
+void PhotographLineUps(Driver& play, Shopper& me) {
   auto& crowd = play.Find<NPCTrafficManager>();
   me.WalkTo({4, 0, -8.6f});
-  const int looks = static_cast<int>(crowd.m_NPCPrefabs.size());
-  for (int first = 0; first < looks; first += 8) {
+  const char* const names[] = {"basic", "woman", "suited-man", "big-man", "giant", "urban-man"};
+  for (size_t model = 0; model < std::size(names) && model < crowd.m_NPCPrefabs.size(); ++model) {
     std::vector<SceneObject*> row;
-    for (int i = first; i < std::min(first + 8, looks); ++i) {
-      const Vec3 at(0.8f + 0.9f * static_cast<float>(i - first), 0, -4.6f);
-      SceneObject* person = Pool::Spawn(crowd.m_NPCPrefabs[static_cast<size_t>(i)], at, Euler(0, 180, 0));
+    for (int i = 0; i < art::kPedestrianLooksEach; ++i) {
+      const Vec3 at(0.8f + 0.9f * static_cast<float>(i), 0, -4.6f);
+      SceneObject* person = Pool::Spawn(crowd.m_NPCPrefabs[model], at, Euler(0, 180, 0));
       person->Get<NavAgent>()->Warp(at);
       row.push_back(person);
     }
     me.Face(0, 8);
     play.Wait(0.4f);
-    play.Photograph(Concat("street-passers-by-", first / 8 + 1));
+    play.Photograph(Concat("street-line-up-", names[model]));
     for (SceneObject* person : row) Pool::Despawn(*person);
   }
+}
+
+/// Twenty people out at once, as the street has at its busiest, in two rows along the pavement: no two alike, and
+/// what the frame cost.
+void PhotographCrowd(Driver& play, Shopper& me) {
+  auto& crowd = play.Find<NPCTrafficManager>();
+  me.WalkTo({4, 0, -8.6f});
+  std::vector<SceneObject*> people;
+  for (size_t i = 0; i < 20; ++i) {
+    const float along = 0.9f * static_cast<float>(i % 10);
+    const Vec3 at(-0.5f + along + (i < 10 ? 0 : 0.45f), 0, i < 10 ? -4.6f : -3.4f);
+    SceneObject* person = Pool::Spawn(crowd.m_NPCPrefabs[i % crowd.m_NPCPrefabs.size()], at, Euler(0, 180, 0));
+    person->Get<NavAgent>()->Warp(at);
+    people.push_back(person);
+  }
+  me.Face(0, 8);
+  play.Wait(0.4f);
+  play.Photograph("street-crowd-of-twenty");
+  SayWhatItDrew(play);
+  // The same twenty walking off along the pavement: what they cost a frame without drawing.
+  for (SceneObject* person : people) person->Get<NavAgent>()->SetDestination(person->Position() + Vec3(14, 0, 0));
+  play.Step(10);
+  const auto start = std::chrono::steady_clock::now();
+  constexpr int kFrames = 500;
+  play.Step(kFrames);
+  const double walking = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  for (SceneObject* person : people) Pool::Despawn(*person);
+  play.Step(10);
+  const auto after = std::chrono::steady_clock::now();
+  play.Step(kFrames);
+  const double gone = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - after).count();
+  play.Say("  a frame takes ", walking / kFrames, " ms with twenty walking and ", gone / kFrames, " ms without them");
 }
 
 void PhotographStreet(Driver& play) {
   Shopper me(play);
   me.StartNewGame();
   me.WaitUntilFree();
-  PhotographPassersBy(play, me);
+  PhotographLineUps(play, me);
+  PhotographCrowd(play, me);
   me.SetStoreOpen(true);
   const auto& clock = play.Find<DayCycleManager>();
   play.WaitUntil("people are out on the street", [&] { return clock.HasReached(9, true); }, 120);

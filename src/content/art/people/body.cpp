@@ -57,6 +57,9 @@ constexpr std::array kSuitShirt{Color::Hex(0x25262A), Color::Hex(0x45484E), Colo
 constexpr std::array kTies{Color::Hex(0x1E1E20), Color::Hex(0xF2F0EC), Color::Hex(0x3557A0), Color::Hex(0x7C3350),
                            Color::Hex(0xB8302E), Color::Hex(0x2A4C8E), Color::Hex(0x6A3C8C), Color::Hex(0x8DB8E0),
                            Color::Hex(0x85898E), Color::Hex(0x6D4A32)};
+/// Black, White, Gray, Purple, Red, Blue.
+constexpr std::array kHandkerchiefs{Color::Hex(0x222326), Color::Hex(0xF6F5F1), Color::Hex(0x9A9EA4),
+                                    Color::Hex(0x7B4C9A), Color::Hex(0xC6393A), Color::Hex(0x3E6FC0)};
 constexpr std::array kShoes{Color::Hex(0x1E1E20), Color::Hex(0x5C3B26), Color::Hex(0x7A3424), Color::Hex(0xEDEBE6)};
 /// Tones of the street: the urban man's and the big man's clothes.
 constexpr std::array kStreetCloth{Color::Hex(0xD8553F), Color::Hex(0x3A7F6B), Color::Hex(0xE7B43F),
@@ -67,8 +70,8 @@ constexpr std::array kDenim{Color::Hex(0x35507E), Color::Hex(0x222A3A), Color::H
 
 constexpr std::array kBasicHairTypes{Hair::Medium, Hair::PonyTail, Hair::FrenchRoll, Hair::Short, Hair::Bun};
 constexpr std::array kWomanHairTypes{Hair::Long, Hair::PonyTail, Hair::FrenchRoll, Hair::Medium, Hair::Bun};
-constexpr std::array kManHairTypes{Hair::Short,  Hair::Side,  Hair::Bald, Hair::Short, Hair::Side,
-                                   Hair::Medium, Hair::Short, Hair::Bald, Hair::Side};
+constexpr std::array kManHairTypes{Hair::Short,  Hair::Side, Hair::Bald, Hair::Quiff,   Hair::Receding,
+                                   Hair::Medium, Hair::Crew, Hair::Bun,  Hair::PonyTail};
 
 Outfit DressBasic(const Look& look) {
   Outfit outfit;
@@ -119,11 +122,20 @@ Outfit DressSuitedMan(const Look& look) {
   outfit.shirtColor = Pick(kSuitShirt, Choice(look, 12));
   outfit.topColor = jacket == 2 ? outfit.shirtColor : Pick(kSuit, Choice(look, 11));
   outfit.top = jacket == 0 ? Top::OpenJacket : jacket == 1 ? Top::Jacket : Top::Shirt;
-  if (Choice(look, 8) % 3 != 2) outfit.tie = Pick(kTies, Choice(look, 14));
+  // The outfit's own rules: a waistcoat takes the belt's place, a closed jacket covers the belt, and only a jacket
+  // has a breast pocket.
+  const bool waistcoat = Choice(look, 7) % 2 == 0;
+  const int tie = Choice(look, 8) % 3;  // Tie, Butterfly, No.
+  if (tie != 2) outfit.tie = Pick(kTies, Choice(look, 14));
+  outfit.bowTie = tie == 1;
+  if (waistcoat) outfit.waistcoat = Pick(kSuit, Choice(look, 13));
+  outfit.belt = Choice(look, 9) % 2 == 0 && !waistcoat && jacket != 1;
+  if (jacket != 2 && Choice(look, 10) % 2 == 0) outfit.handkerchief = Pick(kHandkerchiefs, Choice(look, 17));
   outfit.bottomColor = Pick(kSuit, Choice(look, 15));
   outfit.shoes = Pick(kShoes, Choice(look, 16));
   outfit.beard = Choice(look, 0) % 5 == 3;
-  outfit.height = 0.99f + 0.02f * static_cast<float>(Choice(look, 1) % 3);
+  outfit.height = 1.0f + 0.02f * static_cast<float>(Choice(look, 1) % 3);
+  outfit.girth = 1.07f;
   return outfit;
 }
 
@@ -141,8 +153,8 @@ Outfit DressBigGuy(const Look& look) {
   outfit.hairColor = Pick(kBasicHair, 2 + Choice(look, 1));
   outfit.shoes = kShoes[3];
   outfit.beard = true;
-  outfit.girth = 1.28f;
-  outfit.height = 1.02f;
+  outfit.girth = 1.3f;
+  outfit.height = 0.99f;
   return outfit;
 }
 
@@ -158,7 +170,22 @@ Outfit DressGiant(const Look& look) {
   outfit.bottom = Bottom::Trousers;
   outfit.bottomColor = Pick(kDenim, Choice(look, 1));
   outfit.shoes = Pick(kStreetCloth, Choice(look, 6) + 4);
-  outfit.height = 1.06f;
+  // Legs V2 are sunburnt; they show without trousers, and the feet without sneakers.
+  outfit.legs = Choice(look, 7) % 2 ? Color::Hex(0xE49C7E) : outfit.skin;
+  outfit.bareLegs = Choice(look, 8) != 0;
+  if (outfit.bareLegs) {
+    outfit.bottom = Bottom::Shorts;
+    outfit.bottomColor = Color::Hex(0xEDEBE6);
+  }
+  outfit.bareFoot[0] = Choice(look, 9) != 0;
+  outfit.bareFoot[1] = Choice(look, 10) != 0;
+  // Head V1 has short hair and a shaven chin, V2 a bald head and a full beard.
+  const bool second = Choice(look, 4) % 2 == 1;
+  outfit.hair = second ? Hair::Bald : Hair::Short;
+  outfit.beard = second;
+  outfit.face = second ? 2 : 0;
+  outfit.height = 1.14f;
+  outfit.girth = 1.18f;
   return outfit;
 }
 
@@ -186,7 +213,8 @@ Outfit DressUrbanGuy(const Look& look) {
   outfit.hair = body % 2 ? Hair::Short : Hair::Side;
   outfit.hairColor = Pick(kManHair, body + 1);
   outfit.shoes = Pick(kStreetCloth, body + 3);
-  outfit.height = 0.97f + 0.015f * static_cast<float>(body % 4);
+  outfit.height = 1.0f + 0.015f * static_cast<float>(body % 4);
+  outfit.girth = 0.9f;  // Lanky.
   return outfit;
 }
 
@@ -221,15 +249,20 @@ class Tailor {
       const int hip = side ? kHipR : kHipL;
       const int knee = side ? kKneeR : kKneeL;
       const int foot = side ? kFootR : kFootL;
-      const Color thigh = skirt ? o.skin.Shaded(0.97f) : o.bottomColor;
-      const Color shin = skirt || shorts ? o.skin : o.bottomColor;
+      const Color bare = o.bareLegs || o.bareFoot[side] ? o.legs : o.skin;
+      const Color thigh = skirt ? o.skin.Shaded(0.97f) : o.bareLegs ? o.legs : o.bottomColor;
+      const Color shin = skirt || shorts ? bare : o.bottomColor;
       s.Capsule(At(hip) + Vec3(0, 0.02f, 0), At(knee), W(0.078f), W(0.058f), thigh, N(10)).Bind(hip);
-      if (shorts) {
-        s.Capsule(At(knee) + Vec3(0, 0.12f, 0), At(knee), W(0.06f), W(0.054f), o.skin, N(10)).Bind(hip);
+      if (shorts && !o.bareLegs) {
+        s.Capsule(At(knee) + Vec3(0, 0.12f, 0), At(knee), W(0.06f), W(0.054f), bare, N(10)).Bind(hip);
       }
       s.Capsule(At(knee), At(foot) + Vec3(0, 0.02f, 0), W(0.056f), 0.042f, shin, N(10)).Bind(knee);
-      // The shoe: a rounded toe cap on a flat sole.
       const Vec3 ankle = At(foot);
+      if (o.bareFoot[side]) {
+        s.Sphere(1, o.legs, N(8), N(5)).Scale({0.045f, 0.035f, 0.12f}).Move(ankle + Vec3(0, -0.05f, 0.05f)).Bind(foot);
+        continue;
+      }
+      // The shoe: a rounded toe cap on a flat sole.
       s.Rounded({0.095f, 0.075f, 0.25f}, 0.04f, o.shoes, 2).Move(ankle + Vec3(0, -0.04f, 0.045f)).Bind(foot);
       s.Box({0.1f, 0.02f, 0.26f}, o.shoes.Shaded(0.55f)).Move(ankle + Vec3(0, -0.07f, 0.045f)).Bind(foot);
     }
@@ -296,11 +329,29 @@ class Tailor {
       default:
         break;
     }
-    if (o.tie && o.top != Top::Hoodie) {
+    if (o.waistcoat) Waistcoat(front);
+    if (o.tie && o.top != Top::Hoodie && o.bowTie) {
+      for (float side : {-1.f, 1.f}) {
+        s.Face({{0, 1.455f, 0}, {side * 0.045f, 1.475f, 0}, {side * 0.045f, 1.432f, 0}}, {0, 0, 1}, *o.tie)
+            .Move({0, 0, front + 0.018f})
+            .Bind(kChest);
+      }
+      s.Sphere(1, o.tie->Shaded(0.8f), N(6), N(3)).Scale({0.012f, 0.012f, 0.008f}).Move({0, 1.455f, front + 0.02f})
+          .Bind(kChest);
+    } else if (o.tie && o.top != Top::Hoodie) {
       s.Face({{-0.022f, 1.44f, 0}, {0.022f, 1.44f, 0}, {0.03f, 1.22f, 0}, {0, 1.18f, 0}, {-0.03f, 1.22f, 0}}, {0, 0, 1},
              *o.tie)
           .Move({0, 0, front + 0.016f})
           .Bind(kChest);
+    }
+    if (o.handkerchief) {
+      // Points of a folded square peeping out of the left breast pocket.
+      const Vec3 pocket{-0.085f, 1.355f, front * 0.9f + 0.014f};
+      s.Face({{-0.025f, 0, 0}, {0.025f, 0, 0}, {0.012f, 0.03f, 0}, {-0.004f, 0.022f, 0}, {-0.018f, 0.032f, 0}},
+             {0, 0, 1}, *o.handkerchief)
+          .Move(pocket)
+          .Bind(kChest);
+      s.Box({0.056f, 0.006f, 0.006f}, o.topColor.Shaded(0.7f)).Move(pocket).Bind(kChest);
     }
     if (o.top == Top::TankTop) {
       // Bare shoulders, and the straps.
@@ -324,8 +375,40 @@ class Tailor {
         .Scale({1, 1, 0.72f})
         .Move({0, 0.91f, 0})
         .Bind(kHips);
+    if (o.belt) {
+      s.Cylinder(W(0.167f), 0.034f, Color::Hex(0x2B1F18), N(14)).Scale({1, 1, 0.72f}).Move({0, 0.925f, 0}).Bind(kHips);
+      s.Box({0.045f, 0.032f, 0.012f}, Color::Hex(0xC9B27A)).Move({0, 0.925f, W(0.167f) * 0.72f + 0.004f}).Bind(kHips);
+    }
     // The neck.
     s.Capsule({0, 1.44f, -0.005f}, {0, 1.58f, 0}, 0.048f, 0.045f, o.skin.Shaded(0.94f), N(10)).Bind(kNeck);
+  }
+
+  /// A sleeveless layer over the trunk, open at the neck over the shirt; under a jacket only its front shows.
+  void Waistcoat(float front) {
+    const Color cloth = *o.waistcoat;
+    if (o.top == Top::Shirt) {
+      s.Lathe({{W(0.172f), 0.98f}, {W(0.168f), 1.05f}, {W(0.17f), 1.2f}, {W(0.182f), 1.32f}, {W(0.176f), 1.41f},
+               {W(0.14f), 1.45f}},
+              cloth, N(14))
+          .Scale({1, 1, 0.7f})
+          .Bind(kChest);
+      s.Face({{-0.055f, 1.46f, 0}, {0.055f, 1.46f, 0}, {0, 1.27f, 0}}, {0, 0, 1}, o.shirtColor)
+          .Move({0, 0, W(0.182f) * 0.7f + 0.004f})
+          .Bind(kChest);
+      Buttons(W(0.182f) * 0.7f - 0.008f, 1.03f, 3, cloth.Shaded(0.55f));
+      return;
+    }
+    const float low = o.top == Top::Jacket ? 1.3f : 1.05f;
+    s.Face({{-0.05f, 1.4f, front - 0.01f},
+            {0.05f, 1.4f, front - 0.01f},
+            {0.03f, low, front + 0.006f},
+            {-0.03f, low, front + 0.006f}},
+           {0, 0, 1}, cloth)
+        .Move({0, 0, 0.014f})
+        .Bind(kChest);
+    s.Face({{-0.03f, 1.47f, 0}, {0.03f, 1.47f, 0}, {0, 1.36f, 0}}, {0, 0, 1}, o.shirtColor)
+        .Move({0, 0, front + 0.012f})
+        .Bind(kChest);
   }
 
   void Buttons(float front, float from, int count, Color color) {
@@ -471,6 +554,29 @@ class Tailor {
       case Hair::Bun:
         Cap(crown);
         s.Sphere(0.052f, o.hairColor, N(10), N(6)).Move({0, 1.77f, -0.07f}).Bind(kHead);
+        return;
+      case Hair::Quiff:
+        Cap(crown);
+        s.Sphere(1, o.hairColor, N(10), N(5)).Scale({0.07f, 0.045f, 0.06f}).Move({0, 1.775f, 0.06f}).Bind(kHead);
+        return;
+      case Hair::Receding:
+        // A fringe round the back and sides, and a bare crown.
+        s.Sphere(1, o.hairColor, N(12), N(5))
+            .Scale({0.108f, 0.07f, 0.11f})
+            .Deform([](Vec3 v) { return v.z > 0.3f ? Vec3(v.x, std::min(v.y, -0.2f), v.z) : v; })
+            .Move({0, 1.64f, -0.012f})
+            .Bind(kHead);
+        return;
+      case Hair::Crew:
+        // Cut close: a thin cap that follows the skull.
+        s.Sphere(1, o.hairColor, N(12), N(6))
+            .Scale({0.105f, 0.1f, 0.11f})
+            .Deform([](Vec3 v) {
+              if (v.y < 0.f) v.y *= v.z > 0.02f ? 0.05f : 0.5f;
+              return v;
+            })
+            .Move({0, 1.675f, -0.004f})
+            .Bind(kHead);
         return;
       case Hair::FrenchRoll:
         Cap(crown);

@@ -65,7 +65,7 @@ inline constexpr std::array<Vec3, 2> kEyes{{{-0.038f, 1.655f, 0.094f}, {0.038f, 
 struct Outfit {
   enum class Top { TShirt, Shirt, Jacket, OpenJacket, Hoodie, TankTop };
   enum class Bottom { Trousers, Skirt, Shorts };
-  enum class Hair { Bald, Short, Side, Medium, Long, PonyTail, Bun, FrenchRoll };
+  enum class Hair { Bald, Short, Side, Medium, Long, PonyTail, Bun, FrenchRoll, Quiff, Receding, Crew };
   enum class Hat { None, Cap, CapBackwards };
   enum class Glasses { None, Clear, Sun };
 
@@ -80,17 +80,25 @@ struct Outfit {
   Color topColor;
   Color shirtColor;  ///< Under an open jacket, and the collar.
   std::optional<Color> tie;
+  bool bowTie = false;                 ///< The tie is a bow at the collar.
+  std::optional<Color> waistcoat;      ///< Over the shirt, under a jacket if there is one.
+  bool belt = false;
+  std::optional<Color> handkerchief;   ///< In the jacket's breast pocket.
   Bottom bottom = Bottom::Trousers;
   Color bottomColor;
   Color shoes;
   Hat hat = Hat::None;
   Color hatColor;
   Glasses glasses = Glasses::None;
+  Color legs;                ///< Bare legs and feet, when not `skin`.
+  bool bareLegs = false;     ///< No trousers: underwear, and the legs bare.
+  bool bareFoot[2] = {};     ///< Left, right.
   bool apron = false;  ///< The store's green.
   bool beard = false;
 };
 
-/// Reads the look's choices as its model's customizer would. Out-of-range choices wrap around.
+/// Reads the look's choices as its model's customizer would. Out-of-range choices wrap around; the customizers let none
+/// through.
 Outfit Dress(const Look& look);
 
 /// The dressed person at rest, skinned to `kSkeleton`, with blend shape 0 closing the eyes. Made once per look.

@@ -1,5 +1,6 @@
 #include "content/art/people/look.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/random.h"
@@ -7,29 +8,10 @@
 namespace aisle::art {
 namespace {
 
-/// The number of values of each of a customizer's enumerations, in its parameters' order.
-std::vector<int> ChoiceSizes(Model model) {
-  switch (model) {
-    case Model::Basic:
-      return {5, 6, 4, 4, 5, 5, 7};
-    case Model::Woman:
-      return {5, 6, 2, 2, 5, 5, 6, 6, 6, 6, 6, 6};
-    case Model::SuitedMan:
-      return {5, 5, 6, 3, 9, 5, 3, 2, 3, 2, 2, 10, 8, 10, 10, 10, 4, 6};
-    case Model::BigGuy:
-      return {2, 3, 2};
-    case Model::Giant:
-      return {2, 4, 5, 5, 2, 1, 4, 2};
-    case Model::UrbanGuy:
-      return {5, 5, 7, 7, 6, 2};
-  }
-  return {};
-}
-
 Look Draw(Model model, uint64_t seed) {
   RandomSource random(seed * 7919 + 17);
   Look look{model};
-  for (int size : ChoiceSizes(model)) look.choices.push_back(random.Range(0, size));
+  for (int size : CharacterCustomizer::ChoiceCounts(model)) look.choices.push_back(random.Range(0, size));
   return look;
 }
 
@@ -45,6 +27,24 @@ int Wrap(int index, int count) { return ((index % count) + count) % count; }
 Look CrowdLook(int index) {
   const int i = Wrap(index, kCrowdLooks);
   return Draw(kCrowdModels[static_cast<size_t>(i) % kCrowdModels.size()], static_cast<uint64_t>(i) + 1);
+}
+
+Look PedestrianLook(Model model, int index) {
+  // Drawn until no two of a model are alike; the big man, with the fewest choices, has twelve looks in all.
+  static const auto banks = [] {
+    std::array<std::vector<Look>, kEveryModel.size()> all;
+    for (const Model each : kEveryModel) {
+      auto& bank = all[static_cast<size_t>(each)];
+      for (uint64_t seed = 301 + static_cast<uint64_t>(each) * 997; bank.size() < kPedestrianLooksEach; ++seed) {
+        Look look = Draw(each, seed);
+        if (std::ranges::none_of(bank, [&](const Look& other) { return other.choices == look.choices; })) {
+          bank.push_back(std::move(look));
+        }
+      }
+    }
+    return all;
+  }();
+  return banks[static_cast<size_t>(model)][static_cast<size_t>(Wrap(index, kPedestrianLooksEach))];
 }
 
 Look CashierLook(int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/people/character_customize.h"
@@ -20,10 +21,16 @@ struct Look {
 inline constexpr int kCrowdLooks = 32;
 inline constexpr int kCashierLooks = 4;
 inline constexpr int kRestockerLooks = 3;
+/// Of each model, for the street: more than are ever out at once, so that a pedestrian's twin is always far off.
+inline constexpr int kPedestrianLooksEach = 8;
+inline constexpr std::array kEveryModel{Model::Basic,  Model::Woman, Model::SuitedMan,
+                                        Model::BigGuy, Model::Giant, Model::UrbanGuy};
 
 // Each index counts from 0 and wraps around. Neighbours in the crowd differ the most.
 Look CrowdLook(int index);
 Look CashierLook(int index);
 Look RestockerLook(int index);
+/// Apart from the crowd's, so that nobody in the shop has a double on the pavement.
+Look PedestrianLook(Model model, int index);
 
 }  // namespace aisle::art

@@ -2,13 +2,15 @@
 // lamps that come on in the evening, the probe that puts the daylight into the shop's glass, and the turning fan.
 
 #include <array>
+#include <memory>
 #include <span>
 
 #include "content/art/kit/materials.h"
 #include "content/art/store_plan.h"
 #include "content/art/street/cars.h"
-#include "content/art/street/passer_by.h"
 #include "content/scenes/store/store_parts.h"
+#include "content/templates/people/figure.h"
+#include "core/people/character_customize.h"
 #include "core/layers.h"
 #include "platform/navigation.h"
 #include "platform/physics/collider.h"
@@ -22,6 +24,7 @@
 #include "street/pedestrians/npc_traffic_manager.h"
 #include "street/pedestrians/waypoint.h"
 #include "street/props/car_colliders.h"
+#include "street/props/daylight.h"
 #include "street/props/reflection_probe_refresh.h"
 #include "street/props/street_lights.h"
 
@@ -143,22 +146,33 @@ void BuildStreetGraph(SceneObject& graph, SceneObject& doors) {
   }
 }
 
-/// Its mesh, shadow and collider; its animator comes with the shared figures.
-Template PedestrianTemplate(int look) {
-  return {Concat("Pedestrian ", look), [look](SceneObject& person) {
-            const art::PasserBy& body = art::PasserByLook(look);
+constexpr float kPedestrianHeight = 1.75f;
+
+/// Hands each model's street looks out in turn.
+struct Wardrobe {
+  std::array<int, art::kEveryModel.size()> next{};
+
+  art::Look Next(art::Model model) {
+    return art::PedestrianLook(model, next[static_cast<size_t>(model)]++);
+  }
+};
+
+/// Agent, navigator and a dressed figure that walks with the shared clips and blinks; it is dressed anew from the
+/// wardrobe each time it comes out of its pool.
+Template PedestrianTemplate(art::Model model, int variant, std::shared_ptr<Wardrobe> wardrobe) {
+  return {Concat("Pedestrian ", static_cast<int>(model), '.', variant), [model, wardrobe](SceneObject& person) {
             person.SetLayer(layers::kCharacter);
             auto& agent = person.Add<NavAgent>();
             agent.m_Radius = 0.3f;
             agent.m_StoppingDistance = 0.4f;
+            const Figure figure = BuildFigure(person, wardrobe->Next(model), Role::Pedestrian);
             auto& npc = person.Add<NPC>();
             npc.m_Agent = agent;
+            npc.m_Animator = figure.animator;
             person.Add<WaypointNavigator>();
+            person.Add<CharacterRedress>().m_NextChoices = [model, wardrobe] { return wardrobe->Next(model).choices; };
             // Cars look for it; it bumps nobody.
-            person.Add<CapsuleCollider>(0.3f, body.height, Vec3(0, body.height / 2, 0)).SetTrigger(true);
-            SceneObject& model = person.AddChild("Body");
-            model.Add<Renderer>(body.mesh, art::Matte()).SetDrawDistance(60);
-            model.Add<ContactShadow>(ContactShadow::Shape::Round, Vec2(0.55f, 0.45f), 0.45f);
+            person.Add<CapsuleCollider>(0.3f, kPedestrianHeight, Vec3(0, kPedestrianHeight / 2, 0)).SetTrigger(true);
           }};
 }
 
@@ -167,7 +181,13 @@ void AddPedestrians(SceneObject& street) {
   BuildStreetGraph(street.AddChild("Pavements"), doors);
 
   auto& crowd = street.AddChild("Pedestrians").Add<NPCTrafficManager>();
-  for (int look = 0; look < art::kPassersBy; ++look) crowd.m_NPCPrefabs.push_back(PedestrianTemplate(look));
+  // Two templates of each model, so that each is met as often as the others.
+  auto wardrobe = std::make_shared<Wardrobe>();
+  for (int variant = 0; variant < 2; ++variant) {
+    for (const art::Model model : art::kEveryModel) {
+      crowd.m_NPCPrefabs.push_back(PedestrianTemplate(model, variant, wardrobe));
+    }
+  }
   crowd.m_BuildingEnterencesRoot = doors;
   crowd.m_SpeedRange = {1.05f, 1.55f};
   crowd.m_TripLengthRange = {3, 11};
@@ -176,22 +196,24 @@ void AddPedestrians(SceneObject& street) {
                                  Interpolation::Smooth);
 }
 
-/// Someone out for a run, up and down the far pavement, beside its walking line.
-void AddJogger(SceneObject& street) {
-  SceneObject& route = street.AddChild("Jogging route");
-  SceneObject& jogger = street.AddChild("Jogger", {-19, 0, plan::kFarWalkZ + 0.9f});
-  auto& run = jogger.Add<movement>();
-  run.waypoints.emplace_back(&AddWaypoint(route, {-19, 0, plan::kFarWalkZ + 0.9f}, 90, 0));
-  run.waypoints.emplace_back(&AddWaypoint(route, {33, 0, plan::kFarWalkZ + 0.9f}, 90, 0));
-  run.movementSpeed = 2.7f;
-  run.stopDistance = 0.6f;
-  jogger.SetLayer(layers::kCharacter);
-  jogger.Add<NavAgent>().m_Radius = 0.3f;
-  const art::PasserBy& body = art::PasserByLook(4);
-  jogger.Add<CapsuleCollider>(0.3f, body.height, Vec3(0, body.height / 2, 0)).SetTrigger(true);
-  SceneObject& model = jogger.AddChild("Body");
-  model.Add<Renderer>(body.mesh, art::Matte()).SetDrawDistance(60);
-  model.Add<ContactShadow>(ContactShadow::Shape::Round, Vec2(0.55f, 0.45f), 0.45f);
+/// Someone out for a brisk walk, up and down the far pavement, beside its walking line.
+void AddBriskWalker(SceneObject& street) {
+  SceneObject& route = street.AddChild("Walking route");
+  SceneObject& walker = street.AddChild("Brisk walker", {-19, 0, plan::kFarWalkZ + 0.9f});
+  auto& walk = walker.Add<movement>();
+  walk.waypoints.emplace_back(&AddWaypoint(route, {-19, 0, plan::kFarWalkZ + 0.9f}, 90, 0));
+  walk.waypoints.emplace_back(&AddWaypoint(route, {33, 0, plan::kFarWalkZ + 0.9f}, 90, 0));
+  walk.movementSpeed = 1.7f;
+  walk.stopDistance = 0.6f;
+  walker.SetLayer(layers::kCharacter);
+  auto& agent = walker.Add<NavAgent>();
+  agent.m_Radius = 0.3f;
+  const Figure figure = BuildFigure(walker, art::PedestrianLook(art::Model::UrbanGuy, 5), Role::Pedestrian);
+  // Its body only animates; `movement` steers.
+  auto& body = walker.Add<NPC>();
+  body.m_Agent = agent;
+  body.m_Animator = figure.animator;
+  walker.Add<CapsuleCollider>(0.3f, kPedestrianHeight, Vec3(0, kPedestrianHeight / 2, 0)).SetTrigger(true);
 }
 
 /// One size for every car's collider: that of the largest, so that nobody walks into the bonnet of a van.
@@ -257,6 +279,22 @@ void WireLampsProbeAndFan(const World& world) {
   refresh.m_RefreshRate = 20;
 
   world.fan->Add<AirConFan>().speed = 300;
+
+  // Noon as the world made it; a low, warm sun in the morning, gold after six and a blue dusk by closing time.
+  auto& daylight = world.sun->Object().Add<Daylight>();
+  daylight.m_Sun = world.sun;
+  daylight.m_Environment = world.environment;
+  const Color kMorningSun = Color::Hex(0xFFF0DC), kGoldenSun = Color::Hex(0xFFC688), kDuskSun = Color::Hex(0xFF8E5A);
+  const Color kGoldenSky = Color::Hex(0xF4E6D8), kDuskSky = Color::Hex(0x8C8CB8), kNightSky = Color::Hex(0x5A6294);
+  const Color kDuskGround = Color::Hex(0x8E7C88), kNightGround = Color::Hex(0x545068);
+  daylight.m_Keys = {
+      {0, kMorningSun, 0.9f, 30, kWhite, kWhite},
+      {0.3f, kWhite, 1, 48, kWhite, kWhite},
+      {0.62f, kWhite, 1, 44, kWhite, kWhite},
+      {0.8f, kGoldenSun, 0.85f, 22, kGoldenSky, Color::Hex(0xF0E2D6)},
+      {0.92f, kDuskSun, 0.45f, 9, kDuskSky, kDuskGround},
+      {1, kDuskSun, 0.2f, 4, kNightSky, kNightGround},
+  };
 }
 
 }  // namespace
@@ -264,7 +302,7 @@ void WireLampsProbeAndFan(const World& world) {
 void BuildStoreStreet(SceneObject& root, StoreParts& parts) {
   root.Build("Street life", [&](SceneObject& street) {
     AddPedestrians(street);
-    AddJogger(street);
+    AddBriskWalker(street);
     AddTraffic(street);
   });
   WireLampsProbeAndFan(parts.world);

@@ -158,9 +158,11 @@ Figure BuildFigure(SceneObject& root, const art::Look& look, Role role) {
   customizer.skinnedMeshRenderer = &skin;
   customizer.blinkScript = &blink;
   customizer.m_FarFrom = kFarFrom;
-  customizer.materialsList = [uniform = look.uniform](CharacterCustomizer::Model kind,
-                                                      const std::vector<int>& choices) {
+  // A new look may also change the figure's height.
+  customizer.materialsList = [uniform = look.uniform, scaled = Ref<SceneObject>(&model)](
+                                 CharacterCustomizer::Model kind, const std::vector<int>& choices) {
     const art::Look dressed{kind, choices, uniform};
+    if (scaled) scaled->SetLocalScale(Vec3(art::Dress(dressed).height));
     return std::pair{art::BodyMesh(dressed), art::FarBodyMesh(dressed)};
   };
   customizer.Customize(look.choices);
