@@ -12,7 +12,7 @@ using namespace theme;
 constexpr Vec2 kDesktopSize{1280, 720};
 constexpr float kTaskbarHeight = 7 * kGap;
 constexpr float kTileSize = 7 * kGap;
-constexpr float kTileWidth = kTileSize + 6 * kGap;
+constexpr float kTileWidth = kTileSize + 7 * kGap;
 /// The apps stand in two columns down the left, so that a desktop of ten still clears the taskbar.
 constexpr int kIconColumns = 2;
 /// Windows leave the icons free on the left, and keep clear of the HUD on the right: Exit and Cancel lie over the
@@ -45,9 +45,8 @@ void BuildTaskbar(const ui::Node& screen) {
   const auto bar = screen.Swatch(kGlass).Named("Taskbar").AsRow(kPad).BlockTouches();
   bar.Padding({kWidePad, 0, kActionButtonsWidth, 0});
   bar->GetRect().SetIgnoreLayout().SetAnchors({0, 0}, {1, 0}).SetPivot(anchor::kBottom).SetHeight(kTaskbarHeight);
+  // The clock and the date stand on the left, clear of the banner that the HUD may show in the middle.
   bar.Medallion("grid_view", 5 * kGap, kWhite, kAccent);
-  bar.Label(kStrong.In(kWhite), "ShopDesk").Named("System name");
-  bar.Spacer();
   bar.Icon("schedule", 3 * kGap, kGoodOnGlass);
   bar.Add<TimeText>();
   const auto clock = bar.Label(kStrong.In(kWhite)).Named("Store time");
@@ -56,6 +55,8 @@ void BuildTaskbar(const ui::Node& screen) {
   bar.Icon("calendar_today", 3 * kGap, kGoodOnGlass);
   auto& date = bar.Add<SystemDate>();
   date.m_DateText = bar.Label(kStrong.In(kWhite)).Named("Date");
+  bar.Spacer();
+  bar.Label(kStrong.In(kWhite), "ShopDesk").Named("System name");
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ Template CartRow() {
 /// A choice of filter: option 0 is every kind, the others are the names of the values, worded for the player.
 ui::Handle<DropDown> BuildFilter(const ui::Node& parent, std::vector<std::string> options,
                              std::vector<std::pair<std::string, std::string>> words) {
-  const auto dropDown = parent.DropDown(std::move(options)).Width(24 * kGap);
+  const auto dropDown = parent.DropDown(std::move(options)).Width(20 * kGap);
   dropDown->SetWording([words = std::move(words)](const std::string& option) {
     for (const auto& [name, word] : words) {
       if (name == option) return word;
