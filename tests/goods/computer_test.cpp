@@ -178,6 +178,17 @@ TEST_F(ComputerTest, WhileItIsMovedCancelDoesNothingAndUseSetsItDownWhereItIsSav
   EXPECT_EQ(ads->interstitials, 1);
 }
 
+TEST_F(ComputerTest, WithoutAPlacingModeHoldingItPicksNothingUp) {
+  computer->m_PlacingMode = nullptr;
+  LookAt(kDeskPosition + Vec3(0, 0.5f, 0));
+  Feed(FingerEvent{FingerEvent::Down, 0, kUse});
+  app.Run(player->m_HoldingInteractionTime + 0.1f);
+  Feed(FingerEvent{FingerEvent::Up, 0, kUse});
+  app.Step();
+  EXPECT_FALSE(mode->Enabled() || mode->PlacingMode()) << "the player is not held in a move that cannot end";
+  EXPECT_EQ(app.TakeErrors(), std::vector{Concat(computer->Object().Name(), " doesn't have FurniturePlacingMode")});
+}
+
 TEST_F(ComputerTest, AppsAndTabsOpenByName) {
   os->OpenApp("Market");
   EXPECT_TRUE(os->GetAppWindowByName("Market")->Object().ActiveSelf());

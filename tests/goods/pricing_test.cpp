@@ -1,3 +1,4 @@
+#include "goods/inventory/inventory_manager.h"
 #include "goods/licences/product_license_manager.h"
 #include "goods/pricing/price_manager.h"
 #include "support/core_managers.h"
@@ -110,6 +111,21 @@ TEST(Prices, TheFirstPurchaseSetsTheAverageCostAndAnEmptyOneKeepsIt) {
   EXPECT_EQ(shop.prices->PricingState(1), PricingState::CHEAP) << "selling at 2.00 over an average of 1.75";
   shop.prices->UpdateAverageCost(1, 0, 3.f);  // Nothing on display, and nothing bought.
   EXPECT_EQ(shop.prices->AverageCost(1), 1.75f) << "not NaN";
+}
+
+TEST(Prices, ALaterPurchaseIsWeighedAgainstTheUnitsOnDisplay) {
+  TestApp app;
+  const Pricing_ shop(app, {Cereal()});
+  Ref<InventoryManager> inventory;
+  app.Build([&](SceneObject& object) { inventory = object.Add<InventoryManager>(); });
+  app.Step();
+  shop.prices->UpdateAverageCost(1, 12, 1.f);
+  ItemQuantity onDisplay;
+  onDisplay.Products[1] = 5;
+  inventory->AddProductToDisplay(onDisplay);
+  // The twelve bought first are not counted again: only what the displays hold weighs.
+  shop.prices->UpdateAverageCost(1, 10, 2.f);
+  EXPECT_FLOAT_EQ(shop.prices->AverageCost(1), (20.f + 5.f) / 15.f);
 }
 
 TEST(MarketCosts, ChangeOnlyAfterTheQuietDaysAndForSureAfterTheLastChancyOne) {

@@ -68,7 +68,8 @@ void Computer::StandPlayerUp() const {
 
 bool Computer::HoldingInteract() {
   auto* mode = ComputerInteraction::Instance();
-  if (!mode || !FurniturePlacer::Find()) return false;
+  // Without a placing mode it could never be set down, and the player would be held at it for good.
+  if (!mode || !FurniturePlacer::Find() || !Movable()) return false;
   mode->SetPlacingMode(true);
   StartPlacingMode();
   return true;

@@ -9,7 +9,8 @@ namespace aisle {
 class Furniture : public MovablePiece {
  public:
   InteractactableType Type() const override { return InteractactableType::FURNITURE; }
-  bool HoldingInteract() override { return true; }
+  /// A piece that cannot be moved leaves the player free, and stays in the saved list.
+  bool HoldingInteract() override { return Movable(); }
 
   /// Made from where it stands, when it has none.
   std::shared_ptr<FurnitureData> Data();

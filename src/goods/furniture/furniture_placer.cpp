@@ -90,8 +90,12 @@ void FurniturePlacer::PlacingRaycast() {
   FurniturePlacingMode& mode = *m_CurrentPlacingMode;
   const SceneObject& eyes = m_Camera->Object();
   const Vec3 gazeEnd = eyes.Position() + eyes.Forward() * m_MaxRaycastDistanceForward;
-  auto hit = Physics::Raycast({eyes.Position(), eyes.Forward()}, m_MaxRaycastDistanceForward, m_FurniturePlacingLayer);
-  if (!hit) hit = Physics::Raycast({gazeEnd, ProbeDirection()}, m_MaxRaycastDistanceDownward, m_FurniturePlacingLayer);
+  m_Ray = {eyes.Position(), eyes.Forward()};
+  m_HitInfo = Physics::Raycast(m_Ray, m_MaxRaycastDistanceForward, m_FurniturePlacingLayer);
+  if (!m_HitInfo) {
+    m_HitInfo = Physics::Raycast({gazeEnd, ProbeDirection()}, m_MaxRaycastDistanceDownward, m_FurniturePlacingLayer);
+  }
+  const std::optional<RayHit>& hit = m_HitInfo;
 
   const bool proper = hit && Lists(m_CurrentPlacingTag, hit->Object().Tag());
   const Vec3 point = hit ? hit->point : gazeEnd;

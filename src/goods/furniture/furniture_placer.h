@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "core/singleton.h"
+#include "platform/physics/queries.h"
 #include "platform/rendering/material.h"
 
 namespace aisle {
@@ -43,6 +46,9 @@ class FurniturePlacer : public Singleton<FurniturePlacer> {
   /// Both null while idle.
   SceneObject* MovedFurniture() const;
   FurniturePlacingMode* MovedPlacingMode() const { return m_PlacingMode ? m_CurrentPlacingMode.Get() : nullptr; }
+  /// The last placing step's gaze ray, and what it or the probe from its end hit.
+  const Ray& LastRay() const { return m_Ray; }
+  const std::optional<RayHit>& LastHit() const { return m_HitInfo; }
   /// A piece fresh from its box has stood nowhere yet, so until its move ends, saves hold this box in its place.
   void SaveAsBox(std::shared_ptr<FurnitureBoxData> box) { m_OpenedBox = std::move(box); }
   bool SavesAsBox() const { return m_OpenedBox != nullptr; }
@@ -60,6 +66,8 @@ class FurniturePlacer : public Singleton<FurniturePlacer> {
   std::vector<Layer> m_CurrentObjectCollidersLayer;
   std::shared_ptr<FurnitureBoxData> m_OpenedBox;
   bool m_PlacingMode = false;
+  Ray m_Ray;
+  std::optional<RayHit> m_HitInfo;
 };
 
 }  // namespace aisle

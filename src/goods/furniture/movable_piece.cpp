@@ -9,11 +9,13 @@
 
 namespace aisle {
 
+bool MovablePiece::Movable() const {
+  if (!m_PlacingMode) Log::Error(Object().Name(), " doesn't have FurniturePlacingMode");
+  return m_PlacingMode != nullptr;
+}
+
 bool MovablePiece::BeginMove() {
-  if (!m_PlacingMode) {
-    Log::Error(Object().Name(), " doesn't have FurniturePlacingMode");
-    return false;
-  }
+  if (!Movable()) return false;
   auto& placer = *FurniturePlacer::Instance();
   placer.SetCurrentPlacingTag(m_PlacingMode->PlacingTag());
   placer.SetCurrentPlacingMode(m_PlacingMode);

@@ -29,6 +29,8 @@ class MovablePiece : public Component, public IInteractable {
   /// It is being boxed. An override leaves its registry, and calls this, which shrinks it away into its pool.
   virtual void Despawn();
 
+  /// False, with an error line, when it has no placing mode: such a piece cannot be moved.
+  bool Movable() const;
   /// Hands it to the placer; nothing when its move is already under way.
   /// False, with an error line, when it has no placing mode.
   bool BeginMove();

@@ -58,6 +58,15 @@ TEST_F(FurniturePlacing, AMovedPieceLeavesTheListAndComesBackWithTheSameRecordAt
   EXPECT_TRUE(Near(record->Transform.Position, {-1.5f, 0, 2.5f}, 0.02f));
 }
 
+TEST_F(FurniturePlacing, APieceWithoutAPlacingModeIsNotPickedUp) {
+  Furniture& fig = Piece(0);
+  fig.m_PlacingMode = nullptr;
+  HoldUseOn(fig);
+  EXPECT_EQ(app.TakeErrors(), std::vector{Concat(fig.Object().Name(), " doesn't have FurniturePlacingMode")});
+  EXPECT_FALSE(moving->Enabled()) << "the player is not left in a mode that can set nothing down";
+  EXPECT_TRUE(Listed(fig));
+}
+
 TEST_F(FurniturePlacing, APieceIsSetDownOnlyOnFreeFloor) {
   AddBlock({0, 1.5f, 4}, {6, 3, 0.3f});
   SceneObject& keepClear = app.Add("Keep clear");

@@ -267,7 +267,7 @@ void BuildMarketApp(DesktopParts& desktop) {
   const auto header = body.Row(kPad).Named("Header");
   auto& tabs = body.Add<TabManager>();
   BuildTabButtons(header, tabs);
-  header.Label(kCaption, "Boxes arrive at your delivery bay as soon as you order.").Grow().Fitted();
+  header.Label(kCaption, "Orders arrive at your delivery bay at once.").Grow().Fitted();
   header.Button("Cart", "shopping_cart", kSecondary).Named("Cart button").OnClick(cart, [&cart] {
     cart.SetEnableCartWindow(!cart.m_CartWindow->ActiveSelf());
   });
