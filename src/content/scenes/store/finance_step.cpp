@@ -5,6 +5,7 @@
 #include "content/screens/management/finance/finance_tuning.h"
 #include "content/screens/management/licences/licence_screens.h"
 #include "content/screens/management/missions/mission_panels.h"
+#include "customers/staff/employee_manager.h"
 #include "management/finance/auto_payment.h"
 #include "management/finance/bank_manager.h"
 #include "management/finance/expenses_manager.h"
@@ -31,6 +32,16 @@ void BuildStoreFinance(SceneObject& root, StoreParts& parts) {
   autoPayment.m_AutoPaidBillsCanvas = BuildAutoPaidBillsPopup(*parts.hud.centreColumn);
   autoPayment.m_AutoPaidBillsCanvas->m_LifetimeDuration = tuning.autoPaidSeconds;
   parts.autoPayment = autoPayment;
+  // The staff's wages: the cashiers' line, then the restockers'.
+  autoPayment.m_WagesDue = [] {
+    std::vector<std::shared_ptr<PlayerPaymentData>> wages;
+    if (const EmployeeManager* roster = EmployeeManager::Find()) {
+      for (const auto& lines : {roster->OverduePayments(), roster->RestockerOverduePayments()}) {
+        for (const PlayerPaymentData& line : lines) wages.push_back(std::make_shared<PlayerPaymentData>(line));
+      }
+    }
+    return wages;
+  };
 
   // The store's lights use electricity while they are on.
   for (const World::Fitting& fitting : parts.world.fittings) {
