@@ -6,6 +6,7 @@
 #include "content/catalogue/game_data.h"
 #include "content/scenes/managers.h"
 #include "core/flow/game_keys.h"
+#include "core/tutorial/onboarding_manager.h"
 #include "support/core_managers.h"
 
 namespace aisle {
@@ -101,6 +102,8 @@ TEST(SavedStore, AnOddSaveStillOpensAStoreThatRunsItsDays) {
     EXPECT_EQ(clock->CurrentDay(), c.day) << c.save;
     EXPECT_EQ(errors, c.damaged ? 1 : 0) << c.save;
 
+    // Past the first day's lessons, during which the clock waits for the first sale.
+    OnboardingManager::Instance()->SetStep(OnboardingManager::StepCount);
     StoreStatus::Instance()->SetIsOpen(true);
     run(1);
     EXPECT_TRUE(clock->CurrentTime() > 0 && clock->CurrentTime() < 47'000) << c.save;

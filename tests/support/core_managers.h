@@ -14,12 +14,13 @@
 namespace aisle {
 
 /// The core managers, started, with round numbers and no data files: a day from 8 AM to 9 PM in which an hour takes
-/// one second, levels at 100, 200 and 300 points, and the tutorial skipped. They load whatever the run has saved.
+/// one second, levels at 100, 200 and 300 points, and the tutorial skipped unless asked for. They load whatever the
+/// run has saved.
 ///
 ///   TestApp app;
 ///   CoreManagers core(app, {.m_Products = {Define(ProductSO{.ID = 1})}});
 struct CoreManagers {
-  explicit CoreManagers(TestApp& app, Catalogue catalogue = {}) {
+  explicit CoreManagers(TestApp& app, Catalogue catalogue = {}, bool withTutorial = false) {
     object = app.Build([&](SceneObject& managers) {
       save = managers.Add<SaveManager>();
       ids = managers.Add<IDManager>(std::move(catalogue));
@@ -32,7 +33,7 @@ struct CoreManagers {
       level->m_LevelRequirements = {{100}, {200}, {300}};
       status = managers.Add<StoreStatus>();
       tutorial = managers.Add<OnboardingManager>();
-      tutorial->SkipOnboarding = true;
+      tutorial->SkipOnboarding = !withTutorial;
     });
     app.Step();
   }

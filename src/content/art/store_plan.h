@@ -77,8 +77,8 @@ inline const Spot kOpenSign{{5.15f, 1.55f, 0.06f}, 0};   ///< Hangs in the windo
 inline const Spot kLightSwitch{{1.55f, 1.35f, 0}, 180};  ///< On the inside of the front wall.
 inline const Spot kNameBoard{{4.5f, 3.95f, -0.42f}, 0};  ///< The middle of its face.
 inline const Vec2 kNameBoardSize{7.6f, 1.15f};
-inline const Rect kDeliveryBay{{-0.9f, -2.6f}, {1.3f, -0.5f}};
-inline const Spot kDeliveryPoint{{0.2f, 0, -1.55f}, 0};  ///< On the ground, in the middle of the bay.
+inline const Rect kDeliveryBay{{-1.7f, -2.6f}, {0.5f, -0.5f}};
+inline const Spot kDeliveryPoint{{-0.6f, 0, -1.55f}, 0};  ///< On the ground, in the middle of the bay.
 inline const Spot kTrashBin{{-2.8f, 0, -0.75f}, 0};
 inline const Spot kTrashBinStand{{-2.8f, 0, -1.9f}, 0};  ///< Where someone stands to use it.
 

@@ -26,6 +26,7 @@ StoreStep BuildStoreServices;
 StoreStep BuildStoreCheckout;
 StoreStep BuildStoreStaff;
 StoreStep BuildStoreStreet;
+StoreStep BuildStoreTutorial;
 
 namespace {
 
@@ -51,6 +52,7 @@ constexpr StoreStep* kSteps[] = {
     BuildStoreCheckout,
     BuildStoreStaff,
     BuildStoreCustomers,
+    BuildStoreTutorial,
     BuildStoreFinance,
     BuildStoreDayFinished,
     BuildStoreServices,

@@ -81,10 +81,12 @@ void OnboardingManager::Start() {
   }
 }
 
-/// No sale outlasts a load or a night, so the lessons at the counter begin again with the first customer.
+/// No sale outlasts a load or a night, so the lessons at the counter begin again with the first customer. A load and a
+/// new morning both find the store closed, and nobody would come: then the lessons go back to opening it.
 void OnboardingManager::Resume() {
   Show(IndicatorsOf(Step()), false);
   SetStep(std::min<int>(Step(), WaitForCustomer));
+  if (Step() == WaitForCustomer && !StoreIsOpen()) SetStep(OpenStore);
   NextStep(kWaitAfterLoad, /*calledFromLoad=*/true);
 }
 

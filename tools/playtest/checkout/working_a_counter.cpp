@@ -14,6 +14,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/button.h"
+#include "playtest/checkout/counter_hands.h"
 #include "playtest/checkout/counter_visitor.h"
 #include "playtest/shopper/shopper.h"
 #include "player/interaction/player_interaction.h"
@@ -39,40 +40,6 @@ ItemQuantity SomeGoods(Driver& play, int kinds) {
   return cart;
 }
 
-void ScanTheBelt(Driver& play, Checkout& checkout) {
-  const CheckoutBelt& belt = checkout.Belt();
-  while (!belt.Products().empty()) {
-    // The unit that lies in front; one that is hidden further back comes forward as the belt empties.
-    Product* front = nullptr;
-    for (const auto& unit : belt.Products()) {
-      if (unit && unit->Visible() && (!front || unit->BaseGrid().y < front->BaseGrid().y)) front = unit.Get();
-    }
-    play.Expect(front != nullptr, "a unit on the belt shows");
-    if (CanTap(*front)) {
-      play.Tap(*front);
-    } else {
-      play.Note("scan ", front->Object().Name(), " as its tap would");
-      front->Scan();
-      play.Step();
-    }
-    play.Wait(0.15f);
-  }
-}
-
-/// Taps the drawer's buttons for that amount, the largest pieces first.
-void CountOutChange(Driver& play, Checkout& checkout, float amount) {
-  std::vector<float> values(counter::kNotes.begin(), counter::kNotes.end());
-  values.insert(values.end(), counter::kCoins.begin(), counter::kCoins.end());
-  for (const float value : values) {
-    while (RoundToCents(amount) >= value - 0.001f) {
-      SceneObject* button = checkout.m_CheckoutDrawer->ButtonOf(value);
-      play.Expect(button != nullptr, "the drawer has a button for ", value);
-      play.Tap(*button);
-      amount = RoundToCents(amount - value);
-    }
-  }
-}
-
 void TakeCash(Driver& play, Shopper& me, Checkout& checkout, bool photograph) {
   MoneyPack* notes = checkout.OfferedPayment();
   play.Expect(notes != nullptr, "the customer holds out notes");
@@ -94,18 +61,6 @@ void TakeCash(Driver& play, Shopper& me, Checkout& checkout, bool photograph) {
   me.Press(InputActionID::APPROVE);
   play.WaitUntil("the sale is booked", [&] { return checkout.CurrentState() != Checkout::State::PAYMENT_CASH; }, 3);
   play.ExpectNear(MoneyManager::Instance()->Money() - before, total, 0.01, "the cash sale's income");
-}
-
-void TypeOnReader(Driver& play, const PosTerminal& reader, std::string_view keys) {
-  for (const char key : keys) {
-    const std::string name = key == '<' ? "Delete" : std::string("Key ") + key;
-    SceneObject* button = nullptr;
-    for (const auto& candidate : reader.m_Buttons) {
-      if (candidate && candidate->Object().Name() == name) button = &candidate->Object();
-    }
-    play.Expect(button != nullptr, "the keypad has ", name);
-    play.Tap(*button);
-  }
 }
 
 void TakeCard(Driver& play, Checkout& checkout, bool photograph) {

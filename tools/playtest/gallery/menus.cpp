@@ -43,7 +43,9 @@ void PhotographWarningScreens(Driver& game) {
     const char* photo;
     const char* button;
   } screens[] = {{tutorial.m_WelcomeScreen, "welcome", "Let's get started"},
+                 {tutorial.m_ExpensesScreen, "expenses", "Understood"},
                  {tutorial.m_OverChangeScreen, "over-change", "Got it"}};
+  game.SetReflex("close notices", false);
   for (const auto& [screen, photo, button] : screens) {
     screen->SetShow(true);
     game.Wait(0.5f);
@@ -51,6 +53,7 @@ void PhotographWarningScreens(Driver& game) {
     game.TapText(button);
     game.Expect(!screen->Show() && Time::Scale() == 1, "the ", photo, " screen lets the game go on");
   }
+  game.SetReflex("close notices", true);
 }
 
 void PhotographMenus(Driver& game) {

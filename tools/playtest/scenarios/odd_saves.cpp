@@ -7,6 +7,7 @@
 #include "core/save/save_manager.h"
 #include "core/store/store_level_manager.h"
 #include "core/store/store_status.h"
+#include "core/tutorial/onboarding_manager.h"
 #include "playtest/shopper/ground.h"
 #include "playtest/shopper/shopper.h"
 
@@ -50,9 +51,16 @@ void PlayOn(Driver& play, Shopper& me, const OddSave& save) {
   me.PushStick({0, -1}, 0.6f);
   play.Expect(FlatDistance(from, me.Feet()) > 0.5f, "the player walks");
   me.SetStoreOpen(true);
-  const float time = clock.CurrentTime();
-  play.WaitUntil(
-      "the clock runs", [&] { return clock.CurrentTime() > time; }, 5);
+  if (OnboardingManager::Running()) {
+    // A save without the tutorial's record starts its lessons over, and the clock waits for the first sale.
+    auto& tutorial = *OnboardingManager::Find();
+    play.WaitUntil(
+        "the tutorial shows its step", [&] { return tutorial.IndicatorsOf(tutorial.Step()).front()->IsActive(); }, 5);
+  } else {
+    const float time = clock.CurrentTime();
+    play.WaitUntil(
+        "the clock runs", [&] { return clock.CurrentTime() > time; }, 5);
+  }
   me.LeaveToMainMenu();
 }
 

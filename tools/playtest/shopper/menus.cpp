@@ -1,6 +1,11 @@
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "core/day/day_cycle_manager.h"
 #include "core/store/store_sign.h"
 #include "core/store/store_status.h"
+#include "core/tutorial/onboarding_manager.h"
 #include "player/interaction/player_interaction.h"
 #include "playtest/shopper/shopper.h"
 
@@ -25,11 +30,33 @@ void Shopper::ReachStore() {
   m_Play.Wait(0.1f);
 }
 
-void Shopper::StartNewGame() {
+void Shopper::StartTutorial() {
   ReachMainMenu();
   m_Play.TapText("New game");
   if (FindCaptioned("Start over")) m_Play.TapText("Start over");
   ReachStore();
+  const auto shotOver = [] {
+    const auto* tutorial = OnboardingManager::Find();
+    return !tutorial || !tutorial->StartCutCamera || !tutorial->StartCutCamera->IsActive();
+  };
+  m_Play.WaitUntil("the opening shot is over", shotOver, OnboardingManager::kOpeningShotSeconds + kSpareSeconds);
+}
+
+void Shopper::StartNewGame() {
+  StartTutorial();
+  WaitUntilFree();
+  Save();
+  m_Play.Note("continue the game with the tutorial over");
+  const auto file = m_Play.Settings().dataFolder / "save.json";
+  m_Play.Restart([&] {
+    std::ifstream in(file);
+    nlohmann::json save = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    in.close();
+    m_Play.Expect(save.is_object() && save.contains("Onboarding"), "the new game's save holds its tutorial");
+    save["Onboarding"]["Step"] = OnboardingManager::StepCount;
+    std::ofstream(file) << save.dump();
+  });
+  ContinueGame();
 }
 
 void Shopper::ContinueGame() {

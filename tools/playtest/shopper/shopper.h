@@ -67,8 +67,11 @@ class Shopper {
 
   // Menus and days.
 
-  /// From a fresh launch or the main menu, to the store.
+  /// From a fresh launch or the main menu, to the store of a new game whose first day's lessons are behind it, as a
+  /// player who has been through them would find it: the game is saved, and continued with the tutorial over.
   void StartNewGame();
+  /// From a fresh launch or the main menu, to the store of a new game, at the first of the tutorial's steps.
+  void StartTutorial();
   void ContinueGame();
   void Pause();
   void Resume();

@@ -65,7 +65,8 @@ Rehearsal Rehearse(Driver& play) {
 
   Rehearsal rehearsal;
   Shopper me(play);
-  me.StartNewGame();
+  // A new player's way in: the opening shot, then the welcome.
+  me.StartTutorial();
   me.WaitUntilFree();
   play.Wait(1);
   rehearsal.wayIn = *seen;

@@ -99,7 +99,7 @@ void AddEntrance(Scenery& front) {
   const Rect door = Doorway(plan::kEntrance);
   front.Framed(prints::kWelcome, {door.Centre().x, 2.87f, kFace}, 2.1f, kCream);
   front.Framed(prints::kHours, {door.min.x - 0.45f, 1.55f, kFace}, 0.5f, kCream);
-  front.Framed(prints::Offer(0), {-1.55f, 1.85f, kFace}, 0.8f, kDeepGreen);
+  front.Framed(prints::Offer(0), {0.8f, 1.85f, kFace}, 0.8f, kDeepGreen);
   front.Framed(prints::Offer(1), {-3.9f, 1.85f, kFace}, 0.8f, kDeepGreen);
 }
 

@@ -6,7 +6,6 @@ namespace aisle {
 
 void BuildStoreCore(SceneObject& root, StoreParts& parts) {
   parts.managers = BuildStoreManagers(root);
-  parts.managers.tutorial->SkipOnboarding = true;
   parts.warnings = root.AddChild("Warnings").Add<WarningSystem>();
 }
 

@@ -1,0 +1,61 @@
+#include "playtest/checkout/counter_hands.h"
+
+#include "content/art/checkout/counter_art.h"
+#include "core/money/money_format.h"
+#include "customers/checkout/belt/checkout_belt.h"
+#include "customers/checkout/card/pos_terminal.h"
+#include "customers/checkout/cash/checkout_change_manager.h"
+#include "customers/checkout/checkout.h"
+#include "goods/products/product.h"
+#include "platform/ui/button.h"
+
+namespace aisle::playtest {
+
+namespace counter = art::counter;
+
+void ScanTheBelt(Driver& play, const Checkout& checkout) {
+  const CheckoutBelt& belt = checkout.Belt();
+  while (!belt.Products().empty()) {
+    // The unit that lies in front; one that is hidden further back comes forward as the belt empties.
+    Product* front = nullptr;
+    for (const auto& unit : belt.Products()) {
+      if (unit && unit->Visible() && (!front || unit->BaseGrid().y < front->BaseGrid().y)) front = unit.Get();
+    }
+    play.Expect(front != nullptr, "a unit on the belt shows");
+    if (CanTap(*front)) {
+      play.Tap(*front);
+    } else {
+      play.Note("scan ", front->Object().Name(), " as its tap would");
+      front->Scan();
+      play.Step();
+    }
+    play.Wait(0.15f);
+  }
+}
+
+void CountOutChange(Driver& play, const Checkout& checkout, float amount) {
+  std::vector<float> values(counter::kNotes.begin(), counter::kNotes.end());
+  values.insert(values.end(), counter::kCoins.begin(), counter::kCoins.end());
+  for (const float value : values) {
+    while (RoundToCents(amount) >= value - 0.001f) {
+      SceneObject* button = checkout.m_CheckoutDrawer->ButtonOf(value);
+      play.Expect(button != nullptr, "the drawer has a button for ", value);
+      play.Tap(*button);
+      amount = RoundToCents(amount - value);
+    }
+  }
+}
+
+void TypeOnReader(Driver& play, const PosTerminal& reader, std::string_view keys) {
+  for (const char key : keys) {
+    const std::string name = key == '<' ? "Delete" : std::string("Key ") + key;
+    SceneObject* button = nullptr;
+    for (const auto& candidate : reader.m_Buttons) {
+      if (candidate && candidate->Object().Name() == name) button = &candidate->Object();
+    }
+    play.Expect(button != nullptr, "the keypad has ", name);
+    play.Tap(*button);
+  }
+}
+
+}  // namespace aisle::playtest
