@@ -8,32 +8,15 @@
 #include "management/decor/decor_shops.h"
 #include "management/decor/interior_visual_manager.h"
 #include "management/sections/section_manager.h"
-#include "support/test_app.h"
+#include "support/shipped_game.h"
 
 namespace aisle {
 namespace {
 
 /// The shipped scenes, on a data folder of their own.
-struct GrowthScenes : testing::Test {
-  GrowthScenes() {
-    game.emplace(GameOptions{.dataFolder = folder.Path() / "data", .logWatcher = [](LogLevel, std::string_view) {}});
-  }
-  static void Run(float seconds) {
-    for (float left = seconds; left > 0; left -= TestApp::kFrame) App().Step(TestApp::kFrame);
-  }
-  static void Enter(const char* scene) {
-    Scenes::Load(scene);
-    Run(0.1f);
-  }
-  template <class T>
-  static T& The() {
-    return *Scenes::FindFirst<T>();
-  }
+struct GrowthScenes : ShippedGame {
   static TexturePtr FloorMap() { return The<InteriorVisualManager>().floorMaterial->GetTexture("_BaseMap"); }
   static TexturePtr FloorLook(int id) { return The<IDManager>().FloorSO(id)->BaseMap; }
-
-  TempFolder folder;
-  std::optional<Game> game;
 };
 
 TEST_F(GrowthScenes, TheStoreHasAnAreaForEverySectionForSaleAndBuildsItsDecorShopsAsItLoads) {

@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "support/shipped_game.h"
 #include "core/ads/ad_requests.h"
 #include "core/day/day_cycle_manager.h"
 #include "core/flow/game_keys.h"
@@ -34,24 +35,7 @@ struct SomeMode : Interaction {
 };
 
 /// The shipped scenes, on a data folder of their own.
-struct MenusTest : testing::Test {
-  MenusTest() { Launch(); }
-
-  void Launch() {
-    game.reset();
-    game.emplace(GameOptions{.dataFolder = folder.Path() / "data", .logWatcher = [](LogLevel, std::string_view) {}});
-  }
-  static void Run(float seconds) {
-    for (float left = seconds; left > 0; left -= TestApp::kFrame) App().Step(TestApp::kFrame);
-  }
-  static void Enter(const char* scene) {
-    Scenes::Load(scene);
-    Run(0.1f);
-  }
-  template <class T>
-  static T& The() {
-    return *Scenes::FindFirst<T>();
-  }
+struct MenusTest : ShippedGame {
   static void EnterStoreAfterTutorial() {
     Enter(GameKeys::Scene_Menu);
     The<SaveManager>().Onboarding->Step = OnboardingManager::StepCount;
@@ -59,9 +43,6 @@ struct MenusTest : testing::Test {
     Enter(GameKeys::Scene_GamePlay);
   }
   static void Cancel() { The<PlayerInteraction>().OnCancel(CallbackContext::Started); }
-
-  TempFolder folder;
-  std::optional<Game> game;
 };
 
 TEST_F(MenusTest, BootFillsItsBarForFiveToSevenSeconds) {

@@ -2,6 +2,7 @@
 
 #include "goods/displays/display_manager.h"
 #include "goods/displays/display_slot.h"
+#include "goods/furniture/slot_records.h"
 #include "goods/furniture/furniture_placer.h"
 #include "platform/random.h"
 #include "player/interaction/player_interaction.h"
@@ -11,11 +12,7 @@ namespace aisle {
 std::shared_ptr<DisplayData> Display::Data() {
   if (m_DisplayData && !m_DisplayData->DisplaySlots.empty()) return m_DisplayData;
   FindSlots();
-  auto data = std::make_shared<DisplayData>();
-  for (const Ref<DisplaySlot>& slot : m_DisplaySlots) data->DisplaySlots.push_back(slot->Data());
-  data->Transform = {Object().Position(), Object().Rotation()};
-  data->FurnitureID = m_ID;
-  m_DisplayData = data;
+  m_DisplayData = RecordOfSlots(Object(), m_ID, m_DisplaySlots, &DisplayData::DisplaySlots);
   return m_DisplayData;
 }
 
@@ -28,27 +25,7 @@ void Display::Initialize() {
   DisplayData& data = *m_DisplayData;
   Object().SetPose(data.Transform.Position, data.Transform.Rotation);
   FindSlots();
-  // A record is matched to the slots by index. One from a damaged or older save may not fit: the slots that it lacks
-  // keep empty records of their own, and entries for slots that this display does not have are dropped, so that the
-  // saved record always describes what stands.
-  const size_t slots = m_DisplaySlots.size();
-  if (data.DisplaySlots.size() != slots) {
-    Log::Warning("A display record of furniture ", data.FurnitureID, " has ", data.DisplaySlots.size(),
-                 " slot entries for ", slots, " slots");
-  }
-  data.DisplaySlots.resize(std::min(data.DisplaySlots.size(), slots));
-  for (size_t i = 0; i < slots; ++i) {
-    if (i < data.DisplaySlots.size() && data.DisplaySlots[i]) {
-      m_DisplaySlots[i]->SetData(data.DisplaySlots[i]);
-    } else {
-      m_DisplaySlots[i]->SetData(std::make_shared<ItemQuantity>());
-      if (i < data.DisplaySlots.size()) {
-        data.DisplaySlots[i] = m_DisplaySlots[i]->Data();
-      } else {
-        data.DisplaySlots.push_back(m_DisplaySlots[i]->Data());
-      }
-    }
-  }
+  ApplySlotRecords("display", data.FurnitureID, data.DisplaySlots, m_DisplaySlots);
 }
 
 void Display::FindSlots() { m_DisplaySlots = Object().ComponentsBelow<DisplaySlot>(Include::Inactive); }

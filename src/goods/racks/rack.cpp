@@ -1,6 +1,7 @@
 #include "goods/racks/rack.h"
 
 #include "goods/boxes/box.h"
+#include "goods/furniture/slot_records.h"
 #include "goods/racks/rack_manager.h"
 #include "goods/racks/rack_slot.h"
 
@@ -9,11 +10,7 @@ namespace aisle {
 std::shared_ptr<RackData> Rack::Data() {
   if (m_RackData && !m_RackData->RackSlots.empty()) return m_RackData;
   FindSlots();
-  auto data = std::make_shared<RackData>();
-  for (const Ref<RackSlot>& slot : m_RackSlots) data->RackSlots.push_back(slot->Data());
-  data->Transform = {Object().Position(), Object().Rotation()};
-  data->FurnitureID = m_ID;
-  m_RackData = data;
+  m_RackData = RecordOfSlots(Object(), m_ID, m_RackSlots, &RackData::RackSlots);
   return m_RackData;
 }
 
@@ -26,25 +23,7 @@ void Rack::Initialize() {
   RackData& data = *m_RackData;
   Object().SetPose(data.Transform.Position, data.Transform.Rotation);
   FindSlots();
-  // As for displays: by index, and a record that does not fit the rack is made to fit it.
-  const size_t slots = m_RackSlots.size();
-  if (data.RackSlots.size() != slots) {
-    Log::Warning("A rack record of furniture ", data.FurnitureID, " has ", data.RackSlots.size(), " slot entries for ",
-                 slots, " slots");
-  }
-  data.RackSlots.resize(std::min(data.RackSlots.size(), slots));
-  for (size_t i = 0; i < slots; ++i) {
-    if (i < data.RackSlots.size() && data.RackSlots[i]) {
-      m_RackSlots[i]->SetData(data.RackSlots[i]);
-      continue;
-    }
-    m_RackSlots[i]->SetData(std::make_shared<RackSlotData>());
-    if (i < data.RackSlots.size()) {
-      data.RackSlots[i] = m_RackSlots[i]->Data();
-    } else {
-      data.RackSlots.push_back(m_RackSlots[i]->Data());
-    }
-  }
+  ApplySlotRecords("rack", data.FurnitureID, data.RackSlots, m_RackSlots);
 }
 
 void Rack::FindSlots() { m_RackSlots = Object().ComponentsBelow<RackSlot>(Include::Inactive); }

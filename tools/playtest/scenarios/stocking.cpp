@@ -36,6 +36,7 @@
 #include "player/hints/interaction_hints_manager.h"
 #include "player/interaction/player_interaction.h"
 #include "playtest/shopper/ground.h"
+#include "playtest/goods/shop_hands.h"
 #include "playtest/shopper/shopper.h"
 
 namespace aisle::playtest {
@@ -318,18 +319,6 @@ void RackSetDownThrowAndBin(Driver& play, Shopper& me, Box& box) {
 
 // Prices.
 
-std::string Cents(float price) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(price));
-  return text;
-}
-
-void TypeOnPad(Driver& play, std::string_view text) {
-  SceneObject& pad = play.Find<KeepsEditing>().Object();
-  for (const char key : text) play.TapText(std::string(1, key), &pad);
-  play.TapText("Done", &pad);
-}
-
 void PriceTheSlot(Driver& play, Shopper& me, DisplaySlot& slot) {
   play.Say("price the slot's product by its tag: by the slider, then by typing");
   PriceTag& tag = *slot.m_PriceTag;
@@ -442,21 +431,10 @@ void BoxAndSellADecoration(Driver& play, Shopper& me) {
   play.ExpectNear(Balance() - before, IDManager::Find()->FurnitureSO(kGumballMachine)->Cost / 2, 0.001, "half the machine's cost");
 }
 
-void MoveTheComputer(Driver& play, Shopper& me) {
+void MoveTheComputerAway(Driver& play, Shopper& me) {
   play.Say("move the computer to a new spot");
-  auto& computer = play.Find<Computer>();
-  const Vec3 from = computer.Object().Position();
-  me.HoldUse(computer);
-  play.Expect(ComputerInteraction::Instance()->PlacingMode(), "the computer is being moved");
-  me.Press(InputActionID::SCROLLRIGHT);
-  for (const Vec3 spot : {Vec3(3.6f, 0, 4.6f), Vec3(2.6f, 0, 5.4f), Vec3(5.2f, 0, 4.8f), Vec3(3.2f, 0, 3.4f)}) {
-    me.AimAt(spot);
-    play.Wait(0.6f);
-    if (computer.PlacingMode()->AvailablePosition()) break;
-  }
-  play.Expect(computer.PlacingMode()->AvailablePosition(), "a free spot has been found");
-  me.Press(InputActionID::USE);
-  me.WaitUntilFree();
+  const Vec3 from = play.Find<Computer>().Object().Position();
+  MoveTheComputer(play, me);
   play.Expect(glm::distance(Progress().ComputerTransform.Position, from) > 0.3f, "the saved pose has moved with it");
 }
 
@@ -561,7 +539,7 @@ void PlayStocking(Driver& play) {
   PriceTheSlot(play, me, slot);
   UnboxPlaceTurnBoxAndSell(play, me, order);
   BoxAndSellADecoration(play, me);
-  MoveTheComputer(play, me);
+  MoveTheComputerAway(play, me);
 
   const StoreSight saved = SaveInTheMiddleOfAMove(play, me);
   play.Say("restart, and find the same store");

@@ -13,6 +13,7 @@
 #include "goods/market/product_viewer.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
+#include "playtest/goods/shop_hands.h"
 #include "playtest/shopper/shopper.h"
 
 namespace aisle::playtest {
@@ -113,22 +114,6 @@ void OrderGoods(Driver& play) {
   }
   play.Expect(cart.ItemCountInCart() == 0 && cart.CartItems().empty(), "the cart is empty after the order");
   play.Tap(FindNamed(window, "Close Market"));
-}
-
-/// Looks for a free spot among a few, as a player would until the hologram turns from red.
-void MoveTheComputer(Driver& play, Shopper& me) {
-  auto& computer = play.Find<Computer>();
-  me.HoldUse(computer);
-  play.Expect(ComputerInteraction::Instance()->PlacingMode(), "the computer is being moved");
-  me.Press(InputActionID::SCROLLRIGHT);
-  for (const Vec3 spot : {Vec3(3.6f, 0, 4.6f), Vec3(2.6f, 0, 5.4f), Vec3(5.2f, 0, 4.8f), Vec3(3.2f, 0, 3.4f)}) {
-    me.AimAt(spot);
-    play.Wait(0.6f);
-    if (computer.PlacingMode()->AvailablePosition()) break;
-  }
-  play.Expect(computer.PlacingMode()->AvailablePosition(), "a free spot has been found");
-  me.Press(InputActionID::USE);
-  me.WaitUntilFree();
 }
 
 void PlayStockingComputer(Driver& play) {

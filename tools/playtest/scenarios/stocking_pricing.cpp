@@ -10,6 +10,7 @@
 #include "goods/pricing/setting_price_canvas.h"
 #include "platform/ui.h"
 #include "player/interaction/player_interaction.h"
+#include "playtest/goods/shop_hands.h"
 #include "playtest/shopper/shopper.h"
 
 namespace aisle::playtest {
@@ -25,19 +26,6 @@ Button& StepButton(std::string_view name) {
     if (button->Object().Name() == name) return *button;
   }
   throw Failure{Concat("the price menu has no ", name, " button")};
-}
-
-std::string Cents(float price) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(price));
-  return text;
-}
-
-/// Types on the number pad, as a thumb would, and ends the edit with its Done key.
-void TypeOnPad(Driver& play, std::string_view text) {
-  SceneObject& pad = play.Find<KeepsEditing>().Object();
-  for (const char key : text) play.TapText(std::string(1, key), &pad);
-  play.TapText("Done", &pad);
 }
 
 void PriceByTouch(Driver& play, Shopper& me, PriceTag& tag) {

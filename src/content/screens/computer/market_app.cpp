@@ -30,6 +30,19 @@ void BuildStepper(const ui::Node& parent, SalesUIElement& row) {
   stepper.RoundButton("add").Named("More").OnClick(row, [&row] { row.OnItemCountChangedByButtons(1); });
 }
 
+/// The foot of a card: how many, what they come to, and the button that puts them in the cart.
+template <class Item>
+void BuildOrdering(const ui::Node& card, Item& item) {
+  BuildStepper(card, item);
+  const auto total = card.Row(kGap);
+  total.Label(kCaption, "TOTAL").Grow();
+  item.m_TotalPriceText = total.Label(kAmount);
+  card.Button("Add", "add_shopping_cart", kCallToAction)
+      .Named("Add to cart")
+      .AlignSelf(Align::Stretch)
+      .OnClick(item, &Item::AddToCart);
+}
+
 /// The picture of a card, on a pale ground.
 ui::Handle<Image> BuildCardPicture(const ui::Node& card, float height = kPictureHeight) {
   const auto ground = card.Swatch(kBackground, kRadius).Named("Picture ground").AsStack().Centred();
@@ -60,14 +73,7 @@ Template ProductCard() {
     price.Icon("inventory_2", 2.5f * kGap, kMutedInk);
     item.m_ProductAmountText = price.Label(kCaption.In(kInk));
 
-    BuildStepper(card, item);
-    const auto total = card.Row(kGap);
-    total.Label(kCaption, "TOTAL").Grow();
-    item.m_TotalPriceText = total.Label(kAmount);
-    card.Button("Add", "add_shopping_cart", kCallToAction)
-        .Named("Add to cart")
-        .AlignSelf(Align::Stretch)
-        .OnClick(item, &SalesItem::AddToCart);
+    BuildOrdering(card, item);
   });
 }
 
@@ -80,14 +86,7 @@ Template FurnitureCard() {
     const auto price = card.Row(kGap);
     item.m_UnitPriceText = price.Label(kStrong.In(kBrand));
     price.Label(kCaption, "a piece");
-    BuildStepper(card, item);
-    const auto total = card.Row(kGap);
-    total.Label(kCaption, "TOTAL").Grow();
-    item.m_TotalPriceText = total.Label(kAmount);
-    card.Button("Add", "add_shopping_cart", kCallToAction)
-        .Named("Add to cart")
-        .AlignSelf(Align::Stretch)
-        .OnClick(item, &FurnitureSalesItem::AddToCart);
+    BuildOrdering(card, item);
   });
 }
 
