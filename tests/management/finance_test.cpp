@@ -156,18 +156,19 @@ TEST(AutoPayment, ChargesTheWagesThatItIsGivenAndListsOnlyThoseThatMoved) {
   Finance finance(app);
   finance.core.money->SetMoney(100);
   finance.autoPayment->m_WagesDue = [] {
-    return std::vector{
-        std::make_shared<PlayerPaymentData>(PlayerPaymentData{.Amount = 40, .PaymentType = PlayerPaymentType::STAFF}),
-        std::make_shared<PlayerPaymentData>(PlayerPaymentData{.Amount = 0, .PaymentType = PlayerPaymentType::STAFF}),
+    const auto wage = [](float amount) {
+      return std::make_shared<PlayerPaymentData>(PlayerPaymentData{.Amount = amount, .PaymentType = PlayerPaymentType::STAFF});
     };
+    return std::vector<AutoPaidLine>{{wage(40), "Cashiers' wages"}, {wage(0), "Nothing"}, {wage(25), "Restockers' wages"}};
   };
   finance.NextDay();
-  EXPECT_EQ(finance.Money(), 60);
-  EXPECT_EQ(finance.autoPayment->LastPaid().size(), 2u);
+  EXPECT_EQ(finance.Money(), 35);
+  EXPECT_EQ(finance.autoPayment->LastPaidKinds(), (std::vector<std::string>{"Cashiers' wages", "Restockers' wages"}))
+      << "a wage of nothing moved no money";
   finance.core.money->SetMoney(-100);
   finance.autoPayment->CheckOverdues();
   EXPECT_EQ(finance.Money(), -100);
-  EXPECT_EQ(finance.autoPayment->LastPaid().size(), 1u) << "only the nothing that was owed";
+  EXPECT_TRUE(finance.autoPayment->LastPaid().empty()) << "both were refused";
 }
 
 TEST(Bank, ALoanPaysOutAndBillsEachDayEndUntilItsTermIsUsedUp) {
