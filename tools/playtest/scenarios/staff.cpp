@@ -328,6 +328,8 @@ void PlayStaff(Driver& play) {
   play.Wait(0.5f);
   play.Photograph("staff-app-restockers");
   Hire(play, "Restocker");
+  play.Wait(0.3f);
+  play.Photograph("staff-app-hired");
   play.Expect(Roster().ActiveCashiers().size() == 1 && Roster().ActiveRestockers().size() == 1,
               "both stand in the store");
   StandUp(play, me);

@@ -16,9 +16,9 @@ constexpr float kDateWidth = 9 * kGap;
 /// rents, and keeps its columns tight so that the amount has room.
 constexpr float kDueWidth = 17 * kGap;
 constexpr float kBillDateWidth = 8 * kGap;
-constexpr float kBillDueWidth = 12 * kGap;
+constexpr float kBillDueWidth = 11 * kGap;
 constexpr float kPayWidth = 12 * kGap;
-constexpr float kBillPayWidth = 8 * kGap;
+constexpr float kBillPayWidth = 9 * kGap;
 
 /// The heads of a list's columns, over its rows.
 void BuildColumnHeads(const ui::Node& parent, std::initializer_list<std::pair<const char*, float>> heads,

@@ -29,17 +29,16 @@ Ref<MissionSystem> BuildMissionPanels(SceneObject& leftColumn, const FinanceTuni
   missions.m_CheckoutObjectiveGoal = tuning.checkoutGoal;
   std::tie(missions.m_CheckoutObjectiveCanvas, missions.m_CheckoutObjectiveCounter) =
       panel("point_of_sale", Concat("Serve ", many(tuning.checkoutGoal, "a customer", "customers")),
-            "At the checkout counter");
+            "At a checkout");
   missions.m_LicenseObjectiveGoal = tuning.licenceGoal;
   std::tie(missions.m_LicenseObjectiveCanvas, missions.m_LicenseObjectiveCounter) =
       panel("verified", Concat("Buy ", many(tuning.licenceGoal, "a licence", "licences")), "In the Licences app");
   missions.m_ShelfObjectiveGoal = tuning.displayGoal;
   std::tie(missions.m_ShelfObjectiveCanvas, missions.m_ShelfObjectiveCounter) =
-      panel("view_module", "Order a new display", "From the market's furniture");
+      panel("view_module", "Order a new display", "In the Market app");
   missions.m_SecitonObjectiveGoal = tuning.sectionGoal;
   std::tie(missions.m_SecitonObjectiveCanvas, missions.m_SecitonObjectiveCounter) =
-      panel("open_with", Concat("Grow the store by ", many(tuning.sectionGoal, "a section", "sections")),
-            "In the Growth app");
+      panel("open_with", Concat("Buy ", many(tuning.sectionGoal, "a section", "sections")), "In the Growth app");
   missions.m_CompletedObjectiveTextColor = kGoodOnGlass;
   missions.m_CompletedObjectiveLifetime = tuning.goalMetSeconds;
   return missions;
