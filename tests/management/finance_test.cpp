@@ -3,6 +3,7 @@
 #include "management/finance/bankruptcy.h"
 #include "management/finance/expenses_manager.h"
 #include "management/finance/loans_tab.h"
+#include "management/sections/section_manager.h"
 #include "platform/save_store.h"
 #include "support/core_managers.h"
 
@@ -106,10 +107,11 @@ TEST(Expenses, AccrueFromTheOpeningUntilNinePmWhateverTheDoorDoes) {
 TEST(Expenses, RentGrowsWithEachSectionAlsoAfterLoading) {
   {
     TestApp app;
+    auto& sections = app.Add("Sections").Add<SectionManager>();
     Finance finance(app);
     EXPECT_EQ(finance.expenses->RentAmount(), 50);
-    finance.expenses->OnSectionPurchased(1);
-    EXPECT_EQ(finance.expenses->RentAmount(), 65);
+    sections.onSectionPurchased(1);
+    EXPECT_EQ(finance.expenses->RentAmount(), 65) << "at once, when the section is bought";
   }
   TestApp app;
   Finance loaded(app, /*sectionsBought=*/2);
