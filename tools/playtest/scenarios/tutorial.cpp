@@ -3,6 +3,7 @@
 // the seed picks: the seeds that ./check runs shut it down once at each of the eighteen steps, and the lessons go on
 // from the save every time.
 
+#include "content/art/checkout/counter_art.h"
 #include "core/catalogue/definitions.h"
 #include "core/day/day_cycle_manager.h"
 #include "core/money/money_format.h"
@@ -168,6 +169,7 @@ void SetAPrice(Driver& play, Shopper& me) {
 
 void WaitBehindTheCounter(Driver& play, Shopper& me) {
   me.WalkTo(Counter(play).Object().ToWorld({0.2f, 0, 1.6f}));
+  me.AimAt(Counter(play).Object().ToWorld(art::counter::kScanner));
   play.Say("wait behind the counter for the first customer");
   AwaitStep(play, Steps::InteractCheckout, kCustomerPatience);
 }
@@ -320,6 +322,8 @@ void PlayTutorial(Driver& play) {
       play.Say("shut the game down at step ", step + 1, " and start it again");
       if (me.IsFree()) me.Save();
       me.Restart();
+      const auto shotOver = [] { return !Tutorial().StartCutCamera || !Tutorial().StartCutCamera->IsActive(); };
+      play.WaitUntil("a new game's opening shot is over", shotOver, Steps::kOpeningShotSeconds + 2);
       me.WaitUntilFree();
       play.Expect(Step() <= std::min(step, static_cast<int>(Steps::WaitForCustomer)),
                   "after a restart the tutorial goes on from the save, and a sale starts again at its customer");
