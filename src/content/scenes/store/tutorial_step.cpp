@@ -180,7 +180,12 @@ void BuildStoreTutorial(SceneObject& root, StoreParts& parts) {
     // register's screen behind them.
     onCounter(OnboardingManager::CollectChange, "Drawer pointer", counter::kDrawerOpen + Vec3(0, 0.09f, -0.1f),
               kTinyPointer);
-    onCounter(OnboardingManager::ApproveCheckout, "Change pointer", counter::kNotesSpot + above);
+    // Seen from the drawer's view, this one stands over the Approve button in the screen's corner, leaning towards
+    // the cashier so that it points down the screen.
+    SceneObject& approve =
+        Pointer(desk, "Approve pointer", counter::kDrawerOpen + Vec3(-0.52f, 0.1f, 0.12f), kTinyPointer);
+    approve.SetLocalEuler({-50, 0, 0});
+    tutorial.IndicatorsOf(OnboardingManager::ApproveCheckout).emplace_back(&approve);
     onCounter(OnboardingManager::WaitForSecondCustomer, "Queue pointer", counter::kQueue[0] + kUp * 2.1f);
     onCounter(OnboardingManager::TakeCreditCard, "Card pointer", counter::kNotesSpot + Vec3(-0.2f, 0.6f, -0.3f));
     onCounter(OnboardingManager::InteractWithCardReader, "Reader pointer", counter::kReader + above);
