@@ -170,12 +170,14 @@ void BuildStoreTutorial(SceneObject& root, StoreParts& parts) {
       tutorial.IndicatorsOf(step).emplace_back(&Pointer(desk, std::move(name), local, scale));
     };
     const Vec3 above = kUp * 0.25f;
+    // Just over the hand that holds out the notes or the card, and below the notices at the top of the screen.
+    const Vec3 kOverTheHand{-0.07f, 0.43f, -0.3f};
     onCounter(OnboardingManager::WaitForCustomer, "Cashier pointer", counter::kCashierStand + kUp * 1.2f);
     onCounter(OnboardingManager::InteractCheckout, "Counter pointer", counter::kScanner + above);
     for (const int step : {OnboardingManager::Scan, OnboardingManager::CompleteScanning}) {
       onCounter(step, "Belt pointer", counter::kBeltOrigin + Vec3(0.15f, 0.3f, -0.1f));
     }
-    onCounter(OnboardingManager::TakePayment, "Cash pointer", counter::kNotesSpot + Vec3(-0.2f, 0.6f, -0.3f));
+    onCounter(OnboardingManager::TakePayment, "Cash pointer", counter::kNotesSpot + kOverTheHand);
     // The cashier's view looks down into the open drawer from close by: a small pointer over its notes, clear of the
     // register's screen behind them.
     onCounter(OnboardingManager::CollectChange, "Drawer pointer", counter::kDrawerOpen + Vec3(0, 0.09f, -0.1f),
@@ -187,7 +189,7 @@ void BuildStoreTutorial(SceneObject& root, StoreParts& parts) {
     approve.SetLocalEuler({-50, 0, 0});
     tutorial.IndicatorsOf(OnboardingManager::ApproveCheckout).emplace_back(&approve);
     onCounter(OnboardingManager::WaitForSecondCustomer, "Queue pointer", counter::kQueue[0] + kUp * 2.1f);
-    onCounter(OnboardingManager::TakeCreditCard, "Card pointer", counter::kNotesSpot + Vec3(-0.2f, 0.6f, -0.3f));
+    onCounter(OnboardingManager::TakeCreditCard, "Card pointer", counter::kNotesSpot + kOverTheHand);
     onCounter(OnboardingManager::InteractWithCardReader, "Reader pointer", counter::kReader + above);
     // In the reader's close-up a pointer on the keypad's free side, away from the card, shows the keys, then Approve.
     const auto besideKeypad = [&](int step, std::string name, float towardsCashier) {
