@@ -188,7 +188,7 @@ void BuildStoreTutorial(SceneObject& root, StoreParts& parts) {
         Pointer(desk, "Approve pointer", counter::kDrawerOpen + Vec3(-0.52f, 0.1f, 0.12f), kTinyPointer);
     approve.SetLocalEuler({-50, 0, 0});
     tutorial.IndicatorsOf(OnboardingManager::ApproveCheckout).emplace_back(&approve);
-    onCounter(OnboardingManager::WaitForSecondCustomer, "Queue pointer", counter::kQueue[0] + kUp * 2.1f);
+    onCounter(OnboardingManager::WaitForSecondCustomer, "Queue pointer", counter::kQueue[0] + kUp * 1.35f);
     onCounter(OnboardingManager::TakeCreditCard, "Card pointer", counter::kNotesSpot + kOverTheHand);
     onCounter(OnboardingManager::InteractWithCardReader, "Reader pointer", counter::kReader + above);
     // In the reader's close-up a pointer on the keypad's free side, away from the card, shows the keys, then Approve.
