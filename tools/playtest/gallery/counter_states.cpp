@@ -62,8 +62,8 @@ void PhotographCounterWithCustomers(Driver& play) {
   me.WalkTo(OnCounter(play, {2.3f, 0, -2.4f}));
   me.AimAt(OnCounter(play, {-0.7f, 1.0f, -0.9f}));
   play.WaitUntil(
-      "customers queue at the counter",
-      [&] { return static_cast<int>(checkout.Customers().size()) >= kQueued; }, kPatience);
+      "customers queue at the counter", [&] { return static_cast<int>(checkout.Customers().size()) >= kQueued; },
+      kPatience);
   play.Wait(2);
   play.Photograph("counter-queue");
 
