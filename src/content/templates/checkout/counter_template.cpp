@@ -263,8 +263,9 @@ void BuildReader(SceneObject& root, Checkout& checkout, std::vector<Ref<Renderer
   reader.m_Buttons.emplace_back(*approve);
   checkout.m_PosTerminal = reader;
 
+  // The whole keypad, Approve included, sits above the banner at the foot of the screen.
   const Vec3 look = face + Vec3(0.025f, 0.028f, -0.016f);
-  AddCamera(object, "Reader camera", look + Vec3(0, 0.25f, 0.2f), look, 42, reader.m_PosCam);
+  AddCamera(object, "Reader camera", look + Vec3(0, 0.25f, 0.2f), look + Vec3(0, -0.009f, 0.012f), 46, reader.m_PosCam);
 }
 
 void BuildNotEnoughMoney(SceneObject& root, Checkout& checkout) {
