@@ -6,6 +6,7 @@
 #include "core/money/money_manager.h"
 #include "goods/market/sales_ui_element.h"
 #include "platform/event.h"
+#include "platform/rendering/material.h"
 #include "platform/rendering/texture.h"
 #include "platform/scene/template.h"
 
@@ -25,6 +26,7 @@ struct DecorKind {
   std::vector<int> (*ids)();
   Sprite (*icon)(int id);
   void (InteriorVisualManager::*apply)(TexturePtr, TexturePtr, TexturePtr, TexturePtr);
+  MaterialPtr InteriorVisualManager::*material;  ///< The surface that it dresses.
 
   static const DecorKind kWallpaper;
   static const DecorKind kFloor;
@@ -46,7 +48,14 @@ class DecorSaleItem : public SalesUIElement {
   int id = -1;
   float price = 0;
 
+  /// What a free item, the store's own look, shows in the cost's place.
+  static constexpr const char* kIncludedText = "Included";
+
+  /// Bought, or free: a free item is the look that the store comes with.
   bool Owned() const;
+  /// It is the saved choice of its surface.
+  bool Chosen() const;
+  /// The surface shows it: the saved choice, or with none saved, the item whose map the surface already holds.
   bool InUse() const;
 
   /// Buys it, without putting it up.
