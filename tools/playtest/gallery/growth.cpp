@@ -47,19 +47,6 @@ void BuyEveryRow(Driver& play, SceneObject& window) {
   }
 }
 
-struct View {
-  const char* name;
-  Vec3 stand;
-  Vec3 lookAt;
-};
-
-const View kLargestStore[] = {
-    {"largest-store-from-the-entrance", {3.2f, 0, 0.8f}, {14, 1.2f, 18}},
-    {"largest-store-from-the-back", {22, 0, 19.5f}, {6, 1.0f, 3}},
-    {"largest-store-across", {1, 0, 14}, {23, 1.2f, 8}},
-    {"largest-storage-room", {-4.2f, 0, 1.2f}, {-4.2f, 1.2f, 20}},
-};
-
 void PhotographGrowth(Driver& play) {
   Shopper me(play);
   MakeRich(play, me);
@@ -103,22 +90,6 @@ void PhotographGrowth(Driver& play) {
   play.Photograph("section-opening");
   play.Wait(12);
 
-  me.Approach(play.Find<LightSwitch>());
-  me.Press(InputActionID::USE);
-  play.Wait(0.3f);
-  for (const View& view : kLargestStore) {
-    me.WalkTo(view.stand);
-    me.AimAt(view.lookAt);
-    play.Photograph(view.name);
-  }
-  me.WalkTo({4.5f, 0, 2});
-  me.AimAt({4.5f, 1.2f, 12});
-  play.Photograph("lights-on");
-  me.Approach(play.Find<LightSwitch>());
-  me.Press(InputActionID::USE);
-  me.WalkTo({4.5f, 0, 2});
-  me.AimAt({4.5f, 1.2f, 12});
-  play.Photograph("lights-off");
   auto& gate = play.Find<Door>();
   me.Approach(gate.m_Leaf->Find("Grip"));
   play.Photograph("alley-gate");
