@@ -14,8 +14,8 @@ namespace aisle::playtest {
 namespace {
 
 /// A shopkeeper with money to spare and the top level, who has bought nothing yet.
-void MakeRich(Driver& play, Shopper& me) {
-  me.StartNewGame();
+void MakeRich(Driver& play, Shopper& me, bool alreadyPlaying = false) {
+  if (!alreadyPlaying) me.StartNewGame();
   me.WaitUntilFree();
   me.Save();
   play.Restart([&] {
@@ -47,9 +47,29 @@ void BuyEveryRow(Driver& play, SceneObject& window) {
   }
 }
 
+/// A new store: the first section waits for its store level, the room for its money.
+void PhotographTheNewStore(Driver& play, Shopper& me) {
+  me.StartNewGame();
+  me.WaitUntilFree();
+  auto& computer = play.Find<Computer>();
+  me.Use(computer);
+  play.Wait(2.5f);
+  play.TapText("Growth");
+  play.Wait(0.5f);
+  play.Photograph("computer-growth-new-store");
+  CloseApp(play, computer, "Growth");
+  play.TapText("Storage");
+  play.Wait(0.5f);
+  play.Photograph("computer-storage-new-store");
+  CloseApp(play, computer, "Storage");
+  me.Press(InputActionID::CANCEL);
+  me.WaitUntilFree();
+}
+
 void PhotographGrowth(Driver& play) {
   Shopper me(play);
-  MakeRich(play, me);
+  PhotographTheNewStore(play, me);
+  MakeRich(play, me, true);
   auto& computer = play.Find<Computer>();
   me.Use(computer);
   play.Wait(2.5f);
@@ -68,6 +88,7 @@ void PhotographGrowth(Driver& play) {
   play.Wait(0.3f);
   play.Photograph("computer-storage");
   BuyEveryRow<StorageSectionItem>(play, Window(computer, "Storage"));
+  play.Photograph("computer-storage-all-bought");
   CloseApp(play, computer, "Storage");
 
   play.TapText("Decor");
