@@ -5,6 +5,7 @@
 
 #include "core/money/money_manager.h"
 #include "goods/market/sales_ui_element.h"
+#include "platform/color.h"
 #include "platform/event.h"
 #include "platform/rendering/material.h"
 #include "platform/rendering/texture.h"
@@ -12,8 +13,11 @@
 
 namespace aisle {
 
+class DropDown;
 class Image;
+class InputField;
 class InteriorVisualManager;
+class MarketShoppingCart;
 class DecorViewer;
 struct DecorDefinition;
 
@@ -43,7 +47,12 @@ class DecorSaleItem : public SalesUIElement {
   Ref<SceneObject> buyButton;
   Ref<SceneObject> selectButton;
   Ref<SceneObject> m_InUseMarker;  ///< Takes the select button's place on the item in use.
+  /// A price-change marker, as on the market's cards; decor costs never change, so the card only ever hides it.
   Ref<Image> m_PriceChangeIndicator;
+  Sprite m_IncreasedPriceArrow;
+  Sprite m_DecreasedPriceArrow;
+  Color m_IncreasedPriceColor = Color::Hex(0xD9443A);
+  Color m_DecreasedPriceColor = Color::Hex(0x1F8A4C);
 
   int id = -1;
   float price = 0;
@@ -89,12 +98,29 @@ class DecorSaleItem : public SalesUIElement {
   Subscription m_MoneyChanges;
 };
 
-/// The list of a decor shop: a card for every item of its kind, at every store level.
+/// The list of a decor shop: a card for every item of its kind, at every store level. It is never searched or
+/// filtered: the search and filter parts that it shares with the market's lists stay unused.
 class DecorViewer : public Component {
  public:
+  enum class FilterType { NAME, STORAGE_TYPE, PRODUCT_TYPE };
+  struct FilteredItem {
+    Ref<DecorSaleItem> Product;
+    bool FilteredByName = false;
+    bool FilteredByStorageType = false;
+    bool FilteredByProductType = false;
+
+    bool Filtered() const { return FilteredByName || FilteredByStorageType || FilteredByProductType; }
+  };
+
   // Set by the scene.
-  Ref<SceneObject> m_Content;
+  Ref<SceneObject> m_Content;  ///< The cards' parent.
   Template m_CardTemplate;
+  Ref<SceneObject> m_WindowTab;
+  Ref<InputField> m_SearchBar;
+  Ref<DropDown> m_StorageTypeDropdown;
+  Ref<DropDown> m_ProductTypeDropdown;
+  Ref<SceneObject> m_NoProductIndicator;
+  Ref<MarketShoppingCart> m_ShoppingCart;
 
   const std::vector<Ref<DecorSaleItem>>& Cards() const { return m_Cards; }
 
@@ -107,6 +133,9 @@ class DecorViewer : public Component {
   virtual const DecorKind& Kind() const = 0;
 
   std::vector<Ref<DecorSaleItem>> m_Cards;
+  int m_CurrentStorageTypeFilter = 0;
+  int m_CurrentProductTypeFilter = 0;
+  std::vector<FilteredItem> m_FilteredProducts;
 };
 
 class WallViewer;

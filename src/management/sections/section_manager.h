@@ -79,6 +79,7 @@ class SectionManager final : public SectionLadder<SectionManager, Section> {
 
   /// The store upgrade level, straight on the saved record: the rent counts the sections that it says are bought.
   int m_StoreUpgradeLevel() const { return Level(); }
+  const std::deque<int>& m_SectionAnimationQueue() const { return QueuedPositions(); }
   void SetStoreUpgradeLevel(int level) { Level() = level; }
 
  private:
@@ -97,6 +98,7 @@ class StorageSectionManager final : public SectionLadder<StorageSectionManager, 
   Event<int> onStorageSectionPurchased;  ///< The new storage level.
 
   int m_StorageUpgradeLevel() const { return Level(); }
+  const std::deque<int>& m_StorageSectionAnimationQueue() const { return QueuedPositions(); }
   void SetStorageUpgradeLevel(int level) { Level() = level; }
 
  private:

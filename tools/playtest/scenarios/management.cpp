@@ -639,6 +639,21 @@ void PlayManagement(Driver& play) {
   SwitchTheLights(play, me);
 
   me.SetStoreOpen(true);
+  play.Say("the lights run up the electricity while the store is open");
+  const auto used = [&](float seconds) {
+    const float before = ExpensesManager::Find()->BillAmount();
+    play.Wait(seconds);
+    return ExpensesManager::Find()->BillAmount() - before;
+  };
+  const float withLights = used(6);
+  me.Approach(play.Find<LightSwitch>());
+  me.Press(InputActionID::USE);
+  const float withoutLights = used(6);
+  play.Expect(withLights > withoutLights && withoutLights > 0,
+              "the lights use electricity, as the fridges and freezers do: ", withLights, " with and ", withoutLights,
+              " without");
+  me.Press(InputActionID::USE);
+  play.Expect(StoreLightManager::Find()->TurnOn(), "the lights are on again");
   SitDown(play, me);
   OpenApp(play, "Staff");
   FireTheCashierMidSale(play, product);
@@ -670,7 +685,9 @@ void PlayManagement(Driver& play) {
     rent |= paid->PaymentType == PlayerPaymentType::RENT && paid->Date == 1;
     if (paid->PaymentType == PlayerPaymentType::LOAN && paid->Date == 1) {
       repayment = true;
-      play.Expect(paid->LatePaymentFee > 0, "the overdue repayment costs a late fee");
+      // Due on day 3, paid on day 5; the loan payments tab was never opened.
+      const float fee = RoundToCents(paid->Amount * 2 * BankManager::Find()->LatePaymentFeePenaltyPercentage());
+      play.ExpectNear(paid->LatePaymentFee, fee, 0.001, "the overdue repayment costs two days' late fee");
     }
     taken += paid->Amount + paid->LatePaymentFee;
   }
