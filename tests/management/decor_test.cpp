@@ -100,6 +100,7 @@ TEST_F(DecorShops, EveryItemIsForSaleAndBuyingDoesNotPutItUp) {
   EXPECT_TRUE(SaveBridge::Load<bool>("Wallpaper2", false));
   EXPECT_FALSE(Wall(1).buyButton->ActiveSelf());
   EXPECT_TRUE(Wall(1).selectButton->ActiveSelf());
+  EXPECT_EQ(Wall(1).m_UnitPriceText->GetText(), DecorSaleItem::kOwnedText);
   EXPECT_EQ(wall->GetTexture("_BaseMap"), defaults.base) << "owned, not chosen";
 
   Floor(1).Buy();

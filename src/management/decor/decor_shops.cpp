@@ -142,6 +142,8 @@ void DecorSaleItem::Select() {
 }
 
 void DecorSaleItem::UpdateButton() {
+  // Paid for once: the cost would read as a price still to pay.
+  if (price > 0 && m_UnitPriceText) m_UnitPriceText->SetText(kOwnedText);
   if (buyButton) buyButton->SetActive(false);
   if (selectButton) selectButton->SetActive(true);
 }

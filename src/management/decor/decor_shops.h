@@ -59,6 +59,8 @@ class DecorSaleItem : public SalesUIElement {
 
   /// What a free item, the store's own look, shows in the cost's place.
   static constexpr const char* kIncludedText = "Included";
+  /// What a bought item shows there.
+  static constexpr const char* kOwnedText = "Owned";
 
   /// Bought, or free: a free item is the look that the store comes with.
   bool Owned() const;

@@ -142,6 +142,13 @@ void PhotographDecor(Driver& play) {
     me.AimAt({3, 1.4f, 7.9f});
     play.Photograph("decor-" + std::to_string(look + 1));
   }
+  // Every look owned, the last in use: the others offer to be put up again.
+  me.Use(computer);
+  play.Wait(2.5f);
+  play.TapText("Decor");
+  play.Wait(0.3f);
+  play.Photograph("computer-decor-all-owned");
+  CloseApp(play, computer, "Decor");
 }
 
 const Register<GalleryChapter> kGrowth({.name = "growth", .play = PhotographGrowth});

@@ -386,8 +386,15 @@ void AwaitTheOpenings(Driver& play) {
     return open(shop.m_Sections) && open(storage.m_StorageSections);
   };
   play.Expect(!areasOpen(), "nothing opens while the player sits at the computer");
+  // What comes with the first area rises from below the floor.
+  const Ref<SceneObject> rising = shop.m_Sections.front()->m_ToBeEnabled.front();
+  play.WaitUntil(
+      "the first area's things appear", [&] { return rising->ActiveSelf(); }, 6);
+  const float from = rising->Position().y;
+  play.Expect(from < 0, "they start below the floor, at ", from);
   play.WaitUntil("every area has opened", areasOpen, 30);
   play.Wait(1.5f);  // The last rise.
+  play.Expect(rising->Position().y > from + 1, "and rise into place");
 }
 
 bool Reachable(Vec3 from, Vec2 to) {
