@@ -167,6 +167,10 @@ class CeilingSaleItem final : public DecorSaleItem {
 
 /// Builds its cards when it starts.
 class WallViewer final : public DecorViewer {
+ public:
+  Ref<SceneObject>& m_WallpaperContent() { return m_Content; }
+  const std::vector<Ref<DecorSaleItem>>& m_WallpapersSalesItems() const { return m_Cards; }
+
  private:
   void Start() override { SpawnUnlockedProducts(); }
   DecorSaleItem* SpawnCard(int id) override;
@@ -175,6 +179,10 @@ class WallViewer final : public DecorViewer {
 
 /// Builds its cards when it starts.
 class FloorViewer final : public DecorViewer {
+ public:
+  Ref<SceneObject>& m_FloorContent() { return m_Content; }
+  const std::vector<Ref<DecorSaleItem>>& m_FloorSalesItems() const { return m_Cards; }
+
  private:
   void Start() override { SpawnUnlockedProducts(); }
   DecorSaleItem* SpawnCard(int id) override;
@@ -183,6 +191,10 @@ class FloorViewer final : public DecorViewer {
 
 /// Builds its cards when it wakes.
 class CeilingViewer final : public DecorViewer {
+ public:
+  Ref<SceneObject>& m_FloorContent() { return m_Content; }
+  const std::vector<Ref<DecorSaleItem>>& m_CeilingSaleItems() const { return m_Cards; }
+
  private:
   void Awake() override { SpawnUnlockedProducts(); }
   DecorSaleItem* SpawnCard(int id) override;
