@@ -138,8 +138,8 @@ void PhotographDecor(Driver& play) {
     CloseApp(play, computer, "Decor");
     me.Press(InputActionID::CANCEL);
     me.WaitUntilFree();
-    me.WalkTo({7.5f, 0, 1.5f});
-    me.AimAt({3, 1.4f, 7.9f});
+    me.WalkTo({1.0f, 0, 0.9f});
+    me.AimAt({5.2f, 1.3f, 7.9f});
     play.Photograph("decor-" + std::to_string(look + 1));
   }
   // Every look owned, the last in use: the others offer to be put up again.
