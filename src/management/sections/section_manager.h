@@ -44,6 +44,9 @@ class SectionLadder : public Singleton<Self> {
     }
   }
 
+  /// Whether an area is left for the next purchase to open.
+  bool AreaLeft() const { return Level() < static_cast<int>(m_Areas.size()); }
+
   /// Positions of the bought areas that wait for the player to leave the computer, first to open first.
   const std::deque<int>& QueuedPositions() const { return m_Queue; }
 
