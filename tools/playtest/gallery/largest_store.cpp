@@ -3,11 +3,17 @@
 
 #include "content/art/store_plan.h"
 #include "core/catalogue/id_manager.h"
+#include "goods/boxes/box.h"
+#include "goods/boxes/box_generator.h"
 #include "goods/displays/display.h"
 #include "goods/displays/display_manager.h"
 #include "goods/displays/display_slot.h"
+#include "goods/racks/rack.h"
+#include "goods/racks/rack_manager.h"
+#include "goods/racks/rack_slot.h"
 #include "management/lights/store_lights.h"
 #include "management/sections/storage_doors.h"
+#include "platform/physics.h"
 #include "platform/pool.h"
 #include "playtest/scenarios/finance_save.h"
 #include "playtest/scenarios/stock_save.h"
@@ -135,6 +141,29 @@ void GrowTheSave(Driver& play, const std::map<int, std::vector<std::pair<int, in
   });
 }
 
+/// Fills most slots of the storage room's racks with closed boxes of one product each, as deliveries racked by the
+/// shopkeeper would be, leaving a few gaps.
+void StockTheStorageRacks(Driver& play) {
+  const auto& products = IDManager::Find()->Products();
+  size_t next = 0;
+  for (const auto& rack : RackManager::Find()->Racks()) {
+    if (rack->Object().Position().x > 0) continue;
+    for (RackSlot* slot : rack->RackSlots()) {
+      if (++next % 5 == 0) continue;
+      const ProductSO& product = *products[(next * 7) % products.size()];
+      while (!slot->Full()) {
+        Box* box = BoxGenerator::Instance()->SpawnBox(product, slot->Object().Position(), slot->Object().Rotation());
+        play.Expect(box != nullptr, "a box of ", product.ProductName, " can be made");
+        box->Setup(product.ID, true);
+        if (auto* body = box->Object().Get<RigidBody>()) body->SetKinematic(true);
+        box->SetRacked(true);
+        slot->AddBox(box->BoxID(), *box);
+      }
+    }
+  }
+  play.Wait(0.6f);
+}
+
 struct View {
   const char* name;
   Vec3 stand;
@@ -175,7 +204,8 @@ void PhotographTheLargestStore(Driver& play) {
   me.AimAt({14, 1.2f, 18});
   play.Photograph("largest-store-lights-on");
 
-  play.Say("the storage room, its street door and its door to the shop");
+  play.Say("the storage room, its racks stocked, its street door and its door to the shop");
+  StockTheStorageRacks(play);
   me.WalkTo({4.4f, 0, 3.4f});
   me.AimAt({-1.5f, 1.1f, 3.4f});
   play.Photograph("storage-door-to-the-shop");
