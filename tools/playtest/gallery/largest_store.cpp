@@ -3,6 +3,7 @@
 
 #include "content/art/store_plan.h"
 #include "core/catalogue/id_manager.h"
+#include "core/money/money_format.h"
 #include "goods/boxes/box.h"
 #include "goods/boxes/box_generator.h"
 #include "goods/displays/display.h"
@@ -67,9 +68,21 @@ std::vector<Piece> Layout() {
   return pieces;
 }
 
-/// For each display kind, what each of its slots takes: the products of its type in turn, each slot full.
-std::map<int, std::vector<std::pair<int, int>>> Goods(Driver& play) {
-  std::map<int, std::vector<std::pair<int, int>>> goods;
+/// For each display kind, the products that go on it, each with a full slot's units, and its number of slots.
+struct Kind {
+  std::vector<std::pair<int, int>> products;
+  size_t slots = 0;
+};
+
+/// What the slots of the n-th piece of a kind take: the kind's products in turn, from another one for each piece.
+std::vector<std::pair<int, int>> SlotsOf(const Kind& kind, size_t piece) {
+  std::vector<std::pair<int, int>> slots;
+  for (size_t i = 0; i < kind.slots; ++i) slots.push_back(kind.products[(i * 3 + piece * 2) % kind.products.size()]);
+  return slots;
+}
+
+std::map<int, Kind> Goods(Driver& play) {
+  std::map<int, Kind> goods;
   const IDManager& ids = *IDManager::Find();
   for (const int id : {kWallShelf, kCompactShelf, kWideShelf, kSmallFridge, kLargeFridge, kFreezer, kCrate}) {
     const auto* display = dynamic_cast<const DisplaySO*>(ids.FurnitureSO(id));
@@ -81,23 +94,24 @@ std::map<int, std::vector<std::pair<int, int>>> Goods(Driver& play) {
     SceneObject* sample = Pool::Spawn(display->FurniturePrefab, Vec3(0, -50, 0), {});
     const size_t slots = sample->ComponentsBelow<DisplaySlot>(Include::Inactive).size();
     Pool::Despawn(*sample);
-    for (size_t i = 0; i < slots; ++i) {
-      const ProductSO* product = fitting[(i * 3 + static_cast<size_t>(id)) % fitting.size()];
-      goods[id].emplace_back(product->ID, product->GridLayoutInStorage.productCount);
+    goods[id].slots = slots;
+    for (const ProductSO* product : fitting) {
+      goods[id].products.emplace_back(product->ID, product->GridLayoutInStorage.productCount);
     }
   }
   return goods;
 }
 
 /// Everything bought; the displays stand stocked, the storage room is lined with racks, and each surface has a look.
-void GrowTheSave(Driver& play, const std::map<int, std::vector<std::pair<int, int>>>& goods,
-                 const std::vector<int>& licences, int look) {
+void GrowTheSave(Driver& play, const std::map<int, Kind>& goods, const std::vector<int>& licences,
+                 const json& prices, int look) {
   EditWholeSave(play.Settings().dataFolder / "save.json", [&](json& save) {
     json& progress = save["Progression"];
     progress["Money"] = 60000;
     progress["CurrentStoreLevel"] = 25;
     progress["CompletedCheckoutCount"] = 400;
     progress["UnlockedLicenses"] = licences;
+    save["Price"]["Prices"] = prices;
     progress["StoreUpgradeLevel"] = static_cast<int>(plan::kShopSections.size());
     save["Storage"] = {{"Purchased", true}, {"StorageLevel", static_cast<int>(plan::kStorageSections.size())}};
     save["Onboarding"]["CompletedShelfObjective"] = true;
@@ -108,9 +122,10 @@ void GrowTheSave(Driver& play, const std::map<int, std::vector<std::pair<int, in
 
     json displays = json::array();
     json counts = json::object();
+    std::map<int, size_t> ofKind;
     for (const Piece& piece : Layout()) {
       json slots = json::array();
-      for (const auto& [product, units] : goods.at(piece.furnitureID)) {
+      for (const auto& [product, units] : SlotsOf(goods.at(piece.furnitureID), ofKind[piece.furnitureID]++)) {
         slots.push_back(SavedSlot(product, units));
         counts[std::to_string(product)] = counts.value(std::to_string(product), 0) + units;
       }
@@ -185,8 +200,13 @@ void PhotographTheLargestStore(Driver& play) {
   const auto goods = Goods(play);
   std::vector<int> licences;
   for (const ProductLicenseSO* licence : IDManager::Find()->m_ProductLicenses) licences.push_back(licence->ID);
+  // Every product at a fair markup, as a shopkeeper who owns every licence would have priced them.
+  json prices = json::array();
+  for (const ProductSO* product : IDManager::Find()->Products()) {
+    prices.push_back({{"ProductID", product->ID}, {"Price", RoundToCents(product->BasePrice * 1.3f)}});
+  }
   me.Save();
-  play.Restart([&] { GrowTheSave(play, goods, licences, 4); });
+  play.Restart([&] { GrowTheSave(play, goods, licences, prices, 4); });
   me.ContinueGame();
   me.WaitUntilFree();
   play.Expect(DisplayManager::Find()->Displays().size() == Layout().size(), "every display stands");
