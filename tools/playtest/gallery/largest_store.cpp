@@ -111,7 +111,7 @@ void GrowTheSave(Driver& play, const std::map<int, Kind>& goods, const std::vect
     progress["CurrentStoreLevel"] = 25;
     progress["CompletedCheckoutCount"] = 400;
     progress["UnlockedLicenses"] = licences;
-    save["Price"]["Prices"] = prices;
+    save["Price"]["PricesSetByPlayer"] = prices;
     progress["StoreUpgradeLevel"] = static_cast<int>(plan::kShopSections.size());
     save["Storage"] = {{"Purchased", true}, {"StorageLevel", static_cast<int>(plan::kStorageSections.size())}};
     save["Onboarding"]["CompletedShelfObjective"] = true;
@@ -200,7 +200,7 @@ void PhotographTheLargestStore(Driver& play) {
   const auto goods = Goods(play);
   std::vector<int> licences;
   for (const ProductLicenseSO* licence : IDManager::Find()->m_ProductLicenses) licences.push_back(licence->ID);
-  // Every product at a fair markup, as a shopkeeper who owns every licence would have priced them.
+  // Every product priced by the shopkeeper at a fair markup, so that every tag shows its price.
   json prices = json::array();
   for (const ProductSO* product : IDManager::Find()->Products()) {
     prices.push_back({{"ProductID", product->ID}, {"Price", RoundToCents(product->BasePrice * 1.3f)}});
