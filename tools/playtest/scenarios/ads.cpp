@@ -1,3 +1,4 @@
+#include "content/screens/ads/ad_panels.h"
 #include "content/screens/ads/house_ads.h"
 #include "core/save/save_manager.h"
 #include "customers/checkout/checkout.h"
@@ -10,6 +11,7 @@
 #include "player/interaction/player_interaction.h"
 #include "playtest/goods/shop_hands.h"
 #include "playtest/shopper/shopper.h"
+#include "services/ads/ad_placements.h"
 #include "services/ads/ads_manager.h"
 #include "services/extras/app_extras.h"
 #include "services/quality/memory_advisor.h"
@@ -215,6 +217,21 @@ void LowMemory(Driver& play) {
   dialog.panel->SetActive(false);
 }
 
+/// Posed: no scene of the game starts with the splash, and nothing asks for the top-left banner.
+void Splash(Driver& play) {
+  play.Say("the splash fills its bar and opens the menu; the top-left banner has that corner to itself");
+  auto& ads = AdsManager::Instance();
+  ads.HideAllBannerAds();
+  BuildAdSplash(Scenes::Root());
+  ads.ShowRemoteBanner();
+  const auto& splash = play.Find<LoadingAdSplash>();
+  play.WaitUntil("the bar is half full", [&] { return splash.slider->Value() >= 50; }, 3);
+  play.Expect(ads.RemotebannerView->Visible(), "the top-left banner shows");
+  play.Photograph("ads-splash");
+  ads.HideRemoteBannerTop();
+  play.WaitForScene("Main Menu");
+}
+
 void PlayAds(Driver& play) {
   play.SetReflex("close ads", false);
   Shopper me(play);
@@ -251,6 +268,7 @@ void PlayAds(Driver& play) {
   me.StartNewGame();
   play.SetReflex("close ads", false);
   CounterBreak(play, me);
+  Splash(play);
 }
 
 const Register<Scenario> kAds({.name = "ads",
