@@ -84,6 +84,29 @@ TEST(RemoteReadiness, PushMessagesWaitForAPassedCheckThatIsRetriedEveryTenSecond
   EXPECT_EQ(app.TakeErrors().size(), 2u) << "each failed check is one error line";
 }
 
+TEST(RemoteReadiness, ALateListenerIsCalledOnceAtOnceAndASecondManagerRemovesItself) {
+  TestApp app;
+  auto& remote = RemoteConfigManager::Instance();
+  ASSERT_TRUE(app.RunUntil([&] { return remote.IsLoaded(); }, 2));
+  Referable listener;
+  int calls = 0;
+  remote.AddListener(&listener, [&calls] { ++calls; });
+  EXPECT_EQ(calls, 1);
+  app.Step(3);
+  EXPECT_EQ(calls, 1);
+  remote.OnRemoteConfigLoaded();
+  EXPECT_EQ(calls, 2) << "still listening for a later delivery";
+  remote.RemoveListener(&listener);
+  remote.OnRemoteConfigLoaded();
+  EXPECT_EQ(calls, 2);
+
+  const Ref<SceneObject> second = app.Add("Another manager");
+  second->Add<RemoteConfigManager>();
+  app.Step();
+  EXPECT_FALSE(second) << "the run keeps its first manager";
+  EXPECT_EQ(&RemoteConfigManager::Instance(), &remote);
+}
+
 TEST(RemoteReadiness, TypedReadsFallBackAndADecimalCommaReadsAsAPoint) {
   TestApp app;
   const auto& remote = RemoteConfigManager::Instance();
