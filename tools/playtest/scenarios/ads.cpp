@@ -187,9 +187,11 @@ void PauseBanner(Driver& play, Shopper& me) {
 
 void RateUsPanel(Driver& play, Shopper& me) {
   play.Say("the rate-us panel shows the second time the menu opens");
-  // A new game erased the count: this is the first opening since.
+  // A new game erased the count: this is the first opening since. The way there goes through the loading scene.
+  AwaitLoaded(play, &AdsManager::interstitialAd);
   me.LeaveToMainMenu();
-  CloseAnyAd(play);
+  AwaitAd(play, "the loading scene's interstitial on the way to the menu");
+  CloseAd(play);
   play.Expect(!play.Find<RateUs>().ratePanel->IsActive(), "the rate-us panel waits for the second opening");
   play.TapText("Continue");
   CloseAnyAd(play);
