@@ -152,6 +152,8 @@ void MoreBreaks(Driver& play, Shopper& me) {
   play.Wait(0.6f);
   me.Press(InputActionID::USE);
   play.WaitUntil("the display is set down", [] { return !PlayerInteraction::Find()->InInteraction(); }, 3);
+  play.Wait(0.5f);
+  play.Photograph("ads-break-cover");
   AwaitBreak(play, play.Find<DisplayInteraction>().AD_Loading_Screen, "the placed display's interstitial shows");
 
   play.Say("an interstitial after the computer is put down");
