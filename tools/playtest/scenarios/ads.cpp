@@ -73,7 +73,7 @@ void FreeCash(Driver& play) {
   play.Expect(Stage(play).RewardEarned(), "the reward is earned after five seconds");
   play.Photograph("ads-rewarded-earned");
   CloseAd(play);
-  play.Expect(Balance() > before, "free cash adds to the balance");
+  play.ExpectNear(Balance(), before + 1000, 0.001, "free cash adds its thousand to the balance");
 }
 
 /// Just after a full-screen ad has closed.
@@ -276,8 +276,8 @@ void PlayAds(Driver& play) {
 }
 
 const Register<Scenario> kAds({.name = "ads",
-                               .summary = "consent, free cash, the reward button, an early close, the interstitials, "
-                                          "the app-open ad and its gate, banners and the rate-us panel",
+                               .summary = "consent, free cash, the reward button, an early close, the interstitial at each of its "
+                                          "moments, the app-open ad and its gate, banners, rate-us and the splash",
                                .play = PlayAds,
                                .inGallery = true});
 
