@@ -12,6 +12,10 @@ Look Draw(Model model, uint64_t seed) {
   RandomSource random(seed * 7919 + 17);
   Look look{model};
   for (int size : CharacterCustomizer::ChoiceCounts(model)) look.choices.push_back(random.Range(0, size));
+  // Out in the street nobody goes bare-chested: with neither of his two tops, the second.
+  if ((model == Model::Giant || model == Model::UrbanGuy) && look.choices[2] == 0 && look.choices[3] == 0) {
+    look.choices[3] = 1 + static_cast<int>(seed % 4);
+  }
   return look;
 }
 
