@@ -95,6 +95,8 @@ void NPC::SetSpeed(float speed) {
 
 void NPC::SetDestination(Vec3 target) {
   m_Walk.Stop();
+  // The walk starts now; only its arrival waits for the next frame.
+  if (m_Agent) m_Agent->SetDestination(target);
   m_Walk = StartRoutine([](NPC& self, Vec3 where) -> Routine {
     // Arrival is tested from the next frame on, so that a walk that ends where it starts cannot loop within a frame.
     co_await NextFrame();
