@@ -2,9 +2,9 @@
 #include "content/templates/people/figure.h"
 #include "core/people/character_customize.h"
 #include "core/people/character_parts.h"
-#include "platform/strings.h"
 #include "platform/pool.h"
 #include "platform/rendering/skeleton.h"
+#include "platform/strings.h"
 #include "support/test_app.h"
 
 namespace aisle {
@@ -75,7 +75,8 @@ namespace {
 /// A person dressed in a look, standing alone.
 struct Dressed {
   Dressed(TestApp& app, const art::Look& look, const std::function<void(CharacterCustomizer&)>& before = {})
-      : root(app.Add("Person")), figure(BuildFigure(root, look, Role::Pedestrian)),
+      : root(app.Add("Person")),
+        figure(BuildFigure(root, look, Role::Pedestrian)),
         customizer(*figure.model->Get<CharacterCustomizer>()),
         skin(*figure.model->ComponentBelow<SkinnedRenderer>()) {
     if (before) {
@@ -135,10 +136,29 @@ TEST(Customizers, FindEveryPartAtThePathItLooksUp) {
       {art::Model::Basic, {"Faces/FaceE/Head", "Eyes", "Top", "Bottom", "Hair/HairE/HairE_Fade"}},
       {art::Model::Woman, {"Faces/FaceA", "Body", "Legs", "Tops/Jacket", "Bottoms/Skirt", "Hair/HairE/HairE_0"}},
       {art::Model::SuitedMan,
-       {"EyeObj", "BeltObj", "ButterflyTieObj", "ClosedJacketObj", "ClosedShirtObj", "ClosedTieObj",
-        "ClosedWaistcoatObj", "OpenJacketObj", "OpenShirtObj", "OpenTieWObj", "OpenWaistcoatObj", "PantsObj",
-        "PantsLoopsObj", "ShirtObj", "ShirtWObj", "ShoesObj", "TieObj", "WaistcoatObj", "OpenHandkerchiefObj",
-        "ClosedHandkerchiefObj", "Faces/FaceC/FHead", "Glasses/GlassesE", "Hair/HairI"}},
+       {"EyeObj",
+        "BeltObj",
+        "ButterflyTieObj",
+        "ClosedJacketObj",
+        "ClosedShirtObj",
+        "ClosedTieObj",
+        "ClosedWaistcoatObj",
+        "OpenJacketObj",
+        "OpenShirtObj",
+        "OpenTieWObj",
+        "OpenWaistcoatObj",
+        "PantsObj",
+        "PantsLoopsObj",
+        "ShirtObj",
+        "ShirtWObj",
+        "ShoesObj",
+        "TieObj",
+        "WaistcoatObj",
+        "OpenHandkerchiefObj",
+        "ClosedHandkerchiefObj",
+        "Faces/FaceC/FHead",
+        "Glasses/GlassesE",
+        "Hair/HairI"}},
       {art::Model::BigGuy, {"BodyObject", "ShirtObject"}},
       {art::Model::Giant,
        {"Giant_GRP/Tshirt", "Giant_GRP/TankTop", "Giant_GRP/Trousers", "Giant_GRP/Giant_Body_Sections/Torso",
@@ -195,10 +215,22 @@ TEST(Customizers, ColourEachPartFromItsListByIndex) {
 
 TEST(Customizers, DressASuitedManInTheOrderOfHisOutfit) {
   TestApp app;
-  const std::vector<const char*> outfit{"BeltObj",          "ButterflyTieObj", "ClosedJacketObj",     "ClosedShirtObj",
-                                        "ClosedTieObj",     "ClosedWaistcoatObj", "OpenJacketObj",    "OpenShirtObj",
-                                        "OpenTieWObj",      "OpenWaistcoatObj", "PantsLoopsObj",      "ShirtObj",
-                                        "ShirtWObj",        "TieObj",           "WaistcoatObj",       "OpenHandkerchiefObj",
+  const std::vector<const char*> outfit{"BeltObj",
+                                        "ButterflyTieObj",
+                                        "ClosedJacketObj",
+                                        "ClosedShirtObj",
+                                        "ClosedTieObj",
+                                        "ClosedWaistcoatObj",
+                                        "OpenJacketObj",
+                                        "OpenShirtObj",
+                                        "OpenTieWObj",
+                                        "OpenWaistcoatObj",
+                                        "PantsLoopsObj",
+                                        "ShirtObj",
+                                        "ShirtWObj",
+                                        "TieObj",
+                                        "WaistcoatObj",
+                                        "OpenHandkerchiefObj",
                                         "ClosedHandkerchiefObj"};
   enum { kOpen, kClosed, kNo };
   const struct {
@@ -209,8 +241,7 @@ TEST(Customizers, DressASuitedManInTheOrderOfHisOutfit) {
       {kNo, 1, 1, 1, 1, {"ShirtObj", "PantsLoopsObj", "ButterflyTieObj"}},
       {kNo, 0, 0, 0, 0, {"ShirtWObj", "WaistcoatObj", "OpenTieWObj"}},
       {kNo, 1, 0, 0, 0, {"BeltObj", "ShirtObj", "PantsLoopsObj", "TieObj"}},
-      {kOpen, 0, 0, 0, 0,
-       {"OpenJacketObj", "OpenShirtObj", "OpenHandkerchiefObj", "OpenWaistcoatObj", "ClosedTieObj"}},
+      {kOpen, 0, 0, 0, 0, {"OpenJacketObj", "OpenShirtObj", "OpenHandkerchiefObj", "OpenWaistcoatObj", "ClosedTieObj"}},
       {kOpen, 1, 2, 0, 0, {"BeltObj", "OpenJacketObj", "OpenShirtObj", "OpenHandkerchiefObj"}},
   };
   for (const auto& c : cases) {
@@ -320,12 +351,9 @@ TEST(Customizers, ShowEveryValueOfEveryChoiceOnTheBody) {
     art::Model model;
     std::vector<std::pair<size_t, int>> wearing;
   } cases[] = {
-      {art::Model::Basic, {}},
-      {art::Model::Woman, {{2, 1}, {3, 1}}},
-      {art::Model::SuitedMan, {{7, 1}}},
-      {art::Model::BigGuy, {}},
-      {art::Model::Giant, {}},
-      {art::Model::UrbanGuy, {{4, 1}}},
+      {art::Model::Basic, {}},           {art::Model::Woman, {{2, 1}, {3, 1}}},
+      {art::Model::SuitedMan, {{7, 1}}}, {art::Model::BigGuy, {}},
+      {art::Model::Giant, {}},           {art::Model::UrbanGuy, {{4, 1}}},
   };
   for (const auto& c : cases) {
     const std::vector<int> counts = CharacterCustomizer::ChoiceCounts(c.model);
@@ -348,8 +376,8 @@ TEST(Customizers, ShowEveryValueOfEveryChoiceOnTheBody) {
             const Dressed x(app, a, before), y(app, b, before);
             shows = !SameBody(x.skin.GetMesh(), y.skin.GetMesh());
           }
-          EXPECT_TRUE(shows) << "model " << static_cast<int>(c.model) << ", choice " << choice << ": " << one
-                             << " and " << other << " look alike";
+          EXPECT_TRUE(shows) << "model " << static_cast<int>(c.model) << ", choice " << choice << ": " << one << " and "
+                             << other << " look alike";
         }
       }
     }

@@ -146,10 +146,10 @@ void BWomanCustomise::charCustomize(int face, int eye, int topType, int bottomTy
                {"TopObjects", topType, m.TopObjects.size()},
                {"BottomObjects", bottomType, m.BottomObjects.size()},
                {"hairMainObjects", hairT, m.hairMainObjects.size()},
-               {"hairA_Materials", hairC, std::min({m.hairA_Materials.size(), m.hairA_FadeMaterials.size(),
-                                                    m.hairB_Materials.size(), m.hairB_FadeMaterials.size(),
-                                                    m.hairC_Materials.size(), m.hairC_FadeMaterials.size(),
-                                                    m.hairD_Materials.size(), m.hairD_FadeMaterials.size()})},
+               {"hairA_Materials", hairC,
+                std::min({m.hairA_Materials.size(), m.hairA_FadeMaterials.size(), m.hairB_Materials.size(),
+                          m.hairB_FadeMaterials.size(), m.hairC_Materials.size(), m.hairC_FadeMaterials.size(),
+                          m.hairD_Materials.size(), m.hairD_FadeMaterials.size()})},
                {"body_Materials", skin, m.body_Materials.size()},
                {"face_Materials", skin, m.face_Materials.size()},
                {"JacketMaterials", jacket, m.JacketMaterials.size()},
@@ -168,26 +168,24 @@ void BWomanCustomise::charCustomize(int face, int eye, int topType, int bottomTy
 
   ShowOnly(m.TopObjects, U(topType));
   const CharacterMaterial& shirtColour = m.ShirtMaterials[U(shirt)];
-  if (topType == 1) {
+  ColourPart(Get(m.TopObjects[0]), shirtColour);
+  if (m.TopObjects.size() > 1) {
     ColourPart(Get(m.TopObjects[1]), CharacterMaterials{m.JacketMaterials[U(jacket)], shirtColour});
-  } else {
-    ColourPart(Get(m.TopObjects[0]), shirtColour);
   }
   // The legs go first, and come back only under a skirt.
   Show(Get(m.legsObject), false);
   ShowOnly(m.BottomObjects, U(bottomType));
-  if (bottomType == 0) {
-    Show(Get(m.legsObject), true);
-    ColourPart(Get(m.BottomObjects[0]), m.SkirtMaterials[U(skirt)]);
-  } else {
-    ColourPart(Get(m.BottomObjects[1]), m.PantsMaterials[U(pants)]);
-  }
+  if (bottomType == 0) Show(Get(m.legsObject), true);
+  ColourPart(Get(m.BottomObjects[0]), m.SkirtMaterials[U(skirt)]);
+  if (m.BottomObjects.size() > 1) ColourPart(Get(m.BottomObjects[1]), m.PantsMaterials[U(pants)]);
   ColourPart(Get(m.shoesObject), m.ShoesMaterials[U(shoes)]);
 
   // Pieces 0 to 4 wear the pairs A, B, C, D and B; a child named "...0" wears the fade and the colour.
   const std::pair<const CharacterMaterials*, const CharacterMaterials*> pairs[] = {
-      {&m.hairA_FadeMaterials, &m.hairA_Materials}, {&m.hairB_FadeMaterials, &m.hairB_Materials},
-      {&m.hairC_FadeMaterials, &m.hairC_Materials}, {&m.hairD_FadeMaterials, &m.hairD_Materials},
+      {&m.hairA_FadeMaterials, &m.hairA_Materials},
+      {&m.hairB_FadeMaterials, &m.hairB_Materials},
+      {&m.hairC_FadeMaterials, &m.hairC_Materials},
+      {&m.hairD_FadeMaterials, &m.hairD_Materials},
       {&m.hairB_FadeMaterials, &m.hairB_Materials}};
   for (size_t piece = 0; piece < m.hairMainObjects.size() && piece < std::size(pairs); ++piece) {
     SceneObject* hair = Get(m.hairMainObjects[piece]);
@@ -222,9 +220,9 @@ void BmanCustomize::charCustomize(int face, int skin, int eye, int glasses, int 
   enum { kOpen, kClosed, kNoJacket };
   enum { kTie, kButterfly, kNoTie };
   constexpr int kYes = 0;
-  assetsList = Object().Get<BmanAssetsList>();
-  if (!assetsList) return;
-  BmanAssetsList& m = *assetsList;
+  materialsList = Object().Get<BmanAssetsList>();
+  if (!materialsList) return;
+  BmanAssetsList& m = *materialsList;
   const CharacterMaterials* hairs[] = {&m.HairA_Materials, &m.HairB_Materials, &m.HairC_Materials,
                                        &m.HairD_Materials, &m.HairE_Materials, &m.HairF_Materials,
                                        &m.HairG_Materials, &m.HairH_Materials, &m.HairI_Materials};
@@ -254,10 +252,9 @@ void BmanCustomize::charCustomize(int face, int skin, int eye, int glasses, int 
     return;
   }
   for (const Ref<SceneObject>* outfit :
-       {&m.BeltObj, &m.ButterflyTieObj, &m.ClosedJacketObj, &m.ClosedShirtObj, &m.ClosedTieObj,
-        &m.ClosedWaistcoatObj, &m.OpenJacketObj, &m.OpenShirtObj, &m.OpenTieWObj, &m.OpenWaistcoatObj,
-        &m.PantsLoopsObj, &m.ShirtObj, &m.ShirtWObj, &m.TieObj, &m.WaistcoatObj, &m.OpenHandkerchiefObj,
-        &m.ClosedHandkerchiefObj}) {
+       {&m.BeltObj, &m.ButterflyTieObj, &m.ClosedJacketObj, &m.ClosedShirtObj, &m.ClosedTieObj, &m.ClosedWaistcoatObj,
+        &m.OpenJacketObj, &m.OpenShirtObj, &m.OpenTieWObj, &m.OpenWaistcoatObj, &m.PantsLoopsObj, &m.ShirtObj,
+        &m.ShirtWObj, &m.TieObj, &m.WaistcoatObj, &m.OpenHandkerchiefObj, &m.ClosedHandkerchiefObj}) {
     Show(Get(*outfit), false);
   }
   ShowOnly(m.HairObjects, U(hair));
@@ -362,12 +359,13 @@ void BigGuy_CharCustomize::Customize(const std::vector<int>& c) { charCustomize(
 
 void BigGuy_CharCustomize::charCustomize(int body, int shirt, int shorts) {
   constexpr int kNoShirt = 2;
-  assetsList = Object().Get<BigGuy_AssetsList>();
-  if (!assetsList) return;
-  BigGuy_AssetsList& m = *assetsList;
+  materialsList = Object().Get<BigGuy_AssetsList>();
+  if (!materialsList) return;
+  BigGuy_AssetsList& m = *materialsList;
   if (!Within({{"SkinMaterials", body, m.SkinMaterials.size()},
                {"ShirtType", shirt, 3},
-               {"ClothesMaterials", shirt == kNoShirt ? 0 : shirt, shirt == kNoShirt ? SIZE_MAX : m.ClothesMaterials.size()},
+               {"ClothesMaterials", shirt == kNoShirt ? 0 : shirt,
+                shirt == kNoShirt ? SIZE_MAX : m.ClothesMaterials.size()},
                {"ClothesMaterials", shorts, m.ClothesMaterials.size()}})) {
     return;
   }
@@ -375,8 +373,8 @@ void BigGuy_CharCustomize::charCustomize(int body, int shirt, int shorts) {
   Show(Get(m.ShirtObject), shirt != kNoShirt);
   if (shirt != kNoShirt) ColourPart(Get(m.ShirtObject), m.ClothesMaterials[U(shirt)]);
   Applied({body, shirt, shorts});
+  // Blend shape 0 of every figure is the blink's, so the mouth has none.
   if (skinnedMeshRenderer) {
-    skinnedMeshRenderer->SetBlendShapeWeight(0, openMouthBS);
     skinnedMeshRenderer->SetBlendShapeWeight(1, closeLeftEyeBS);
     skinnedMeshRenderer->SetBlendShapeWeight(2, closeRightEyeBS);
     skinnedMeshRenderer->SetBlendShapeWeight(3, body == 1 ? 100.f : 0.f);
@@ -391,9 +389,9 @@ void GiantMan_CharacterCustomize::Customize(const std::vector<int>& c) {
 
 void GiantMan_CharacterCustomize::charCustomize(int body, int trousers, int tank, int tshirt, int head,
                                                 long long /*unused*/, int sneakers, int legs) {
-  assetsList = Object().Get<GiantMan_AssetsList>();
-  if (!assetsList) return;
-  GiantMan_AssetsList& m = *assetsList;
+  materialsList = Object().Get<GiantMan_AssetsList>();
+  if (!materialsList) return;
+  GiantMan_AssetsList& m = *materialsList;
   SceneObject& model = Object();
   SceneObject* tshirtPart = model.Find("Giant_GRP/Tshirt");
   SceneObject* tankPart = model.Find("Giant_GRP/TankTop");
@@ -465,9 +463,9 @@ void UrbanGuy_CharacterCustomize::Customize(const std::vector<int>& c) {
 }
 
 void UrbanGuy_CharacterCustomize::charCustomize(int body, int trousers, int tank, int hood, int hat, bool flip) {
-  assetsList = Object().Get<UrbanGuy_AssetsList>();
-  if (!assetsList) return;
-  UrbanGuy_AssetsList& m = *assetsList;
+  materialsList = Object().Get<UrbanGuy_AssetsList>();
+  if (!materialsList) return;
+  UrbanGuy_AssetsList& m = *materialsList;
   SceneObject& model = Object();
   SceneObject* hoodiePart = model.Find("Geo/Hoodie");
   SceneObject* tankPart = model.Find("Geo/TankTop");

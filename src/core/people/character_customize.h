@@ -106,7 +106,8 @@ class CharacterCustomizer : public Component {
   enum class Model { Basic, Woman, SuitedMan, BigGuy, Giant, UrbanGuy };
 
   // Set by the template.
-  Ref<FigureBody> m_Body;  ///< Draws the parts once they are dressed.
+  Ref<FigureBody> m_Body;                    ///< Draws the parts once they are dressed.
+  Ref<SkinnedRenderer> skinnedMeshRenderer;  ///< What `m_Body` draws on, whose blend shapes the body's are.
 
   virtual Model Kind() const = 0;
   /// The number of values of each of the model's enumerations, in the order of its parameters.
@@ -155,7 +156,7 @@ class BWomanCustomise : public CharacterCustomizer {
 
 class BmanCustomize : public CharacterCustomizer {
  public:
-  Ref<BmanAssetsList> assetsList;
+  Ref<BmanAssetsList> materialsList;
 
   Model Kind() const override { return Model::SuitedMan; }
   void Customize(const std::vector<int>& choices) override;
@@ -168,8 +169,8 @@ class BmanCustomize : public CharacterCustomizer {
 
 class BigGuy_CharCustomize : public CharacterCustomizer {
  public:
-  Ref<BigGuy_AssetsList> assetsList;
-  Ref<SkinnedRenderer> skinnedMeshRenderer;  ///< Whose blend shapes the body's are.
+  Ref<BigGuy_AssetsList> materialsList;
+  /// Weights of blend shapes 1 and 2. The mouth has no shape, as shape 0 is the blink's on every figure.
   float openMouthBS = 0, closeLeftEyeBS = 0, closeRightEyeBS = 0;
 
   Model Kind() const override { return Model::BigGuy; }
@@ -185,7 +186,7 @@ class GiantMan_CharacterCustomize : public CharacterCustomizer {
   int tShirt = None;
   bool tanktopOld = false;
   bool trousersVisible = true, sneakerLeftVisible = true, sneakerRightVisible = true;  ///< Read at each application.
-  Ref<GiantMan_AssetsList> assetsList;
+  Ref<GiantMan_AssetsList> materialsList;
 
   Model Kind() const override { return Model::Giant; }
   void Customize(const std::vector<int>& choices) override;
@@ -200,7 +201,7 @@ class UrbanGuy_CharacterCustomize : public CharacterCustomizer {
   int hoodie = None;
   bool hatFlip = false;
   bool tanktopOld = false;
-  Ref<UrbanGuy_AssetsList> assetsList;
+  Ref<UrbanGuy_AssetsList> materialsList;
 
   Model Kind() const override { return Model::UrbanGuy; }
   void Customize(const std::vector<int>& choices) override;

@@ -67,7 +67,9 @@ void FigureBody::Merge() {
   m_Renderer->AddFarMesh(found->second.second, m_FarFrom);
 }
 
-void ColourPart(SceneObject* part, const CharacterMaterial& material) { ColourPart(part, CharacterMaterials{material}); }
+void ColourPart(SceneObject* part, const CharacterMaterial& material) {
+  ColourPart(part, CharacterMaterials{material});
+}
 
 void ColourPart(SceneObject* part, const CharacterMaterials& materials) {
   if (!part) return;

@@ -103,7 +103,9 @@ class Tailor {
       for (int i = 0; i < 5; ++i) {
         const float angle = glm::radians(-60.f + 30.f * static_cast<float>(i));
         const Vec3 at{std::sin(angle) * W(0.166f), 0.92f, std::cos(angle) * W(0.166f) * 0.72f};
-        s.Box({0.012f, 0.045f, 0.008f}, o.bottomColor.Shaded(0.8f)).Turn({0, glm::degrees(angle), 0}).Move(at)
+        s.Box({0.012f, 0.045f, 0.008f}, o.bottomColor.Shaded(0.8f))
+            .Turn({0, glm::degrees(angle), 0})
+            .Move(at)
             .Bind(kHips);
       }
     }
@@ -184,8 +186,8 @@ class Tailor {
           .Bind(kChest);
     } else if (o.top == Top::Jacket) {
       Cut(piece::kShirt)
-          .Face({{-0.045f, 1.47f, front - 0.02f}, {0.045f, 1.47f, front - 0.02f}, {0, 1.34f, front + 0.01f}},
-                {0, 0, 1}, o.shirtColor)
+          .Face({{-0.045f, 1.47f, front - 0.02f}, {0.045f, 1.47f, front - 0.02f}, {0, 1.34f, front + 0.01f}}, {0, 0, 1},
+                o.shirtColor)
           .Move({0, 0, 0.012f})
           .Bind(kChest);
     }
@@ -306,7 +308,9 @@ class Tailor {
         s.Capsule(At(shoulder), At(elbow), W(0.05f), W(0.043f), o.skin, N(8)).Bind(shoulder);
         s.Capsule(At(elbow), At(hand) + Vec3(0, 0.02f, 0), W(0.042f), 0.034f, o.skin, N(8)).Bind(elbow);
         // A mitten of a hand with its thumb forward.
-        s.Sphere(1, o.skin, N(8), N(6)).Scale({0.03f, 0.055f, 0.045f}).Move(At(hand) + Vec3(0, -0.05f, 0.005f))
+        s.Sphere(1, o.skin, N(8), N(6))
+            .Scale({0.03f, 0.055f, 0.045f})
+            .Move(At(hand) + Vec3(0, -0.05f, 0.005f))
             .Bind(hand);
         if (!m_Far) {
           s.Capsule(At(hand) + Vec3(0, -0.02f, 0.03f), At(hand) + Vec3(-0.005f * out, -0.06f, 0.05f), 0.013f, 0.011f,
@@ -339,11 +343,15 @@ class Tailor {
       s.Sphere(1, o.skin, N(14), N(9)).Scale({0.102f * jaw, 0.118f, 0.108f}).Move(centre).Bind(kHead);
       for (float x : {-0.1f, 0.1f}) {
         if (m_Far) break;
-        s.Sphere(1, o.skin.Shaded(0.93f), N(6), N(4)).Scale({0.015f, 0.03f, 0.022f}).Move({x * jaw, 1.645f, 0})
+        s.Sphere(1, o.skin.Shaded(0.93f), N(6), N(4))
+            .Scale({0.015f, 0.03f, 0.022f})
+            .Move({x * jaw, 1.645f, 0})
             .Bind(kHead);
       }
       const float nose = std::array{0.018f, 0.015f, 0.021f, 0.017f, 0.014f}[o.face % 5];
-      s.Sphere(1, o.skin.Shaded(0.95f), N(6), N(4)).Scale({nose, nose * 1.3f, nose}).Move({0, 1.625f, 0.108f})
+      s.Sphere(1, o.skin.Shaded(0.95f), N(6), N(4))
+          .Scale({nose, nose * 1.3f, nose})
+          .Move({0, 1.625f, 0.108f})
           .Bind(kHead);
       // A smile, wider on some faces.
       if (!m_Far) {
@@ -358,7 +366,9 @@ class Tailor {
       Shape& s = Cut(piece::kEyes);
       for (const Vec3& eye : kEyes) {
         s.Sphere(1, palette::kWarmWhite, N(8), N(4)).Scale({0.018f, 0.016f, 0.01f}).Move(eye).Bind(kHead);
-        s.Sphere(1, o.eyes, N(6), N(4)).Scale({0.011f, 0.012f, 0.006f}).Move(eye + Vec3(0, -0.001f, 0.007f))
+        s.Sphere(1, o.eyes, N(6), N(4))
+            .Scale({0.011f, 0.012f, 0.006f})
+            .Move(eye + Vec3(0, -0.001f, 0.007f))
             .Bind(kHead);
         if (!m_Far) s.Sphere(0.0035f, palette::kInk, N(4), N(2)).Move(eye + Vec3(0, 0, 0.013f)).Bind(kHead);
       }
@@ -379,8 +389,7 @@ class Tailor {
       for (const Vec3& eye : kEyes) {
         s.Cylinder(0.022f, 0.004f, o.lens, N(10)).Turn({90, 0, 0}).Move(eye + Vec3(0, 0, 0.026f)).Bind(kHead);
       }
-      s.Bar({-0.06f * jaw - 0.005f, 1.66f, 0.115f}, {0.06f * jaw + 0.005f, 1.66f, 0.115f}, 0.006f, o.frame)
-          .Bind(kHead);
+      s.Bar({-0.06f * jaw - 0.005f, 1.66f, 0.115f}, {0.06f * jaw + 0.005f, 1.66f, 0.115f}, 0.006f, o.frame).Bind(kHead);
     }
   }
 
@@ -466,8 +475,7 @@ class Tailor {
         .Deform([](Vec3 v) { return v.y < 0 ? Vec3(v.x, 0, v.z) : v; })
         .Move({0, 1.695f, -0.005f})
         .Bind(kHead);
-    s.Rounded({0.16f, 0.012f, 0.1f}, 0.045f, o.hatColor.Shaded(0.85f), 3).Move({0, 1.7f, forward * 0.135f})
-        .Bind(kHead);
+    s.Rounded({0.16f, 0.012f, 0.1f}, 0.045f, o.hatColor.Shaded(0.85f), 3).Move({0, 1.7f, forward * 0.135f}).Bind(kHead);
   }
 
   const Outfit& o;

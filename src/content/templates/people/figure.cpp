@@ -5,13 +5,13 @@
 #include "content/art/kit/portrait.h"
 #include "content/art/people/body.h"
 #include "content/art/people/clips.h"
-#include "core/people/blink_controller.h"
 #include "content/templates/people/wardrobe.h"
+#include "core/people/blink_controller.h"
 #include "core/people/character_customize.h"
-#include "platform/scene/template.h"
-#include "platform/strings.h"
 #include "platform/rendering/effects.h"
 #include "platform/rendering/skeleton.h"
+#include "platform/scene/template.h"
+#include "platform/strings.h"
 
 namespace aisle {
 namespace {
@@ -156,7 +156,7 @@ Figure BuildFigure(SceneObject& root, const art::Look& look, Role role) {
   blink.timeBetweenBlinks = 2.5f + 0.25f * static_cast<float>(look.choices.size() % 4);
 
   CharacterCustomizer& customizer = AddWardrobe(model, look.model, look.uniform, body);
-  if (auto* bigGuy = dynamic_cast<BigGuy_CharCustomize*>(&customizer)) bigGuy->skinnedMeshRenderer = &skin;
+  customizer.skinnedMeshRenderer = &skin;
   customizer.Customize(look.choices);
   if (!skin.GetMesh()) body.Merge();
 

@@ -71,7 +71,8 @@ const CharacterMaterials kTies =
           {0x1E1E20, 0xF2F0EC, 0x3557A0, 0x7C3350, 0xB8302E, 0x2A4C8E, 0x6A3C8C, 0x8DB8E0, 0x85898E, 0x6D4A32});
 const CharacterMaterials kHandkerchiefs = Named({"Black", "White", "Gray", "Purple", "Red", "Blue"},
                                                 {0x222326, 0xF6F5F1, 0x9A9EA4, 0x7B4C9A, 0xC6393A, 0x3E6FC0});
-const CharacterMaterials kShoes = Named({"Black", "Brown", "RedBrown", "White"}, {0x1E1E20, 0x5C3B26, 0x7A3424, 0xEDEBE6});
+const CharacterMaterials kShoes =
+    Named({"Black", "Brown", "RedBrown", "White"}, {0x1E1E20, 0x5C3B26, 0x7A3424, 0xEDEBE6});
 const CharacterMaterials kGlass = Named({"Frame", "Clear", "Sun"}, {0x1F2B26, 0xDDEAF2, 0x2A2F36});
 // Tones of the street, for the urban man, the big man and the giant.
 const CharacterMaterials kStreetTops =
@@ -80,7 +81,8 @@ const CharacterMaterials kStreetVests =
     Named({"V1", "V2", "V3", "V4", "V5", "V6"}, {0xF2EEE6, 0x2E3036, 0xC43F4A, 0x4E9BD4, 0x7DAF4E, 0xF08A3C});
 const CharacterMaterials kDenim =
     Named({"V1", "V2", "V3", "V4", "V5"}, {0x35507E, 0x222A3A, 0x6E8BB4, 0x5E5A52, 0xB59A72});
-const CharacterMaterials kCaps = Named({"V1", "V2", "V3", "V4", "V5"}, {0xC2403A, 0x2E3036, 0x3E6FB0, 0xE7B43F, 0xEDE7DC});
+const CharacterMaterials kCaps =
+    Named({"V1", "V2", "V3", "V4", "V5"}, {0xC2403A, 0x2E3036, 0x3E6FB0, 0xE7B43F, 0xEDE7DC});
 
 constexpr std::array kBasicHairTypes{Hair::Medium, Hair::PonyTail, Hair::FrenchRoll, Hair::Short, Hair::Bun};
 constexpr std::array kWomanHairTypes{Hair::Long, Hair::PonyTail, Hair::FrenchRoll, Hair::Medium, Hair::Bun};
@@ -93,9 +95,7 @@ std::string Letter(size_t index) { return std::string(1, kLetters[index]); }
 /// Cuts the part objects of one model.
 class Cutter {
  public:
-  Cutter(SceneObject& model, art::Model kind) : m_Model(model), m_Kind(kind) {
-    m_Base.girth = BuildOf(kind).girth;
-  }
+  Cutter(SceneObject& model, art::Model kind) : m_Model(model), m_Kind(kind) { m_Base.girth = BuildOf(kind).girth; }
 
   Outfit& Base() { return m_Base; }
 
@@ -174,12 +174,13 @@ void BasicModel(SceneObject& model, Cutter& cut) {
   });
   list.TopObject = &cut.Node("Top");
   list.TopMaterials = kBasicTop;
-  cut.Piece("Bottom", "Mesh", {piece::kTrousers}, [](Outfit& o, const CharacterMaterials& m) { o.bottomColor = M(m, 0); });
+  cut.Piece("Bottom", "Mesh", {piece::kTrousers},
+            [](Outfit& o, const CharacterMaterials& m) { o.bottomColor = M(m, 0); });
   list.BottomObject = &cut.Node("Bottom");
   list.BottomMaterials = kBasicBottom;
-  cut.Piece("Shoes", "Mesh", {piece::kShoeL, piece::kShoeR}, [](Outfit& o, const CharacterMaterials& m) {
-       o.shoes = M(m, 0);
-     }).SetMaterial(kShoes[1]);
+  cut.Piece("Shoes", "Mesh", {piece::kShoeL, piece::kShoeR},
+            [](Outfit& o, const CharacterMaterials& m) { o.shoes = M(m, 0); })
+      .SetMaterial(kShoes[1]);
   CharacterMaterials* colours[] = {&list.hairA_Materials, &list.hairB_Materials, &list.hairC_Materials,
                                    &list.hairD_Materials, &list.hairE_Materials};
   CharacterMaterials* fades[] = {&list.hairA_FadeMaterials, &list.hairB_FadeMaterials, &list.hairC_FadeMaterials,
@@ -343,8 +344,8 @@ void BigGuyModel(SceneObject& model, Cutter& cut) {
   auto& list = model.Add<BigGuy_AssetsList>();
   // One mesh of skin and shorts; the head has a short crop and a full beard.
   cut.Piece("BodyObject", "Mesh",
-            {piece::kSkin, piece::kHead, piece::kEyes, piece::kBrows, piece::kBeard, piece::kHair, piece::kLegs,
-             piece::kShorts, piece::kShoeL, piece::kShoeR},
+            {piece::kSkin, piece::kTorso, piece::kHead, piece::kEyes, piece::kBrows, piece::kBeard, piece::kHair,
+             piece::kLegs, piece::kShorts, piece::kShoeL, piece::kShoeR},
             [](Outfit& o, const CharacterMaterials& m) {
               Skin(o, m);
               o.bottomColor = M(m, 1);
@@ -404,7 +405,8 @@ void GiantModel(SceneObject& model, Cutter& cut) {
   list.LowerBodyMaterials = Named({"V1", "V2", "V3", "V4"}, {0x35507E, 0x2E3036, 0xB59A72, 0x8E949A});
   // Legs V2 are sunburnt.
   list.LegsMaterials = Named({"LegsV1", "LegsV2"}, {0xE8BFA0, 0xE49C7E});
-  list.TshirtMaterials = Named({"TshirtV1", "TshirtV2", "TshirtV3", "TshirtV4"}, {0xD8553F, 0x3A7F6B, 0x5160A8, 0xEDE7DC});
+  list.TshirtMaterials =
+      Named({"TshirtV1", "TshirtV2", "TshirtV3", "TshirtV4"}, {0xD8553F, 0x3A7F6B, 0x5160A8, 0xEDE7DC});
   list.TankTopMaterials =
       Named({"TankTopV1", "TankTopV2", "TankTopV3", "TankTopV4"}, {0xF2EEE6, 0x2E3036, 0xE7B43F, 0x9A5AA0});
 }
