@@ -303,10 +303,11 @@ class Tailor {
       const float out = side ? 1.f : -1.f;
       const Vec3 round = At(shoulder) + Vec3(-0.012f * out, -0.012f, 0);
       {
+        // Most often under a sleeve, so with fewer facets than the sleeve.
         Shape& s = Cut(piece::kSkin);
-        s.Sphere(1, o.skin, N(8), N(5)).Scale({W(0.056f), 0.056f, W(0.062f)}).Move(round).Bind(shoulder);
-        s.Capsule(At(shoulder), At(elbow), W(0.05f), W(0.043f), o.skin, N(8)).Bind(shoulder);
-        s.Capsule(At(elbow), At(hand) + Vec3(0, 0.02f, 0), W(0.042f), 0.034f, o.skin, N(8)).Bind(elbow);
+        s.Sphere(1, o.skin, N(6), N(4)).Scale({W(0.056f), 0.056f, W(0.062f)}).Move(round).Bind(shoulder);
+        s.Capsule(At(shoulder), At(elbow), W(0.05f), W(0.043f), o.skin, N(6)).Bind(shoulder);
+        s.Capsule(At(elbow), At(hand) + Vec3(0, 0.02f, 0), W(0.042f), 0.034f, o.skin, N(6)).Bind(elbow);
         // A mitten of a hand with its thumb forward.
         s.Sphere(1, o.skin, N(8), N(6))
             .Scale({0.03f, 0.055f, 0.045f})
