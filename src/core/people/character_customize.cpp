@@ -22,20 +22,64 @@ void SetRenderer(SceneObject* part, const CharacterMaterial& material) {
 
 }  // namespace
 
+/// The number of values of an enumeration, given its last.
+template <class Enumeration>
+constexpr int Count(Enumeration last) {
+  return static_cast<int>(last) + 1;
+}
+
 std::vector<int> CharacterCustomizer::ChoiceCounts(Model model) {
   switch (model) {
-    case Model::Basic:
-      return {5, 6, 4, 4, 5, 5, 7};
-    case Model::Woman:
-      return {5, 6, 2, 2, 5, 5, 6, 6, 6, 6, 6, 6};
-    case Model::SuitedMan:
-      return {5, 5, 6, 3, 9, 5, 3, 2, 3, 2, 2, 10, 8, 10, 10, 10, 4, 6};
-    case Model::BigGuy:
-      return {2, 3, 2};
-    case Model::Giant:
-      return {2, 4, 5, 5, 2, 1, 4, 2};
-    case Model::UrbanGuy:
-      return {5, 5, 7, 7, 6, 2};
+    case Model::Basic: {
+      using C = CharacterCustomize;
+      return {Count(C::FaceType::FaceE),      Count(C::EyeColor::LightBrown), Count(C::TopColors::WhitePurple),
+              Count(C::BottomColors::Purple), Count(C::HairType::Bun),        Count(C::HairColor::Brown),
+              Count(C::SkinType::DarkerOld)};
+    }
+    case Model::Woman: {
+      using C = BWomanCustomise;
+      return {Count(C::FaceType::FaceE),   Count(C::EyeColor::LightBrown), Count(C::TopType::Jacket),
+              Count(C::BottomType::Pants), Count(C::HairType::Bun),        Count(C::HairColor::Brown),
+              Count(C::SkinType::Brown),   Count(C::JacketColor::White),   Count(C::ShirtColor::White),
+              Count(C::SkirtColor::White), Count(C::PantsColor::White),    Count(C::ShoesColor::White)};
+    }
+    case Model::SuitedMan: {
+      using C = BmanCustomize;
+      return {Count(C::FaceType::FaceE),
+              Count(C::SkinType::SkinE),
+              Count(C::EyeColor::LightBrown),
+              Count(C::Glasses::SunGlasses),
+              Count(C::Hair::HairI),
+              Count(C::HairColor::Black),
+              Count(C::Jacket::No),
+              Count(C::Waistcoat::No),
+              Count(C::Tie::No),
+              Count(C::Belt::No),
+              Count(C::Handkerchief::No),
+              Count(C::JacketColor::Brown),
+              Count(C::ShirtColor::Blue),
+              Count(C::WaistcoatColor::Brown),
+              Count(C::TieColor::Brown),
+              Count(C::PantsColor::Brown),
+              Count(C::ShoesColor::White),
+              Count(C::HandkerchiefColor::Blue)};
+    }
+    case Model::BigGuy: {
+      using C = BigGuy_CharCustomize;
+      return {Count(C::BodyType::V2), Count(C::ShirtType::No), Count(C::ShortsType::V2)};
+    }
+    case Model::Giant: {
+      using C = GiantMan_CharacterCustomize;
+      // The sixth parameter is a number that nothing reads: it has one value.
+      return {Count(C::BodySkin::BodyV2),         Count(C::TrousersSkin::TrousersV4), Count(C::TankTopSkin::TankTopV4),
+              Count(C::TshirtSkin::TshirtV4),     Count(C::FaceType::FaceV2),         1,
+              Count(C::SneakersSkin::SneakersV4), Count(C::LegsSkin::LegsV2)};
+    }
+    case Model::UrbanGuy: {
+      using C = UrbanGuy_CharacterCustomize;
+      return {Count(C::BodySkin::V5),   Count(C::TrousersSkin::V5), Count(C::TankTopSkin::V6),
+              Count(C::HoodieSkin::V6), Count(C::HatSkin::V5),      2};
+    }
   }
   return {};
 }
@@ -86,13 +130,13 @@ void CharacterCustomize::charCustomize(int face, int eye, int top, int bottom, i
                {"skin_Materials", skinT, m.skin_Materials.size()}})) {
     return;
   }
-  faceTyp = face;
-  eyeCol = eye;
-  topCol = top;
-  btmCol = bottom;
-  hairTyp = hairT;
-  hairCol = hairC;
-  skinTyp = skinT;
+  faceType = static_cast<FaceType>(faceTyp = face);
+  eyeColor = static_cast<EyeColor>(eyeCol = eye);
+  topColors = static_cast<TopColors>(topCol = top);
+  btmColors = static_cast<BottomColors>(btmCol = bottom);
+  hairType = static_cast<HairType>(hairTyp = hairT);
+  hairColor = static_cast<HairColor>(hairCol = hairC);
+  skinType = static_cast<SkinType>(skinTyp = skinT);
 
   ShowOnly(m.faceType, U(face));
   if (blinkScript) blinkScript->faceType = m.faceMorphObject[U(face)];

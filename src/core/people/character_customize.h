@@ -133,7 +133,23 @@ class CharacterCustomizer : public Component {
 
 class CharacterCustomize : public CharacterCustomizer {
  public:
-  int hairCol = 0, hairTyp = 0, faceTyp = 0, eyeCol = 0, topCol = 0, btmCol = 0, skinTyp = 0;
+  enum class FaceType { FaceA, FaceB, FaceC, FaceD, FaceE };
+  enum class EyeColor { Brown, Blue, Green, Black, DarkBlue, LightBrown };
+  enum class TopColors { WhiteBlue, Blue, Grey, WhitePurple };
+  enum class BottomColors { White, Gray, Blue, Purple };
+  enum class HairType { Medium, PonyTail, FrenchRoll, Short, Bun };
+  enum class HairColor { Blond, White, Dark, Red, Brown };
+  enum class SkinType { Pale, Old, Tanned, White, Black, DarkBrown, DarkerOld };
+
+  int hairCol = 0, hairTyp = 0, faceTyp = 0, eyeCol = 0, topCol = 0, btmCol = 0, skinTyp = 0;  ///< As applied.
+  // The choices as the editor shows them.
+  FaceType faceType = FaceType::FaceA;
+  SkinType skinType = SkinType::Pale;
+  EyeColor eyeColor = EyeColor::Brown;
+  TopColors topColors = TopColors::WhiteBlue;
+  BottomColors btmColors = BottomColors::White;
+  HairType hairType = HairType::Medium;
+  HairColor hairColor = HairColor::Blond;
   Ref<MaterialsList> materialsList;  ///< Taken at each application.
   Ref<BlinkController> blinkScript;
 
@@ -144,6 +160,19 @@ class CharacterCustomize : public CharacterCustomizer {
 
 class BWomanCustomise : public CharacterCustomizer {
  public:
+  using FaceType = CharacterCustomize::FaceType;
+  using EyeColor = CharacterCustomize::EyeColor;
+  enum class TopType { Shirt, Jacket };
+  enum class BottomType { Skirt, Pants };
+  using HairType = CharacterCustomize::HairType;
+  using HairColor = CharacterCustomize::HairColor;
+  enum class SkinType { Pink, Black, White, Tanned, Pale, Brown };
+  enum class JacketColor { Blue, Black, Gray, LightGray, Red, White };
+  using SkirtColor = JacketColor;
+  using PantsColor = JacketColor;
+  using ShoesColor = JacketColor;
+  enum class ShirtColor { Blue, Black, Gray, LightBlue, Red, White };
+
   Ref<BWomanMaterialsList> materialsList;
   Ref<BlinkController> blinkScript;
 
@@ -156,6 +185,25 @@ class BWomanCustomise : public CharacterCustomizer {
 
 class BmanCustomize : public CharacterCustomizer {
  public:
+  enum class FaceType { FaceA, FaceB, FaceC, FaceD, FaceE };
+  enum class SkinType { SkinA, SkinB, SkinC, SkinD, SkinE };
+  enum class EyeColor { Brown, Blue, Green, Black, Gray, LightBrown };
+  enum class Glasses { No, Glasses, SunGlasses };
+  enum class Hair { HairA, HairB, HairC, HairD, HairE, HairF, HairG, HairH, HairI };
+  enum class HairColor { Blond, Brown, Gray, Brunete, Black };
+  enum class Jacket { Open, Closed, No };
+  enum class Waistcoat { Yes, No };
+  enum class Tie { Tie, Butterfly, No };
+  enum class Belt { Yes, No };
+  enum class Handkerchief { Yes, No };
+  enum class JacketColor { Black, Charcoal, Navy, Grey, LightGray, White, Vintage, Blue, Tan, Brown };
+  using WaistcoatColor = JacketColor;
+  using PantsColor = JacketColor;
+  enum class ShirtColor { Black, Charcoal, Navy, Grey, LightGray, White, LightBlue, Blue };
+  enum class TieColor { Black, White, Blue, RedBlue, Red, BlueB, Purple, LightBlue, Gray, Brown };
+  enum class ShoesColor { Black, Brown, RedBrown, White };
+  enum class HandkerchiefColor { Black, White, Gray, Purple, Red, Blue };
+
   Ref<BmanAssetsList> materialsList;
 
   Model Kind() const override { return Model::SuitedMan; }
@@ -169,6 +217,10 @@ class BmanCustomize : public CharacterCustomizer {
 
 class BigGuy_CharCustomize : public CharacterCustomizer {
  public:
+  enum class BodyType { V1, V2 };
+  enum class ShirtType { V1, V2, No };
+  enum class ShortsType { V1, V2 };
+
   Ref<BigGuy_AssetsList> materialsList;
   /// Weights of blend shapes 1 and 2. The mouth has no shape, as shape 0 is the blink's on every figure.
   float openMouthBS = 0, closeLeftEyeBS = 0, closeRightEyeBS = 0;
@@ -181,6 +233,14 @@ class BigGuy_CharCustomize : public CharacterCustomizer {
 /// Of a t-shirt and a tank top it keeps the one that was not worn before.
 class GiantMan_CharacterCustomize : public CharacterCustomizer {
  public:
+  enum class BodySkin { BodyV1, BodyV2 };
+  enum class TrousersSkin { TrousersV1, TrousersV2, TrousersV3, TrousersV4 };
+  enum class TankTopSkin { None, TankTopV1, TankTopV2, TankTopV3, TankTopV4 };
+  enum class TshirtSkin { None, TshirtV1, TshirtV2, TshirtV3, TshirtV4 };
+  enum class FaceType { FaceV1, FaceV2 };
+  enum class SneakersSkin { SneakersV1, SneakersV2, SneakersV3, SneakersV4 };
+  enum class LegsSkin { LegsV1, LegsV2 };
+
   static constexpr int None = 0;
   int tankTop = None;  ///< The editor's choices, which a garment's change may reset.
   int tShirt = None;
@@ -196,6 +256,12 @@ class GiantMan_CharacterCustomize : public CharacterCustomizer {
 /// Of a hoodie and a tank top it keeps one, as the giant does.
 class UrbanGuy_CharacterCustomize : public CharacterCustomizer {
  public:
+  enum class BodySkin { V1, V2, V3, V4, V5 };
+  enum class TrousersSkin { V1, V2, V3, V4, V5 };
+  enum class TankTopSkin { None, V1, V2, V3, V4, V5, V6 };
+  enum class HoodieSkin { None, V1, V2, V3, V4, V5, V6 };
+  enum class HatSkin { None, V1, V2, V3, V4, V5 };
+
   static constexpr int None = 0;
   int tankTop = None;
   int hoodie = None;
