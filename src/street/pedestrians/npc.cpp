@@ -89,6 +89,11 @@ void WaypointNavigator::SelectNextWaypoint() {
 
 void WaypointNavigator::FinishTravel(Vec3 buildingEnterence) { m_Npc->SetDestination(buildingEnterence); }
 
+void NPC::Awake() {
+  if (!m_Agent) m_Agent = Object().Get<NavAgent>();
+  if (!m_Animator) m_Animator = Object().ComponentBelow<Animator>();
+}
+
 void NPC::SetSpeed(float speed) {
   if (m_Agent) m_Agent->SetSpeed(speed);
 }
