@@ -112,7 +112,8 @@ class Tailor {
   }
 
   /// The trunk from the waist to the neck, `out` metres off the skin.
-  void TrunkShell(Shape& s, Color color, float out) {
+  /// `open`: cut off below the shoulders, for a tank top, whose wearer's torso shows above it.
+  void TrunkShell(Shape& s, Color color, float out, bool open = false) {
     s.Lathe({{0, 0.945f},
              {W(0.17f) + out, 0.945f},
              {W(0.168f) + out, 0.97f},
@@ -122,6 +123,12 @@ class Tailor {
             color, N(14))
         .Scale({1, 1, 0.7f})
         .Bind(kSpine);
+    if (open) {
+      s.Lathe({{W(0.163f) + out, 1.2f}, {W(0.178f) + out, 1.32f}, {W(0.174f) + out, 1.39f}}, color, N(14))
+          .Scale({1, 1, 0.68f})
+          .Bind(kChest);
+      return;
+    }
     s.Lathe({{W(0.163f) + out, 1.2f},
              {W(0.178f) + out, 1.32f},
              {W(0.175f) + out, 1.41f},
@@ -138,7 +145,7 @@ class Tailor {
     const float front = Front() + kCloth;
     {
       Shape& s = Cut(piece::kTop);
-      TrunkShell(s, o.topColor, kCloth);
+      TrunkShell(s, o.topColor, kCloth, o.top == Top::TankTop);
       switch (o.top) {
         case Top::OpenJacket:
           Buttons(s, front, 1.16f, 2, o.topColor.Shaded(0.6f));
@@ -164,10 +171,15 @@ class Tailor {
           break;
         }
         case Top::TankTop:
-          // A scooped neck and armholes: skin shows above the hem of the straps.
-          s.Face({{-0.07f, 1.47f, 0}, {0.07f, 1.47f, 0}, {0.04f, 1.38f, 0}, {-0.04f, 1.38f, 0}}, {0, 0, 1}, o.skin)
-              .Move({0, 0, front + 0.002f})
-              .Bind(kChest);
+          // Straps over the shoulders, from the front of the hem to its back.
+          for (const float x : {-0.095f, 0.095f}) {
+            s.Tube({{x * o.girth, 1.385f, front - 0.012f},
+                    {x * o.girth * 1.05f, 1.46f, 0.04f},
+                    {x * o.girth * 1.05f, 1.47f, -0.04f},
+                    {x * o.girth, 1.385f, -front + 0.012f}},
+                   0.012f, o.topColor, N(4))
+                .Bind(kChest);
+          }
           break;
         case Top::TShirt:
           s.Cylinder(0.052f, 0.02f, o.topColor.Shaded(0.85f), N(10)).Move({0, 1.47f, 0}).Bind(kChest);
