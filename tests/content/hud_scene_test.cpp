@@ -76,5 +76,23 @@ TEST_F(NewStore, TheWaitingCustomerNoticeGoesOnceThePlayerServes) {
   EXPECT_FALSE(notice.IsActive());
 }
 
+TEST_F(NewStore, TheLessonsBigPointerShrinksWhenTheEyesComeClose) {
+  const auto& lesson = The<OnboardingManager>().IndicatorsOf(OnboardingManager::OrderGoods);
+  const auto pointer = std::ranges::find_if(lesson, [](const auto& shown) { return !shown->template Get<UiRect>(); });
+  ASSERT_NE(pointer, lesson.end());
+  SceneObject& computerPointer = **pointer;
+  ASSERT_TRUE(computerPointer.IsActive());
+  const SceneObject& arrow = computerPointer.Child(0);
+  EXPECT_FLOAT_EQ(arrow.LocalScale().x, 1) << "full size from the door";
+
+  SceneObject& eyes = Scenes::Root().AddChild("Close eyes", computerPointer.Position() + Vec3(0, -0.3f, -0.5f));
+  eyes.Add<Camera>();
+  Run(0.1f);
+  EXPECT_LT(arrow.LocalScale().x, 0.5f) << "small at arm's length";
+  eyes.SetPosition(computerPointer.Position() + Vec3(0, 0, -1.8f));
+  Run(0.1f);
+  EXPECT_FLOAT_EQ(arrow.LocalScale().x, 1);
+}
+
 }  // namespace
 }  // namespace aisle
