@@ -73,6 +73,7 @@ void Customer::OnDespawn() {
   m_InCheckout = false;
   m_HandingPayment = false;
   m_PaymentViaCreditCard = false;
+  m_Finished = false;
 }
 
 void Customer::SetIsShopping(bool shopping) {
@@ -351,6 +352,7 @@ void Customer::FinishShopping(bool shortchange) {
     statistics->AddCustomer();
   }
   LeaveCheckout();
+  m_Finished = true;
   Begin(ExitStore());
 }
 

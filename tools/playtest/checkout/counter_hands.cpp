@@ -23,7 +23,10 @@ void ScanTheBelt(Driver& play, const Checkout& checkout) {
     }
     play.Expect(front != nullptr, "a unit on the belt shows");
     if (CanTap(*front)) {
+      const size_t before = belt.Products().size();
       play.Tap(*front);
+      play.Expect(belt.Products().size() == before - 1, "one tap scans one unit, but ", before - belt.Products().size(),
+                  " left the belt");
     } else {
       play.Note("scan ", front->Object().Name(), " as its tap would");
       front->Scan();
