@@ -13,9 +13,9 @@ namespace aisle::playtest {
 
 namespace counter = art::counter;
 
-void ScanTheBelt(Driver& play, const Checkout& checkout) {
+void ScanTheBelt(Driver& play, const Checkout& checkout, size_t leave) {
   const CheckoutBelt& belt = checkout.Belt();
-  while (!belt.Products().empty()) {
+  while (belt.Products().size() > leave) {
     // The unit that lies in front; one that is hidden further back comes forward as the belt empties.
     Product* front = nullptr;
     for (const auto& unit : belt.Products()) {

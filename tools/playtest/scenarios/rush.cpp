@@ -23,6 +23,7 @@
 #include "customers/checkout/checkout_manager.h"
 #include "customers/shoppers/customer.h"
 #include "customers/shoppers/customer_manager.h"
+#include "customers/staff/employee_manager.h"
 #include "goods/displays/display.h"
 #include "goods/displays/display_manager.h"
 #include "goods/displays/display_slot.h"
@@ -229,9 +230,10 @@ void CountOut(Driver& play, Shopper& me, Checkout& counter, Till& till) {
   if (till.plans.empty()) {
     till.plans = {Change::ShortWithin, Change::OverALot, Change::ShortBeyond, Change::Exact, Change::OverALittle};
   }
-  const auto feasible = std::ranges::find_if(till.plans, [due](Change plan) {
-    return due >= 2 || (plan != Change::ShortWithin && plan != Change::ShortBeyond);
-  });
+  const auto isShort = [](Change plan) { return plan == Change::ShortWithin || plan == Change::ShortBeyond; };
+  // Change that can be short is rarer than change that cannot: it goes to a short plan first.
+  auto feasible = due >= 2 ? std::ranges::find_if(till.plans, isShort) : till.plans.end();
+  if (feasible == till.plans.end()) feasible = std::ranges::find_if_not(till.plans, isShort);
   Change plan = Change::Exact;
   if (feasible != till.plans.end()) {
     plan = *feasible;
@@ -421,6 +423,19 @@ Display* TargetedDisplay() {
   return nullptr;
 }
 
+/// Holds Use on the piece until it is the one being moved, as a player would try again when a customer walks across
+/// the crosshair, or the hold catches the piece beside it.
+void StartMoving(Driver& play, Shopper& me, MovablePiece& piece) {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    if (attempt > 0) play.Say("the hold missed; try again");
+    if (!me.TryHoldUse(piece)) continue;
+    if (FurniturePlacer::Instance()->MovedFurniture() == &piece.Object()) return;
+    me.Press(InputActionID::CANCEL);
+    me.WaitUntilFree();
+  }
+  play.Fail("the piece could not be taken up to be moved");
+}
+
 FurnitureBoxInteraction& Carrying() { return *Scenes::FindFirst<FurnitureBoxInteraction>(Include::Inactive); }
 
 /// Looks at each spot in turn until the hologram may stand there, and sets it down.
@@ -444,7 +459,7 @@ void MoveAndBoxADisplay(Driver& play, Shopper& me) {
   const Ref<Display> display(target);
   const int id = display->ID();
   play.Say("move the display that a customer heads for, and box it");
-  me.HoldUse(*display);
+  StartMoving(play, me, *display);
   play.Expect(!TargetedDisplay() || TargetedDisplay() != display.Get(), "nobody heads for a display that is moved");
   play.Expect(me.Offered(InputActionID::CLOSE), "Close is offered while a display is moved");
   play.Wait(1.5f);
@@ -471,13 +486,28 @@ void MoveAndBoxADisplay(Driver& play, Shopper& me) {
 /// counter.
 void MoveAndBoxTheCounter(Driver& play, Shopper& me, Checkout& counter, Till& till) {
   play.Say("serve until a customer holds out notes with others queueing behind");
-  for (;;) {
-    play.Expect(BringToPayment(play, counter, kCustomerPatience * 2), "customers keep coming to the till");
-    if (OffersCash(counter) && counter.Customers().size() >= 2) break;
+  constexpr int kSalesToWait = 4;  ///< Then the player steps away in the middle of scanning instead.
+  for (int sale = 0;; ++sale) {
+    play.Expect(play.WaitAtMost(kCustomerPatience * 2,
+                                [&] { return counter.ServedCustomer() && !counter.Belt().Products().empty(); }),
+                "customers keep coming to the till");
+    play.Wait(0.3f);
+    const bool crowded = counter.Customers().size() >= 2;
+    if (crowded && sale >= kSalesToWait && counter.Belt().Products().size() >= 2) {
+      play.Say("step away from the till with goods still on the belt");
+      ScanTheBelt(play, counter, 1);
+      break;
+    }
+    ScanTheBelt(play, counter);
+    play.WaitUntil(
+        "the customer pays", [&] { return counter.OfferedPayment() != nullptr; }, 5);
+    if (crowded && OffersCash(counter)) {
+      play.Say("step away from the till while the customer holds out the notes");
+      break;
+    }
     TakePayment(play, me, counter, till);
   }
-  const Ref<Customer> paying(dynamic_cast<Customer*>(counter.ServedCustomer()));
-  play.Say("step away from the till while the customer holds out the notes");
+  const Ref<Customer> paying(dynamic_cast<Customer*>(counter.Customers().front().Get()));
   me.Press(InputActionID::CANCEL);
   me.WaitUntilFree();
   std::vector<Ref<Customer>> queued;
@@ -485,7 +515,7 @@ void MoveAndBoxTheCounter(Driver& play, Shopper& me, Checkout& counter, Till& ti
   const Vec3 stood = counter.Object().Position();
   const Quat facing = counter.Object().Rotation();
   play.Say("move the counter with its queue of ", queued.size(), ", and box it");
-  me.HoldUse(counter);
+  StartMoving(play, me, counter);
   play.Expect(counter.CurrentState() == Checkout::State::PLACING && counter.Customers().empty(),
               "a moved counter sends its queue away");
   play.Expect(!paying || EmptyHanded(*paying), "the customer who was paying has put the notes away");
@@ -528,7 +558,7 @@ void MoveTheCashiersCounter(Driver& play, Shopper& me) {
   const Vec3 stood = counter->Object().Position();
   play.Say("move the cashier's counter in the middle of a sale");
   me.WalkTo(stood + Vec3(-2.4f, 0, -1.6f));
-  me.HoldUse(*counter);
+  StartMoving(play, me, *counter);
   play.Expect(counter->CurrentState() == Checkout::State::PLACING && counter->Customers().empty(),
               "the moved counter has sent its queue away");
   SetDownAtOneOf(play, me, {stood + Vec3(0, 0, 0.8f), stood + Vec3(0.3f, 0, 0.6f), stood});
@@ -537,6 +567,45 @@ void MoveTheCashiersCounter(Driver& play, Shopper& me) {
               "the cashier is back at the counter");
   play.WaitUntil(
       "the cashier serves again", [&] { return Ledger::Current()->bookings > sales && counter->ServedCustomer(); },
+      kCustomerPatience * 2);
+
+  play.Say("box the cashier's counter while it serves, and set it up again");
+  const Vec3 now = counter->Object().Position();
+  const Quat facing = counter->Object().Rotation();
+  const size_t onTheFloor = EmployeeManager::Find()->ActiveCashiers().size();
+  StartMoving(play, me, *counter);
+  me.Press(InputActionID::CLOSE);
+  play.WaitUntil(
+      "the player carries the counter's box", [] { return Carrying().Box() != nullptr; }, 3);
+  play.Expect(EmployeeManager::Find()->ActiveCashiers().size() == onTheFloor - 1 &&
+                  EmployeeManager::Find()->IsCashierHired(1),
+              "the cashier leaves the floor with the boxed counter, and stays hired");
+  me.WalkTo(now + facing * Vec3(-2.2f, 0, 0));
+  me.Face(YawOf(now - me.Feet()), 35);
+  me.Press(InputActionID::USE);
+  play.WaitUntil(
+      "the counter comes out of its box", [] { return FurniturePlacer::Instance()->MovedFurniture(); }, 3);
+  auto* placing = FurniturePlacer::Instance()->MovedPlacingMode();
+  for (int turn = 0; turn < 4 && glm::dot(placing->Object().Forward(), facing * kForward) < 0.9f; ++turn) {
+    me.Press(InputActionID::SCROLLRIGHT);
+    play.Wait(0.3f);
+  }
+  SetDownAtOneOf(play, me, {now, stood, now + facing * Vec3(0, 0, 0.4f)});
+  me.WaitUntilFree();
+  const auto staffed = std::ranges::count_if(CheckoutManager::Find()->Pieces(), [](const auto& c) {
+    return c && c->HasCashier();
+  });
+  play.Expect(staffed == 1 && EmployeeManager::Find()->ActiveCashiers().size() == onTheFloor,
+              "the cashier is back, at one counter");
+  const int before = Ledger::Current()->bookings;
+  play.WaitUntil(
+      "the cashier serves at the unboxed counter",
+      [&] {
+        for (const auto& c : CheckoutManager::Find()->Pieces()) {
+          if (c && c->HasCashier() && c->ServedCustomer() && Ledger::Current()->bookings > before) return true;
+        }
+        return false;
+      },
       kCustomerPatience * 2);
 }
 
@@ -690,8 +759,6 @@ void PlayRush(Driver& play) {
   play.Expect(till.byCash > 0 && till.byCard > 0, "the player took both cash and cards");
   play.Expect(static_cast<int>(ledger.playersSales.size()) == till.byCash + till.byCard,
               "every sale at the player's till was booked once");
-  play.Expect(till.shortApproved > 0 && till.overChangeGiven > 0 && till.refusedChange > 0,
-              "the player gave short change, too much and far too little");
 
   const nlohmann::json summary = {
       {"customers", today.TotalCustomerCount},
@@ -726,9 +793,12 @@ void PlayRush(Driver& play) {
   const int yesterday = ledger.bookings;
   me.SetStoreOpen(true);
   WorkTheTill(play, me, mine);
-  for (int served = 0; served < 2;) {
+  // Two sales at least, and on until every way of counting out change has come up: exact payments leave none to count.
+  const auto covered = [&] { return till.shortApproved > 0 && till.overChangeGiven > 0 && till.refusedChange > 0; };
+  for (int served = 0; served < 2 || (!covered() && served < 20);) {
     if (ServeOne(play, me, PlayersCounter(play), till, kCustomerPatience)) ++served;
   }
+  play.Expect(covered(), "the player gave short change, too much and far too little");
   play.WaitUntil(
       "the cashier has served someone too", [&] { return ledger.bookings >= yesterday + 3; }, kCustomerPatience);
   LeaveTheTill(play, me, PlayersCounter(play));
