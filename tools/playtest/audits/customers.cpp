@@ -49,8 +49,8 @@ class CustomersAudit : public Audit {
       Require(now - entry.since < kLongestStandstill, "a customer has stood at ", Describe(feet), " for ",
               static_cast<int>(now - entry.since), " s without getting anywhere");
       for (const Volume& footprint : footprints) {
-        Require(!Inside(footprint, feet), "a customer stands inside a footprint at ", Describe(feet),
-                ", around ", Describe(footprint.pose.position));
+        Require(!Inside(footprint, feet), "a customer stands inside a footprint at ", Describe(feet), ", around ",
+                Describe(footprint.pose.position));
       }
       seen.emplace(customer, entry);
     }
@@ -74,8 +74,8 @@ class CustomersAudit : public Audit {
 
   static bool Inside(const Volume& box, Vec3 point) {
     const Vec3 local = glm::inverse(box.pose.rotation) * (point - box.pose.position);
-    return std::abs(local.x) < box.halfSize.x - kFootprintSlack && std::abs(local.z) < box.halfSize.z - kFootprintSlack &&
-           std::abs(local.y) < box.halfSize.y + kReach;
+    return std::abs(local.x) < box.halfSize.x - kFootprintSlack &&
+           std::abs(local.z) < box.halfSize.z - kFootprintSlack && std::abs(local.y) < box.halfSize.y + kReach;
   }
 
   std::map<const Customer*, Seen> m_Seen;

@@ -56,7 +56,7 @@ struct Placing {
 };
 
 const Placing kDisplays[] = {
-    {1, {3.2f, 0, 7.7f}, 0},   {1, {4.9f, 0, 7.7f}, 0},    {5, {6.6f, 0, 7.55f}, 0}, {3, {3.0f, 0, 4.7f}, 0},
+    {1, {3.2f, 0, 7.7f}, 0},    {1, {4.9f, 0, 7.7f}, 0},  {5, {6.6f, 0, 7.55f}, 0}, {3, {3.0f, 0, 4.7f}, 0},
     {4, {0.45f, 0, 4.9f}, -90}, {6, {10.4f, 0, 6.9f}, 0}, {1, {12.6f, 0, 7.7f}, 0},
 };
 /// The cashier's counter in the first new section, its queue along the shelves; the player's stands where it always
@@ -67,14 +67,14 @@ Quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), kUp); }
 
 // The ledger.
 
-/// What became of everyone who came in, told by what the player can see: a booking at a till, a customer who walks home,
-/// the store's points. It watches before every frame of the story.
+/// What became of everyone who came in, told by what the player can see: a booking at a till, a customer who walks
+/// home, the store's points. It watches before every frame of the story.
 class Ledger {
  public:
   struct Visit {
     Lease life;
-    bool wanted = false;    ///< Its list still held something when last seen.
-    bool finished = false;  ///< It was seen walking home.
+    bool wanted = false;          ///< Its list still held something when last seen.
+    bool finished = false;        ///< It was seen walking home.
     std::optional<float> heldAt;  ///< The price of the raised product in its cart, when it had some before.
   };
 
@@ -89,9 +89,8 @@ class Ledger {
         spent -= amount;
       }
     });
-    StoreLevelManager::Find()->onPointChanged.Add(&m_Owner, [this](int amount, bool gained) {
-      (gained ? gainedPoints : lostPoints) += amount;
-    });
+    StoreLevelManager::Find()->onPointChanged.Add(
+        &m_Owner, [this](int amount, bool gained) { (gained ? gainedPoints : lostPoints) += amount; });
     s_Current = this;
   }
   ~Ledger() { s_Current = nullptr; }
@@ -466,9 +465,9 @@ void MoveAndBoxADisplay(Driver& play, Shopper& me) {
   me.Press(InputActionID::CLOSE);
   play.WaitUntil(
       "the player carries the display's box", [] { return Carrying().Box() != nullptr; }, 3);
-  play.Expect(std::ranges::none_of(DisplayManager::Find()->Displays(), [&](const Ref<Display>& d) {
-    return d.Get() == display.Get();
-  }), "the boxed display has left the store's list");
+  play.Expect(std::ranges::none_of(DisplayManager::Find()->Displays(),
+                                   [&](const Ref<Display>& d) { return d.Get() == display.Get(); }),
+              "the boxed display has left the store's list");
   play.Say("unbox it in the new section");
   me.WalkTo({10.6f, 0, 4.6f});
   me.Face(90, 35);
@@ -543,7 +542,8 @@ void MoveAndBoxTheCounter(Driver& play, Shopper& me, Checkout& counter, Till& ti
   play.Expect(CheckoutManager::Find()->Pieces().size() == 2, "both counters stand");
 }
 
-/// The cashier's counter, in the middle of a sale, goes a little along the wall; the cashier goes with it and serves on.
+/// The cashier's counter, in the middle of a sale, goes a little along the wall; the cashier goes with it and serves
+/// on.
 void MoveTheCashiersCounter(Driver& play, Shopper& me) {
   Checkout* found = nullptr;
   for (const auto& counter : CheckoutManager::Find()->Pieces()) {
@@ -577,9 +577,9 @@ void MoveTheCashiersCounter(Driver& play, Shopper& me) {
   me.Press(InputActionID::CLOSE);
   play.WaitUntil(
       "the player carries the counter's box", [] { return Carrying().Box() != nullptr; }, 3);
-  play.Expect(EmployeeManager::Find()->ActiveCashiers().size() == onTheFloor - 1 &&
-                  EmployeeManager::Find()->IsCashierHired(1),
-              "the cashier leaves the floor with the boxed counter, and stays hired");
+  play.Expect(
+      EmployeeManager::Find()->ActiveCashiers().size() == onTheFloor - 1 && EmployeeManager::Find()->IsCashierHired(1),
+      "the cashier leaves the floor with the boxed counter, and stays hired");
   me.WalkTo(now + facing * Vec3(-2.2f, 0, 0));
   me.Face(YawOf(now - me.Feet()), 35);
   me.Press(InputActionID::USE);
@@ -592,9 +592,8 @@ void MoveTheCashiersCounter(Driver& play, Shopper& me) {
   }
   SetDownAtOneOf(play, me, {now, stood, now + facing * Vec3(0, 0, 0.4f)});
   me.WaitUntilFree();
-  const auto staffed = std::ranges::count_if(CheckoutManager::Find()->Pieces(), [](const auto& c) {
-    return c && c->HasCashier();
-  });
+  const auto staffed =
+      std::ranges::count_if(CheckoutManager::Find()->Pieces(), [](const auto& c) { return c && c->HasCashier(); });
   play.Expect(staffed == 1 && EmployeeManager::Find()->ActiveCashiers().size() == onTheFloor,
               "the cashier is back, at one counter");
   const int before = Ledger::Current()->bookings;
@@ -641,16 +640,16 @@ std::function<void()> PrepareTheSave(Driver& play) {
       }
       counts[key] = counts[key].get<int>() + units;
     }
-    displays.push_back({{"Transform",
-                         {{"Position", SavedVector(placing.position)}, {"Rotation", SavedRotation(Yaw(placing.yaw))}}},
-                        {"DisplaySlots", saved},
-                        {"FurnitureID", placing.furnitureID}});
+    displays.push_back(
+        {{"Transform", {{"Position", SavedVector(placing.position)}, {"Rotation", SavedRotation(Yaw(placing.yaw))}}},
+         {"DisplaySlots", saved},
+         {"FurnitureID", placing.furnitureID}});
   }
   const auto& counter = *CheckoutManager::Find()->Pieces().front();
-  const nlohmann::json playersCounter = {
-      {"Transform",
-       {{"Position", SavedVector(counter.Object().Position())}, {"Rotation", SavedRotation(counter.Object().Rotation())}}},
-      {"FurnitureID", counter.ID()}};
+  const nlohmann::json playersCounter = {{"Transform",
+                                          {{"Position", SavedVector(counter.Object().Position())},
+                                           {"Rotation", SavedRotation(counter.Object().Rotation())}}},
+                                         {"FurnitureID", counter.ID()}};
   const nlohmann::json cashiersCounter = {
       {"Transform",
        {{"Position", SavedVector(kCashierCounter.position)}, {"Rotation", SavedRotation(Yaw(kCashierCounter.yaw))}}},
@@ -658,19 +657,19 @@ std::function<void()> PrepareTheSave(Driver& play) {
 
   return [=, file = play.Settings().dataFolder / "save.json"] {
     EditWholeSave(file, [&](nlohmann::json& save) {
-    nlohmann::json& progress = save["Progression"];
-    progress["Money"] = 5000;
-    progress["CurrentStoreLevel"] = kStoreLevel;
-    progress["CurrentStorePoint"] = 0;
-    progress["CompletedCheckoutCount"] = 300;
-    progress["StoreUpgradeLevel"] = 1;
-    progress["UnlockedLicenses"] = {1, 2, 3, 4, 5, 6, 7};
-    progress["DisplayDatas"] = displays;
-    progress["DisplayedProductData"] = counts;
-    // The cashier takes the first counter that has none.
-    progress["CheckoutDatas"] = {cashiersCounter, playersCounter};
-    save["Price"]["PricesSetByPlayer"] = priced;
-    save["Employees"]["CashiersData"] = {1};
+      nlohmann::json& progress = save["Progression"];
+      progress["Money"] = 5000;
+      progress["CurrentStoreLevel"] = kStoreLevel;
+      progress["CurrentStorePoint"] = 0;
+      progress["CompletedCheckoutCount"] = 300;
+      progress["StoreUpgradeLevel"] = 1;
+      progress["UnlockedLicenses"] = {1, 2, 3, 4, 5, 6, 7};
+      progress["DisplayDatas"] = displays;
+      progress["DisplayedProductData"] = counts;
+      // The cashier takes the first counter that has none.
+      progress["CheckoutDatas"] = {cashiersCounter, playersCounter};
+      save["Price"]["PricesSetByPlayer"] = priced;
+      save["Employees"]["CashiersData"] = {1};
     });
   };
 }
@@ -748,7 +747,8 @@ void PlayRush(Driver& play) {
   const int penalty = Scenes::FindFirst<Customer>(Include::Inactive)->m_StorePointPenalty;
   const int lowChange = PlayersCounter(play).m_PointPenaltyOnLowChange;
   play.Expect(!CustomerManager::Find()->AnyCustomers(), "every customer has gone when the day is finished");
-  play.Expect(paidBeforeTheEnd == bookings, ledger.paid, " customers left with goods, and ", bookings, " sales were booked");
+  play.Expect(paidBeforeTheEnd == bookings, ledger.paid, " customers left with goods, and ", bookings,
+              " sales were booked");
   play.Expect(today.TotalCustomerCount == ledger.paid + ledger.emptyHanded, "the day counts ", today.TotalCustomerCount,
               " customers, and ", ledger.paid + ledger.emptyHanded, " were seen leaving");
   play.Expect(ledger.lostPoints == ledger.expectedPenalties * penalty + till.shortChanged * lowChange,
@@ -764,7 +764,8 @@ void PlayRush(Driver& play) {
       {"customers", today.TotalCustomerCount},
       {"served", ledger.paid},
       {"served_by_player", till.byCash + till.byCard},
-      {"money_in_at_the_players_till", RoundToCents(std::accumulate(ledger.playersSales.begin(), ledger.playersSales.end(), 0.f))},
+      {"money_in_at_the_players_till",
+       RoundToCents(std::accumulate(ledger.playersSales.begin(), ledger.playersSales.end(), 0.f))},
       {"by_cash", till.byCash},
       {"by_card", till.byCard},
       {"by_cashier", ledger.paid - till.byCash - till.byCard},
