@@ -17,8 +17,9 @@ namespace {
 /// among them, far shorter than a day.
 constexpr double kLongestStandstill = 60;
 constexpr float kProgress = 0.3f;  ///< Metres that count as getting somewhere.
-/// How deep a customer's feet may reach into a footprint: the walkable ground keeps them a clearance away from it.
-constexpr float kFootprintSlack = 0.05f;
+/// How near a customer's feet may come to a footprint: the walkable ground keeps them a clearance of 0.25 m away, a
+/// body is 0.24 m wide each way, and a stride or a swerve round someone may cut a little of it. Negative: outside.
+constexpr float kFootprintSlack = -0.1f;
 /// Something that far above the feet, or below them, is not in a customer's way.
 constexpr float kReach = 0.3f;
 
@@ -49,8 +50,8 @@ class CustomersAudit : public Audit {
       Require(now - entry.since < kLongestStandstill, "a customer has stood at ", Describe(feet), " for ",
               static_cast<int>(now - entry.since), " s without getting anywhere");
       for (const Volume& footprint : footprints) {
-        Require(!Inside(footprint, feet), "a customer stands inside a footprint at ", Describe(feet), ", around ",
-                Describe(footprint.pose.position));
+        Require(!Inside(footprint, feet), "a customer walks through furniture or a wall at ", Describe(feet),
+                ", around ", Describe(footprint.pose.position));
       }
       seen.emplace(customer, entry);
     }

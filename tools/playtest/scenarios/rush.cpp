@@ -330,7 +330,13 @@ bool OffersCash(const Checkout& counter) { return counter.CurrentState() == Chec
 
 void TakePayment(Driver& play, Shopper& me, Checkout& counter, Till& till) {
   const bool card = !OffersCash(counter);
-  play.Tap(*counter.OfferedPayment());
+  // A customer who could not reach its place may hold the payment behind the till: the action button takes it too.
+  if (MoneyPack* offered = counter.OfferedPayment(); CanTap(*offered)) {
+    play.Tap(*offered);
+  } else {
+    play.Say("the payment is out of reach of a tap: take it with the button");
+    me.Press(InputActionID::USE);
+  }
   if (card) {
     TakeCard(play, counter, till);
   } else {
@@ -468,14 +474,22 @@ void MoveAndBoxADisplay(Driver& play, Shopper& me) {
   play.Expect(std::ranges::none_of(DisplayManager::Find()->Displays(),
                                    [&](const Ref<Display>& d) { return d.Get() == display.Get(); }),
               "the boxed display has left the store's list");
-  play.Say("unbox it in the new section");
-  me.WalkTo({10.6f, 0, 4.6f});
+  play.Say("unbox it where customers walk and queue");
+  me.WalkTo({4.2f, 0, 1.6f});
   me.Face(90, 35);
   me.Press(InputActionID::USE);
   play.WaitUntil(
       "the display comes out of its box", [] { return FurniturePlacer::Instance()->MovedFurniture(); }, 3);
-  SetDownAtOneOf(play, me, {{13.2f, 0, 7.3f}, {9.6f, 0, 7.4f}, {13.4f, 0, 5.8f}, {9.8f, 0, 1.4f}});
+  SetDownAtOneOf(play, me,
+                 {{5.8f, 0, 3.0f},
+                  {5.8f, 0, 3.8f},
+                  {3.4f, 0, 2.2f},
+                  {13.2f, 0, 7.3f},
+                  {9.6f, 0, 7.4f},
+                  {13.4f, 0, 5.8f},
+                  {9.8f, 0, 1.4f}});
   me.WaitUntilFree();
+  play.Photograph("rush-shelf-set-down-in-the-way");
   play.Expect(std::ranges::any_of(DisplayManager::Find()->Displays(),
                                   [&](const Ref<Display>& d) { return d && d->ID() == id; }),
               "the unboxed display joins the store again");
@@ -492,7 +506,8 @@ void MoveAndBoxTheCounter(Driver& play, Shopper& me, Checkout& counter, Till& ti
                 "customers keep coming to the till");
     play.Wait(0.3f);
     const bool crowded = counter.Customers().size() >= 2;
-    if (crowded && sale >= kSalesToWait && counter.Belt().Products().size() >= 2) {
+    // A quiet till is moved under whoever stands at it, after a while.
+    if ((crowded ? sale >= kSalesToWait : sale >= 2 * kSalesToWait) && counter.Belt().Products().size() >= 2) {
       play.Say("step away from the till with goods still on the belt");
       ScanTheBelt(play, counter, 1);
       break;
