@@ -128,6 +128,8 @@ class Customer : public CheckoutCustomer {
   bool m_HandingPayment = false;
   bool m_PaymentViaCreditCard = false;
   bool m_Finished = false;
+  /// Products whose wanted count a bargain has already changed: a second slot of one does not change it again.
+  std::vector<int> m_Bargains;
 };
 
 }  // namespace aisle
