@@ -35,6 +35,7 @@
 #include "goods/pricing/setting_price_canvas.h"
 #include "platform/pool.h"
 #include "platform/ui.h"
+#include "player/interaction/player_interaction.h"
 #include "playtest/checkout/counter_hands.h"
 #include "playtest/goods/shop_hands.h"
 #include "playtest/scenarios/finance_save.h"
@@ -405,10 +406,20 @@ void RaiseAPrice(Driver& play, Shopper& me) {
   const std::string raised = Cents(RoundToCents(old * 1.6f + 0.5f));
   play.Say("raise the price of product ", id, " from ", Cents(old), " to ", raised, " while customers want it");
   auto& menu = *SettingPriceCanvas::Find();
-  // Someone may walk into the way just as the thumb comes down.
-  for (int attempt = 0; attempt < 3 && !menu.Enable(); ++attempt) {
+  // Someone may walk into the way just as the thumb comes down, or the shelf may catch the crosshair before the tag:
+  // the thumb nudges the aim until the tag is the target.
+  PriceTag& tag = *slot->m_PriceTag;
+  const auto onTheTag = [&] { return PlayerInteraction::Find()->CurrentInteractable1() == &tag; };
+  for (int attempt = 0; attempt < 4 && !menu.Enable(); ++attempt) {
     me.WaitUntilFree();
-    me.Use(*slot->m_PriceTag);
+    if (attempt == 2) me.TryWalkTo(slot->InteractionPosition());
+    me.Approach(tag);
+    for (const float lower : {0.f, 0.01f, 0.02f, -0.01f}) {
+      if (onTheTag()) break;
+      me.AimAt(tag.Object().Position() - kUp * lower);
+      play.Step(2);
+    }
+    if (onTheTag()) me.Press(InputActionID::USE);
   }
   play.Expect(menu.Enable(), "the tag opens the price menu");
   play.Tap(*menu.m_PriceInput);
