@@ -1,0 +1,530 @@
+#include "playtest/keeper/keeper.h"
+
+#include <cmath>
+
+#include "core/catalogue/id_manager.h"
+#include "core/day/daily_statistics_manager.h"
+#include "core/day/day_cycle_manager.h"
+#include "core/money/money_format.h"
+#include "core/money/money_manager.h"
+#include "core/store/store_level_manager.h"
+#include "core/store/store_status.h"
+#include "core/tutorial/onboarding_manager.h"
+#include "customers/checkout/belt/checkout_belt.h"
+#include "customers/checkout/card/pos_terminal.h"
+#include "customers/checkout/cash/money.h"
+#include "customers/checkout/checkout.h"
+#include "customers/checkout/checkout_manager.h"
+#include "customers/shoppers/customer_manager.h"
+#include "customers/staff/employee_manager.h"
+#include "goods/boxes/box.h"
+#include "goods/boxes/box_interaction.h"
+#include "goods/cart/market_shopping_cart.h"
+#include "goods/computer/computer.h"
+#include "goods/computer/computer_operating_system.h"
+#include "goods/computer/windows.h"
+#include "goods/displays/display.h"
+#include "goods/displays/display_manager.h"
+#include "goods/displays/display_slot.h"
+#include "goods/licences/product_license_manager.h"
+#include "goods/market/product_viewer.h"
+#include "goods/pricing/price_manager.h"
+#include "goods/pricing/price_tag.h"
+#include "goods/pricing/setting_price_canvas.h"
+#include "management/finance/bills_tab.h"
+#include "management/finance/daily_statistics_screen.h"
+#include "management/finance/expenses_manager.h"
+#include "management/licences/license_item.h"
+#include "management/sections/section_rows.h"
+#include "management/staff/staff_items.h"
+#include "platform/pool.h"
+#include "platform/ui.h"
+#include "playtest/shopper/ground.h"
+#include "core/save/save_manager.h"
+#include "player/carrying/throwable.h"
+#include "playtest/checkout/counter_hands.h"
+#include "playtest/goods/shop_hands.h"
+#include "playtest/keeper/lessons.h"
+
+namespace aisle::playtest {
+namespace {
+
+constexpr float kServingPatience = 40;  ///< Seconds for a customer at the belt to lay out its goods and pay.
+/// Of a greedy keeper's prices: how far from the fair profit towards the most that any customer pays.
+constexpr float kGreed = 0.9f;
+
+float Balance() { return MoneyManager::Find()->Money(); }
+DayCycleManager& Clock() { return *DayCycleManager::Find(); }
+BoxInteraction& BoxMode() { return *Scenes::FindFirst<BoxInteraction>(Include::Inactive); }
+Box* Carried() { return BoxMode().Enabled() ? BoxMode().CarriedBox() : nullptr; }
+const ProductSO* ProductOf(int id) { return IDManager::Find()->ProductSO(id); }
+int SlotRoom(const ProductSO& product) { return product.GridLayoutInStorage.productCount; }
+int BoxUnits(const ProductSO& product) { return product.GridLayoutInBox.productCount; }
+
+std::vector<DisplaySlot*> AllSlots() {
+  std::vector<DisplaySlot*> slots;
+  for (const auto& display : DisplayManager::Find()->Displays()) {
+    for (const auto& slot : display->DisplaySlots()) slots.push_back(slot);
+  }
+  return slots;
+}
+
+bool Fits(const DisplaySlot& slot, const ProductSO& product) {
+  return slot.Display() && slot.Display()->DisplayType() == product.ProductDisplayType;
+}
+
+/// The slots that the product holds, or is labelled on.
+std::vector<DisplaySlot*> SlotsOf(int product) {
+  std::vector<DisplaySlot*> slots;
+  for (DisplaySlot* slot : AllSlots()) {
+    if (slot->ProductID() == product) slots.push_back(slot);
+  }
+  return slots;
+}
+
+/// Units that would still fit on the product's slots, and on one free slot if it has none yet.
+int Room(const ProductSO& product) {
+  int room = 0;
+  const auto slots = SlotsOf(product.ID);
+  for (const DisplaySlot* slot : slots) room += SlotRoom(product) - slot->Data()->FirstItemCount();
+  if (slots.empty()) {
+    for (const DisplaySlot* slot : AllSlots()) {
+      if (!slot->Data()->HasLabel() && Fits(*slot, product)) return SlotRoom(product);
+    }
+  }
+  return room;
+}
+
+/// Units already on their way to the shelves: in loose boxes.
+int InBoxes(int product) {
+  int units = 0;
+  for (const auto& box : Scenes::Root().ComponentsBelow<Box>()) {
+    if (box->Product() && box->Product()->ID == product && !Pool::IsWaiting(box->Object())) {
+      units += box->Data()->ProductCount;
+    }
+  }
+  return units;
+}
+
+SceneObject* FindNamed(SceneObject& from, std::string_view name) {
+  if (from.Name() == name) return &from;
+  for (int i = 0; i < from.ChildCount(); ++i) {
+    if (SceneObject* found = FindNamed(from.Child(i), name)) return found;
+  }
+  return nullptr;
+}
+
+// The computer.
+
+SceneObject& Desktop() { return Scenes::FindFirst<Computer>()->OperatingSystem()->Object(); }
+
+SceneObject& OpenApp(Driver& play, const std::string& name) {
+  play.Tap(Desktop().Find("Desktop/Icons/" + name + " icon"));
+  play.Wait(0.3f);
+  BaseWindow* window = play.Find<ComputerOperatingSystem>().GetAppWindowByName(name);
+  play.Expect(window != nullptr, "the desktop has the app ", name);
+  return window->Object();
+}
+
+void CloseApp(Driver& play, const std::string& name) {
+  play.Tap(Desktop().Find("Desktop/Windows/" + name + "/Title bar/Close " + name));
+}
+
+void SitDown(Driver& play, Shopper& me) {
+  me.WaitUntilFree();
+  me.Use(play.Find<Computer>());
+  play.WaitUntil(
+      "the desktop fills the screen", [&] { return play.Find<Computer>().OpenPC(); }, 3);
+  play.WaitForText("Exit");
+}
+
+void StandUp(Shopper& me) {
+  me.Press(InputActionID::CANCEL);
+  me.WaitUntilFree();
+}
+
+bool CanPress(const Button* button) { return button && button->Object().IsActive() && button->Usable(); }
+
+// The shop floor.
+
+Box* NearestBoxWithGoods(const Shopper& me) {
+  Box* best = nullptr;
+  for (const auto& box : Scenes::Root().ComponentsBelow<Box>()) {
+    if (!box->Product() || box->Data()->ProductCount == 0 || box->Racked() || Pool::IsWaiting(box->Object())) continue;
+    if (Room(*box->Product()) == 0) continue;
+    if (!best || FlatDistance(box->Object().Position(), me.Feet()) < FlatDistance(best->Object().Position(), me.Feet())) {
+      best = box;
+    }
+  }
+  return best;
+}
+
+/// The slot to fill from a box: one that holds the product and has room, or else a free one of its kind.
+DisplaySlot* SlotToFill(const ProductSO& product) {
+  for (DisplaySlot* slot : SlotsOf(product.ID)) {
+    if (!slot->Full()) return slot;
+  }
+  for (DisplaySlot* slot : AllSlots()) {
+    if (!slot->Data()->HasLabel() && Fits(*slot, product)) return slot;
+  }
+  return nullptr;
+}
+
+/// Whether a product on the shelves has room for a box more than is on its way.
+bool ShelvesRunLow() {
+  for (DisplaySlot* slot : AllSlots()) {
+    const ProductSO* product = slot->Data()->HasLabel() ? ProductOf(slot->ProductID()) : nullptr;
+    if (product && Room(*product) - InBoxes(product->ID) >= BoxUnits(*product)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Keeper::Keeper(Driver& play, Manner manner) : m_Play(play), m_Me(play), m_Manner(manner) {}
+
+DayLog Keeper::PlayTheFirstDay() {
+  m_Play.Say("start a new game, and follow the first day's lessons");
+  m_Me.StartTutorial();
+  m_Me.WaitUntilFree();
+  m_MorningBalance = Balance();
+  auto& tutorial = *OnboardingManager::Find();
+  for (int lessons = 0; !tutorial.Completed(); ++lessons) {
+    m_Play.Expect(lessons < 3 * OnboardingManager::StepCount, "the lessons end");
+    Learn(m_Play, m_Me, tutorial.Step());
+  }
+  m_Me.Press(InputActionID::CANCEL);
+  m_Me.WaitUntilFree();
+  ReadTheTips(m_Play);
+  m_Play.Say("the lessons are over; on with the first day");
+  DayLog log{.day = Clock().CurrentDay()};
+  // The lessons served two customers: they count with the day.
+  m_ServedToday = 2;
+  if (m_Manner != Manner::IDLE) {
+    SitDown(m_Play, m_Me);
+    OrderWhatIsShort();
+    StandUp(m_Me);
+    StockTheShelves();
+    PriceTheShelves();
+  }
+  ServeUntilClosing(log);
+  return CloseTheDay(std::move(log));
+}
+
+DayLog Keeper::PlayADay() {
+  DayLog log{.day = Clock().CurrentDay()};
+  m_MorningBalance = Balance();
+  m_ServedToday = 0;
+  m_Play.Say("day ", log.day, ": the morning, with ", Extensions::ToMoneyText(Balance()), " in the till");
+  if (m_Manner != Manner::IDLE) {
+    Morning(log);
+    StockTheShelves();
+    PriceTheShelves();
+  }
+  m_Me.SetStoreOpen(true);
+  ServeUntilClosing(log);
+  return CloseTheDay(std::move(log));
+}
+
+void Keeper::Morning(DayLog& log) {
+  SitDown(m_Play, m_Me);
+  PayBills();
+  OrderWhatIsShort();
+  BuyWhatTheMoneyAllows(log);
+  StandUp(m_Me);
+}
+
+void Keeper::PayBills() {
+  SceneObject& window = OpenApp(m_Play, "Bills");
+  auto& bills = m_Play.Find<BillsTab>();
+  for (int paid = 0; paid < 20; ++paid) {
+    BillItem* due = nullptr;
+    for (const auto& items : {bills.BillItems(), bills.RentItems()}) {
+      for (const auto& item : items) {
+        if (!due && item && CanPress(item->Object().ComponentBelow<Button>())) due = item;
+      }
+    }
+    if (!due) break;
+    m_Play.Note("pay ", Extensions::ToMoneyText(due->Data()->Amount));
+    m_Play.TapText("Pay", &due->Object());
+  }
+  (void)window;
+  CloseApp(m_Play, "Bills");
+}
+
+float Keeper::Reserve() const {
+  // Two days of rent and wages, and a morning's stock.
+  const auto& roster = *EmployeeManager::Find();
+  float wages = 0;
+  for (const auto& cashier : roster.CashiersData()) {
+    if (const auto* setup = IDManager::Find()->CashierSO(cashier)) wages += setup->DailyWage;
+  }
+  for (const auto& restocker : roster.RestockersData()) {
+    if (const auto* setup = IDManager::Find()->RestockerSO(restocker)) wages += setup->DailyWage;
+  }
+  return 2 * (ExpensesManager::Find()->RentAmount() + wages) + 120;
+}
+
+void Keeper::OrderWhatIsShort() {
+  auto& cart = *Scenes::FindFirst<MarketShoppingCart>(Include::Inactive);
+  if (cart.TooLateToOrderGoods()) return;
+  SceneObject& window = OpenApp(m_Play, "Market");
+  auto& viewer = *window.ComponentsBelow<ProductViewer>(Include::Inactive).front();
+  m_Play.WaitUntil(
+      "the market lists products", [&] { return !viewer.SalesItems().empty(); }, 2);
+  auto& prices = *PriceManager::Find();
+  float budget = Balance() - 2 * ExpensesManager::Find()->RentAmount() - cart.CurrentShippingCost() - 10;
+  int ordered = 0;
+  for (const auto& card : viewer.SalesItems()) {
+    const ProductSO& product = card->Product();
+    const int boxes = (Room(product) - InBoxes(product.ID)) / BoxUnits(product);
+    if (boxes <= 0 || SlotToFill(product) == nullptr) continue;
+    const float boxCost = prices.CurrentCost(product.ID) * static_cast<float>(BoxUnits(product));
+    const int affordable = std::min(boxes, static_cast<int>(budget / boxCost));
+    if (affordable <= 0) continue;
+    for (int more = card->ItemCount(); more < affordable; ++more) m_Play.Tap(card->Object().Find("Count/More"));
+    m_Play.Tap(card->Object().Find("Add to cart"));
+    budget -= boxCost * static_cast<float>(affordable);
+    ordered += affordable;
+  }
+  if (ordered > 0) {
+    m_Play.Say("order ", ordered, " boxes for ", Extensions::ToMoneyText(cart.OrderTotalPrice()));
+    m_Play.TapText("Order now", &window);
+  }
+  CloseApp(m_Play, "Market");
+}
+
+void Keeper::BuyWhatTheMoneyAllows(DayLog& log) {
+  const float before = Balance();
+  const auto spendable = [&](float cost) { return Balance() - cost >= Reserve(); };
+
+  // A cashier first: the keeper is then free to keep the shelves full.
+  if (EmployeeManager::Find()->CashiersData().empty()) {
+    SceneObject& window = OpenApp(m_Play, "Staff");
+    for (const auto& row : window.ComponentsBelow<CashierItem>()) {
+      if (row->Hired() || !row->HireRule() || !spendable(row->m_CashierSetup->HiringCost)) continue;
+      m_Play.Tap(row->m_HireButton->Object());
+      log.purchases.push_back("cashier " + row->m_CashierSetup->CashierName);
+      break;
+    }
+    CloseApp(m_Play, "Staff");
+  }
+
+  // Then a licence, for more to sell, while the shelves have room for it.
+  SceneObject& licences = OpenApp(m_Play, "Licences");
+  for (const auto& row : m_Play.Find<LicensesTab>().LicenseItems()) {
+    if (row->Purchased() || !CanPress(row->m_PurchaseButton)) continue;
+    const auto& all = ProductLicenseManager::Find()->Licenses();
+    const auto licence = std::ranges::find(all, row->LicenseID(), &ProductLicenseSO::ID);
+    if (licence == all.end() || !spendable((*licence)->PurchasingCost)) break;
+    const int id = row->LicenseID();
+    m_Play.TapText("Buy licence", &row->Object());
+    log.purchases.push_back(Concat("licence ", id));
+    break;
+  }
+  (void)licences;
+  CloseApp(m_Play, "Licences");
+
+  // Then room to grow.
+  SceneObject& growth = OpenApp(m_Play, "Growth");
+  const auto rows = growth.ComponentsBelow<GrowthSectionItem>();
+  const SectionSO* next = IDManager::Find()->SectionSO(SaveManager::Find()->Progression->StoreUpgradeLevel + 1);
+  if (!rows.empty() && next && CanPress(rows.front()->m_PurchaseButton) && spendable(next->Cost)) {
+    m_Play.Tap(rows.front()->m_PurchaseButton->Object());
+    log.purchases.push_back(Concat("section ", SaveManager::Find()->Progression->StoreUpgradeLevel));
+  }
+  CloseApp(m_Play, "Growth");
+  log.invested += before - Balance();
+}
+
+void Keeper::StockTheShelves() {
+  for (int trips = 0; trips < 60; ++trips) {
+    Box* box = Carried();
+    if (!box) box = NearestBoxWithGoods(m_Me);
+    if (!box) break;
+    const ProductSO& product = *box->Product();
+    if (Carried() != box) {
+      m_Play.Note("carry a box of ", product.ProductName);
+      m_Me.Use(*box);
+      m_Play.WaitUntil(
+          "the box is in the hands", [&] { return Carried() == box; }, 3);
+      m_Play.Wait(0.4f);
+    }
+    if (!box->IsOpen()) {
+      m_Me.Press(InputActionID::USE);
+      m_Play.Wait(0.6f);
+    }
+    DisplaySlot* slot = SlotToFill(product);
+    if (slot && box->Data()->ProductCount > 0) {
+      m_Me.Approach(*slot, BoxMode().m_BoxInteractionLayer);
+      m_Me.HoldUntil(InputActionID::USE, "the box is empty or the slot full",
+                     [&] { return box->Data()->ProductCount == 0 || slot->Full(); });
+      m_Play.Wait(0.3f);
+    }
+    if (box->Data()->ProductCount == 0) {
+      m_Me.Approach(m_Play.Find<TrashBin>().Object(), BoxMode().m_BoxInteractionLayer);
+      m_Me.Press(InputActionID::USE);
+      m_Play.WaitUntil(
+          "the empty box is in the bin", [&] { return !Carried(); }, 3);
+      m_Me.WaitUntilFree();
+    } else if (!SlotToFill(product)) {
+      m_Play.Say("no room left for ", product.ProductName, ": set the box down");
+      m_Me.Press(InputActionID::DROP);
+      m_Play.Wait(0.5f);
+      m_Me.Press(InputActionID::USE);
+      m_Play.WaitAtMost(3, [] { return !Carried(); });
+      if (Carried()) m_Me.Press(InputActionID::THROW);
+      m_Me.WaitUntilFree();
+    }
+  }
+}
+
+void Keeper::PriceTheShelves() {
+  auto& prices = *PriceManager::Find();
+  auto& menu = *SettingPriceCanvas::Find();
+  for (DisplaySlot* slot : AllSlots()) {
+    if (!slot->HasProduct()) continue;
+    const int id = slot->ProductID();
+    const ProductSO& product = *ProductOf(id);
+    const float fair = prices.OptimumPrice(id);
+    const float wanted =
+        m_Manner == Manner::GREEDY
+            ? prices.CurrentCost(id) *
+                  (1 + (product.OptimumProfitRate + kGreed * (product.MaxProfitRate - product.OptimumProfitRate)) / 100)
+            : fair;
+    const std::string typed = Cents(RoundToCents(wanted));
+    if (prices.HasPriceSetByPlayer(id) && Cents(prices.SellingPrice(id)) == typed) continue;
+    m_Play.Note("price ", product.ProductName, " at ", typed);
+    m_Me.Approach(slot->m_PriceTag->Object());
+    m_Me.Use(*slot->m_PriceTag);
+    m_Play.WaitUntil(
+        "the price menu opens", [&] { return menu.Enable(); }, 3);
+    m_Play.Tap(menu.m_PriceInput);
+    TypeOnPad(m_Play, typed);
+    m_Play.TapText("Done", menu.m_Menu.Get());
+    m_Me.WaitUntilFree();
+  }
+}
+
+void Keeper::ServeUntilClosing(DayLog& log) {
+  (void)log;
+  auto& clock = Clock();
+  const bool serving = m_Manner != Manner::IDLE;
+  Checkout* counter = CheckoutManager::Find()->Pieces().empty() ? nullptr : CheckoutManager::Find()->Pieces().front().Get();
+  const Ref<Checkout> mine(counter && !counter->HasCashier() ? counter : nullptr);
+  if (!serving || !mine) {
+    m_Play.Say(serving ? "the cashier serves; the keeper keeps the shelves" : "the keeper waits for the day to end");
+    while (!clock.EndOfDay()) {
+      m_Play.WaitAtMost(60, [&] { return clock.EndOfDay(); });
+      if (serving && !clock.EndOfDay()) RestockIfLow();
+    }
+    m_Play.WaitAtMost(90, [] { return !CustomerManager::Find()->AnyCustomers(); });
+    return;
+  }
+  m_Play.Say("serve at the counter until closing time");
+  const auto busy = [&] { return !mine->Customers().empty(); };
+  while (!clock.EndOfDay() || busy()) {
+    if (!mine->InInteraction()) {
+      m_Me.WalkTo(mine->Object().ToWorld({0.2f, 0, 1.6f}));
+      m_Me.Use(*mine);
+      m_Play.WaitUntil(
+          "the counter's view shows", [&] { return mine->InInteraction(); }, 3);
+    }
+    if (!m_Play.WaitAtMost(30, [&] { return !mine->Belt().Products().empty() || mine->OfferedPayment(); })) {
+      if (clock.EndOfDay() && !busy()) break;
+      if (!busy() && !clock.EndOfDay()) {
+        StandUp(m_Me);
+        RestockIfLow();
+      }
+      continue;
+    }
+    if (ServeOne()) ++m_ServedToday;
+  }
+  if (mine->InInteraction()) StandUp(m_Me);
+}
+
+void Keeper::RestockIfLow() {
+  constexpr double kBetweenRounds = 90;
+  if (m_Play.Elapsed() - m_LastRestock < kBetweenRounds || !ShelvesRunLow()) return;
+  m_LastRestock = m_Play.Elapsed();
+  m_Play.Say("the shelves run low at ", Clock().CurrentHour(), Clock().AM() ? " AM" : " PM", ": restock");
+  SitDown(m_Play, m_Me);
+  OrderWhatIsShort();
+  StandUp(m_Me);
+  StockTheShelves();
+  PriceTheShelves();
+}
+
+bool Keeper::ServeOne() {
+  Checkout& counter = *CheckoutManager::Find()->Pieces().front();
+  const bool paid = m_Play.WaitAtMost(kServingPatience, [&] {
+    if (!counter.Belt().Products().empty()) return true;
+    return counter.OfferedPayment() != nullptr;
+  });
+  if (!paid) return false;
+  while (!counter.OfferedPayment()) {
+    if (!counter.Belt().Products().empty()) {
+      m_Play.Wait(0.3f);
+      ScanTheBelt(m_Play, counter);
+    }
+    if (!m_Play.WaitAtMost(kServingPatience,
+                           [&] { return counter.OfferedPayment() || !counter.Belt().Products().empty(); })) {
+      return false;
+    }
+  }
+  const float before = Balance();
+  const float total = counter.TotalPrice();
+  const bool card = counter.CurrentState() == Checkout::State::CUSTOMER_HANDING_CARD;
+  m_Play.Tap(*counter.OfferedPayment());
+  if (card) {
+    m_Play.WaitUntil(
+        "the reader opens", [&] { return counter.PosInteraction(); }, 3);
+    m_Play.Wait(0.3f);
+    TypeOnReader(m_Play, *counter.m_PosTerminal, Extensions::ToMoneyText(total).substr(1));
+    m_Play.Tap(*counter.m_PosTerminal->m_Buttons.back());
+  } else {
+    m_Play.WaitUntil(
+        "the drawer opens", [&] { return counter.CurrentState() == Checkout::State::PAYMENT_CASH; }, 3);
+    m_Play.Wait(0.3f);
+    CountOutChange(m_Play, counter, counter.CorrectChange());
+    m_Me.Press(InputActionID::APPROVE);
+  }
+  m_Play.WaitUntil(
+      "the sale is booked", [&] { return Balance() > before + total - 0.01f; }, 5);
+  return true;
+}
+
+DayLog Keeper::CloseTheDay(DayLog log) {
+  m_Me.WaitUntilFree();
+  const auto& today = DailyStatisticsManager::Find()->DailyStatisticsData();
+  log.balance = Balance();
+  log.profit = Balance() - m_MorningBalance + log.invested;
+  log.level = StoreLevelManager::Find()->CurrentLevel();
+  log.served = m_ServedToday;
+  log.lost = std::max(0, today.TotalCustomerCount - m_ServedToday);
+  log.refusedAsDear = today.ExpensiveProducts;
+  m_Play.Say("day ", log.day, " closes with ", Extensions::ToMoneyText(log.balance), " (",
+             Extensions::ToMoneyText(log.profit), " on the day), level ", log.level, ", ", log.served, " served, ",
+             log.lost, " lost");
+  m_Me.FinishDay();
+  m_Play.Wait(2);
+  log.bankrupt = m_Play.Find<DailyStatisticsScreen>().Bankrupt();
+  if (log.bankrupt) {
+    m_Play.WaitForText("Bankrupt");
+    m_Play.Say("bankrupt at the end of day ", log.day);
+  } else {
+    m_Me.StartNextDay();
+  }
+  return log;
+}
+
+std::vector<std::string> Keeper::StillWanted() const {
+  std::vector<std::string> wanted;
+  const auto& licences = *ProductLicenseManager::Find();
+  for (const auto& licence : licences.Licenses()) {
+    if (!licences.IsLicenseUnlocked(licence->ID)) wanted.push_back(Concat("licence ", licence->ID));
+  }
+  return wanted;
+}
+
+}  // namespace aisle::playtest

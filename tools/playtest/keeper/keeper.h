@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "playtest/driver/driver.h"
+#include "playtest/shopper/shopper.h"
+
+namespace aisle::playtest {
+
+/// How the shopkeeper runs the store.
+enum class Manner {
+  SENSIBLE,  ///< Fair prices, full shelves, the counter served, and growth when the money allows.
+  GREEDY,    ///< The same, at prices far above the market's.
+  IDLE,      ///< Opens the store and sells nothing.
+};
+
+/// What one day came to.
+struct DayLog {
+  int day = 0;
+  float balance = 0;  ///< At closing time, before the next morning's payments.
+  float profit = 0;    ///< The balance's change since the morning before, leaving out what was invested.
+  float invested = 0;  ///< Spent on licences, sections, staff and displays.
+  int level = 0;
+  int served = 0;  ///< Customers who paid at a counter.
+  int lost = 0;    ///< Customers who left without paying.
+  int refusedAsDear = 0;
+  std::vector<std::string> purchases;
+  bool bankrupt = false;
+};
+
+/// A shopkeeper who plays a new game as a sensible player would: it reads the game's state only to decide, and acts
+/// through the screen's touches alone.
+class Keeper {
+ public:
+  Keeper(Driver& play, Manner manner);
+
+  /// From the main menu through the first day's lessons, and on until the first day's end.
+  DayLog PlayTheFirstDay();
+  /// From the morning to the next morning.
+  DayLog PlayADay();
+  /// What the store could still buy: the licences, sections, storage, staff and displays not yet owned.
+  std::vector<std::string> StillWanted() const;
+
+ private:
+  // The morning's round at the computer.
+  void Morning(DayLog& log);
+  void PayBills();
+  void BuyWhatTheMoneyAllows(DayLog& log);
+  void OrderWhatIsShort();
+  // The shop floor.
+  void StockTheShelves();
+  void PriceTheShelves();
+  void ServeUntilClosing(DayLog& log);
+  /// Between customers: when a product's slots have room for a box, the keeper orders and fills them.
+  void RestockIfLow();
+  bool ServeOne();
+  DayLog CloseTheDay(DayLog log);
+
+  float Reserve() const;
+
+  Driver& m_Play;
+  Shopper m_Me;
+  Manner m_Manner;
+  float m_MorningBalance = 0;
+  int m_ServedToday = 0;
+  double m_LastRestock = 0;
+};
+
+}  // namespace aisle::playtest
