@@ -147,9 +147,10 @@ bool CanPress(const Button* button) { return button && button->Object().IsActive
 
 // The shop floor.
 
-Box* NearestBoxWithGoods(const Shopper& me) {
+Box* NearestBoxWithGoods(const Shopper& me, const std::vector<const Box*>& passedOver) {
   Box* best = nullptr;
   for (const auto& box : Scenes::Root().ComponentsBelow<Box>()) {
+    if (std::ranges::count(passedOver, box.Get()) > 0) continue;
     if (!box->Product() || box->Data()->ProductCount == 0 || box->Racked() || Pool::IsWaiting(box->Object())) continue;
     if (Room(*box->Product()) == 0) continue;
     if (!best || FlatDistance(box->Object().Position(), me.Feet()) < FlatDistance(best->Object().Position(), me.Feet())) {
@@ -168,6 +169,42 @@ DisplaySlot* SlotToFill(const ProductSO& product) {
     if (!slot->Data()->HasLabel() && Fits(*slot, product)) return slot;
   }
   return nullptr;
+}
+
+/// As a player does it: when something steps in the way, or the button does not come up, it tries from elsewhere.
+bool TryUse(Driver& play, Shopper& me, Target target) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (me.TryApproach(target) && play.WaitAtMost(2, [&] { return me.Offered(InputActionID::USE); })) {
+      me.Press(InputActionID::USE);
+      return true;
+    }
+    me.PushStick({play.Dice().Range(-1.f, 1.f), -0.6f}, 0.6f);
+  }
+  return false;
+}
+
+/// Customers stand in the way now and then: the keeper waits for them to pass, or steps aside.
+bool WalkRound(Driver& play, Shopper& me, Vec3 to) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const std::string trouble = me.TryWalkTo(to);
+    if (trouble.empty()) return true;
+    play.Note("on the way: ", trouble);
+    play.Wait(1.5f);
+    me.PushStick({play.Dice().Range(-1.f, 1.f), -0.6f}, 0.5f);
+  }
+  return false;
+}
+
+/// Holds Use at what is aimed at until `done`, or until nothing comes of it.
+void HoldUseUntil(Driver& play, Shopper& me, const std::function<int()>& progress, const Driver::Condition& done) {
+  int before = progress();
+  for (int still = 0; !done() && still < 2;) {
+    me.Hold(InputActionID::USE, 1);
+    const int now = progress();
+    still = now == before ? still + 1 : 0;
+    before = now;
+  }
+  play.Wait(0.3f);
 }
 
 /// Whether a product on the shelves has room for a box more than is on its way.
@@ -200,6 +237,7 @@ DayLog Keeper::PlayTheFirstDay() {
   DayLog log{.day = Clock().CurrentDay()};
   // The lessons served two customers: they count with the day.
   m_ServedToday = 2;
+  CountSales();
   if (m_Manner != Manner::IDLE) {
     SitDown(m_Play, m_Me);
     OrderWhatIsShort();
@@ -213,8 +251,8 @@ DayLog Keeper::PlayTheFirstDay() {
 
 DayLog Keeper::PlayADay() {
   DayLog log{.day = Clock().CurrentDay()};
-  m_MorningBalance = Balance();
   m_ServedToday = 0;
+  CountSales();
   m_Play.Say("day ", log.day, ": the morning, with ", Extensions::ToMoneyText(Balance()), " in the till");
   if (m_Manner != Manner::IDLE) {
     Morning(log);
@@ -338,14 +376,20 @@ void Keeper::BuyWhatTheMoneyAllows(DayLog& log) {
 }
 
 void Keeper::StockTheShelves() {
+  std::vector<const Box*> passedOver;
   for (int trips = 0; trips < 60; ++trips) {
     Box* box = Carried();
-    if (!box) box = NearestBoxWithGoods(m_Me);
+    if (!box) box = NearestBoxWithGoods(m_Me, passedOver);
     if (!box) break;
     const ProductSO& product = *box->Product();
     if (Carried() != box) {
       m_Play.Note("carry a box of ", product.ProductName);
-      m_Me.Use(*box);
+      if (!TryUse(m_Play, m_Me, *box)) {
+        m_Play.Say("a box of ", product.ProductName, " cannot be reached");
+        m_Me.WaitUntilFree();
+        passedOver.push_back(box);
+        continue;
+      }
       m_Play.WaitUntil(
           "the box is in the hands", [&] { return Carried() == box; }, 3);
       m_Play.Wait(0.4f);
@@ -355,11 +399,11 @@ void Keeper::StockTheShelves() {
       m_Play.Wait(0.6f);
     }
     DisplaySlot* slot = SlotToFill(product);
-    if (slot && box->Data()->ProductCount > 0) {
-      m_Me.Approach(*slot, BoxMode().m_BoxInteractionLayer);
-      m_Me.HoldUntil(InputActionID::USE, "the box is empty or the slot full",
-                     [&] { return box->Data()->ProductCount == 0 || slot->Full(); });
-      m_Play.Wait(0.3f);
+    const int unitsBefore = box->Data()->ProductCount;
+    if (slot && box->Data()->ProductCount > 0 && m_Me.TryApproach(*slot, BoxMode().m_BoxInteractionLayer)) {
+      HoldUseUntil(
+          m_Play, m_Me, [&] { return box->Data()->ProductCount; },
+          [&] { return box->Data()->ProductCount == 0 || slot->Full(); });
     }
     if (box->Data()->ProductCount == 0) {
       m_Me.Approach(m_Play.Find<TrashBin>().Object(), BoxMode().m_BoxInteractionLayer);
@@ -367,15 +411,23 @@ void Keeper::StockTheShelves() {
       m_Play.WaitUntil(
           "the empty box is in the bin", [&] { return !Carried(); }, 3);
       m_Me.WaitUntilFree();
-    } else if (!SlotToFill(product)) {
-      m_Play.Say("no room left for ", product.ProductName, ": set the box down");
-      m_Me.Press(InputActionID::DROP);
-      m_Play.Wait(0.5f);
-      m_Me.Press(InputActionID::USE);
-      m_Play.WaitAtMost(3, [] { return !Carried(); });
-      if (Carried()) m_Me.Press(InputActionID::THROW);
-      m_Me.WaitUntilFree();
+    } else if (!SlotToFill(product) || box->Data()->ProductCount == unitsBefore) {
+      m_Play.Say("no way to shelve the rest of the ", product.ProductName, " now: set the box down");
+      passedOver.push_back(box);
+      SetDown();
     }
+  }
+  SetDown();
+}
+
+void Keeper::SetDown() {
+  if (Carried()) {
+    m_Me.Press(InputActionID::DROP);
+    m_Play.Wait(0.5f);
+    if (m_Me.Offered(InputActionID::USE)) m_Me.Press(InputActionID::USE);
+    m_Play.WaitAtMost(3, [] { return !Carried(); });
+    if (Carried()) m_Me.Press(InputActionID::THROW);
+    m_Me.WaitUntilFree();
   }
 }
 
@@ -395,10 +447,15 @@ void Keeper::PriceTheShelves() {
     const std::string typed = Cents(RoundToCents(wanted));
     if (prices.HasPriceSetByPlayer(id) && Cents(prices.SellingPrice(id)) == typed) continue;
     m_Play.Note("price ", product.ProductName, " at ", typed);
-    m_Me.Approach(slot->m_PriceTag->Object());
-    m_Me.Use(*slot->m_PriceTag);
-    m_Play.WaitUntil(
-        "the price menu opens", [&] { return menu.Enable(); }, 3);
+    if (!TryUse(m_Play, m_Me, *slot->m_PriceTag)) {
+      m_Play.Say("the tag of ", product.ProductName, " cannot be reached now; it waits for the next round");
+      continue;
+    }
+    if (!m_Play.WaitAtMost(3, [&] { return menu.Enable(); })) {
+      m_Play.Say("the tag of ", product.ProductName, " did not open its menu; it waits for the next round");
+      m_Me.WaitUntilFree();
+      continue;
+    }
     m_Play.Tap(menu.m_PriceInput);
     TypeOnPad(m_Play, typed);
     m_Play.TapText("Done", menu.m_Menu.Get());
@@ -425,10 +482,13 @@ void Keeper::ServeUntilClosing(DayLog& log) {
   const auto busy = [&] { return !mine->Customers().empty(); };
   while (!clock.EndOfDay() || busy()) {
     if (!mine->InInteraction()) {
-      m_Me.WalkTo(mine->Object().ToWorld({0.2f, 0, 1.6f}));
-      m_Me.Use(*mine);
-      m_Play.WaitUntil(
-          "the counter's view shows", [&] { return mine->InInteraction(); }, 3);
+      if (!WalkRound(m_Play, m_Me, mine->Object().ToWorld({0.2f, 0, 1.6f})) || !TryUse(m_Play, m_Me, *mine) ||
+          !m_Play.WaitAtMost(3, [&] { return mine->InInteraction(); })) {
+        m_Play.Note("the way behind the counter is blocked: wait a little");
+        m_Me.WaitUntilFree();
+        m_Play.Wait(3);
+        continue;
+      }
     }
     if (!m_Play.WaitAtMost(30, [&] { return !mine->Belt().Products().empty() || mine->OfferedPayment(); })) {
       if (clock.EndOfDay() && !busy()) break;
@@ -438,7 +498,7 @@ void Keeper::ServeUntilClosing(DayLog& log) {
       }
       continue;
     }
-    if (ServeOne()) ++m_ServedToday;
+    ServeOne();
   }
   if (mine->InInteraction()) StandUp(m_Me);
 }
@@ -494,11 +554,20 @@ bool Keeper::ServeOne() {
   return true;
 }
 
+void Keeper::CountSales() {
+  MoneyManager::Find()->onMoneyTransition.Remove(&m_Play);
+  MoneyManager::Find()->onMoneyTransition.Add(&m_Play, [this](float, MoneyManager::TransitionType type) {
+    if (type == MoneyManager::TransitionType::CHECKOUT_INCOME) ++m_ServedToday;
+  });
+}
+
 DayLog Keeper::CloseTheDay(DayLog log) {
   m_Me.WaitUntilFree();
+  MoneyManager::Find()->onMoneyTransition.Remove(&m_Play);
   const auto& today = DailyStatisticsManager::Find()->DailyStatisticsData();
   log.balance = Balance();
   log.profit = Balance() - m_MorningBalance + log.invested;
+  m_MorningBalance = Balance();
   log.level = StoreLevelManager::Find()->CurrentLevel();
   log.served = m_ServedToday;
   log.lost = std::max(0, today.TotalCustomerCount - m_ServedToday);

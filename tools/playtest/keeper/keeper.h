@@ -50,11 +50,15 @@ class Keeper {
   void OrderWhatIsShort();
   // The shop floor.
   void StockTheShelves();
+  /// Whatever box is in the hands goes down where the keeper stands.
+  void SetDown();
   void PriceTheShelves();
   void ServeUntilClosing(DayLog& log);
   /// Between customers: when a product's slots have room for a box, the keeper orders and fills them.
   void RestockIfLow();
   bool ServeOne();
+  /// Each sale at any counter adds to the day's customers served.
+  void CountSales();
   DayLog CloseTheDay(DayLog log);
 
   float Reserve() const;
@@ -62,7 +66,7 @@ class Keeper {
   Driver& m_Play;
   Shopper m_Me;
   Manner m_Manner;
-  float m_MorningBalance = 0;
+  float m_MorningBalance = 0;  ///< At the last closing time: the morning's payments are part of the day.
   int m_ServedToday = 0;
   double m_LastRestock = 0;
 };
