@@ -18,6 +18,7 @@ nlohmann::ordered_json Figures(const DayLog& log) {
           {"balance", Dollars(log.balance)},
           {"profit", Dollars(log.profit)},
           {"invested", Dollars(log.invested)},
+          {"stock", Dollars(log.stock)},
           {"level", log.level},
           {"served", log.served},
           {"lost", log.lost},

@@ -19,6 +19,7 @@
 #include "customers/staff/employee_manager.h"
 #include "goods/boxes/box.h"
 #include "goods/boxes/box_interaction.h"
+#include "goods/cart/cart_item.h"
 #include "goods/cart/market_shopping_cart.h"
 #include "goods/computer/computer.h"
 #include "goods/computer/computer_operating_system.h"
@@ -26,8 +27,14 @@
 #include "goods/displays/display.h"
 #include "goods/displays/display_manager.h"
 #include "goods/displays/display_slot.h"
+#include "goods/inventory/inventory_manager.h"
 #include "goods/licences/product_license_manager.h"
+#include "goods/furniture/furniture_box.h"
+#include "goods/furniture/furniture_placer.h"
+#include "goods/furniture/furniture_placing_mode.h"
+#include "goods/market/furnitures_viewer.h"
 #include "goods/market/product_viewer.h"
+#include "content/art/store_plan.h"
 #include "goods/pricing/price_manager.h"
 #include "goods/pricing/price_tag.h"
 #include "goods/pricing/setting_price_canvas.h"
@@ -197,14 +204,69 @@ bool WalkRound(Driver& play, Shopper& me, Vec3 to) {
 
 /// Holds Use at what is aimed at until `done`, or until nothing comes of it.
 void HoldUseUntil(Driver& play, Shopper& me, const std::function<int()>& progress, const Driver::Condition& done) {
+  if (!play.WaitAtMost(2, [&] { return me.Offered(InputActionID::USE); })) return;
   int before = progress();
-  for (int still = 0; !done() && still < 2;) {
+  for (int still = 0; !done() && still < 2 && me.Offered(InputActionID::USE);) {
     me.Hold(InputActionID::USE, 1);
     const int now = progress();
     still = now == before ? still + 1 : 0;
     before = now;
   }
   play.Wait(0.3f);
+}
+
+FurnitureBoxInteraction& FurnitureBoxMode() { return *Scenes::FindFirst<FurnitureBoxInteraction>(Include::Inactive); }
+bool Moving() { return FurniturePlacer::Instance()->MovedFurniture() != nullptr; }
+
+/// An unlocked product that no slot holds or is labelled for, and that no free slot of its kind could take.
+const ProductSO* WithoutAPlace() {
+  for (const int id : ProductLicenseManager::Find()->UnlockedProducts()) {
+    const ProductSO* product = ProductOf(id);
+    if (product && SlotsOf(id).empty() && !SlotToFill(*product)) return product;
+  }
+  return nullptr;
+}
+
+const DisplaySO* CheapestDisplay(DisplayType type) {
+  const DisplaySO* best = nullptr;
+  for (const FurnitureSO* piece : IDManager::Find()->Furnitures()) {
+    const auto* display = dynamic_cast<const DisplaySO*>(piece);
+    if (display && display->DisplayType == type && (!best || display->Cost < best->Cost)) best = display;
+  }
+  return best;
+}
+
+/// Where a new piece might stand: the open shop floor on a grid, clear of the entrance and the counter, the newest
+/// rooms first.
+std::vector<Vec3> FloorSpots() {
+  const Rect floor = plan::ShopFloor(SaveManager::Find()->Progression->StoreUpgradeLevel);
+  std::vector<Vec3> spots;
+  constexpr float kMargin = 1.0f;
+  constexpr float kStep = 1.5f;
+  for (float z = floor.max.y - kMargin; z >= kMargin + 2; z -= kStep) {
+    for (float x = floor.max.x - kMargin; x >= kMargin; x -= kStep) {
+      const Vec3 spot{x, 0, z};
+      bool clear = true;
+      for (const auto& counter : CheckoutManager::Find()->Pieces()) {
+        clear &= FlatDistance(counter->Object().Position(), spot) > 2.8f;
+      }
+      if (clear) spots.push_back(spot);
+    }
+  }
+  return spots;
+}
+
+/// What the units on the shelves and in the boxes would cost at the market today.
+float StockValue() {
+  auto& prices = *PriceManager::Find();
+  float value = 0;
+  for (DisplaySlot* slot : AllSlots()) {
+    if (slot->HasProduct()) value += prices.CurrentCost(slot->ProductID()) * static_cast<float>(slot->Data()->FirstItemCount());
+  }
+  for (const auto& box : InventoryManager::Find()->Boxes()) {
+    if (box->ProductCount > 0) value += prices.CurrentCost(box->ProductID) * static_cast<float>(box->ProductCount);
+  }
+  return value;
 }
 
 /// Whether a product on the shelves has room for a box more than is on its way.
@@ -225,6 +287,7 @@ DayLog Keeper::PlayTheFirstDay() {
   m_Me.StartTutorial();
   m_Me.WaitUntilFree();
   m_MorningBalance = Balance();
+  m_MorningStock = StockValue();
   auto& tutorial = *OnboardingManager::Find();
   for (int lessons = 0; !tutorial.Completed(); ++lessons) {
     m_Play.Expect(lessons < 3 * OnboardingManager::StepCount, "the lessons end");
@@ -256,6 +319,7 @@ DayLog Keeper::PlayADay() {
   m_Play.Say("day ", log.day, ": the morning, with ", Extensions::ToMoneyText(Balance()), " in the till");
   if (m_Manner != Manner::IDLE) {
     Morning(log);
+    SetUpNewDisplays();
     StockTheShelves();
     PriceTheShelves();
   }
@@ -311,7 +375,10 @@ void Keeper::OrderWhatIsShort() {
   m_Play.WaitUntil(
       "the market lists products", [&] { return !viewer.SalesItems().empty(); }, 2);
   auto& prices = *PriceManager::Find();
-  float budget = Balance() - 2 * ExpensesManager::Find()->RentAmount() - cart.CurrentShippingCost() - 10;
+  // A line left in the cart from before is taken out: the keeper orders afresh.
+  while (!cart.CartItems().empty()) m_Play.Tap(FindNamed(cart.CartItems().front()->Object(), "Remove"));
+  constexpr float kMostShipping = 25;
+  float budget = Balance() - 2 * ExpensesManager::Find()->RentAmount() - kMostShipping;
   int ordered = 0;
   for (const auto& card : viewer.SalesItems()) {
     const ProductSO& product = card->Product();
@@ -320,14 +387,18 @@ void Keeper::OrderWhatIsShort() {
     const float boxCost = prices.CurrentCost(product.ID) * static_cast<float>(BoxUnits(product));
     const int affordable = std::min(boxes, static_cast<int>(budget / boxCost));
     if (affordable <= 0) continue;
-    for (int more = card->ItemCount(); more < affordable; ++more) m_Play.Tap(card->Object().Find("Count/More"));
+    while (card->ItemCount() < affordable) m_Play.Tap(card->Object().Find("Count/More"));
+    while (card->ItemCount() > affordable) m_Play.Tap(card->Object().Find("Count/Fewer"));
     m_Play.Tap(card->Object().Find("Add to cart"));
     budget -= boxCost * static_cast<float>(affordable);
     ordered += affordable;
   }
-  if (ordered > 0) {
+  if (ordered > 0 && CanPress(cart.m_PurchaseButton)) {
     m_Play.Say("order ", ordered, " boxes for ", Extensions::ToMoneyText(cart.OrderTotalPrice()));
     m_Play.TapText("Order now", &window);
+  } else if (ordered > 0) {
+    m_Play.Say("the order of ", ordered, " boxes comes to more than the till holds: leave it");
+    while (!cart.CartItems().empty()) m_Play.Tap(FindNamed(cart.CartItems().front()->Object(), "Remove"));
   }
   CloseApp(m_Play, "Market");
 }
@@ -348,31 +419,118 @@ void Keeper::BuyWhatTheMoneyAllows(DayLog& log) {
     CloseApp(m_Play, "Staff");
   }
 
-  // Then a licence, for more to sell, while the shelves have room for it.
-  SceneObject& licences = OpenApp(m_Play, "Licences");
-  for (const auto& row : m_Play.Find<LicensesTab>().LicenseItems()) {
-    if (row->Purchased() || !CanPress(row->m_PurchaseButton)) continue;
-    const auto& all = ProductLicenseManager::Find()->Licenses();
-    const auto licence = std::ranges::find(all, row->LicenseID(), &ProductLicenseSO::ID);
-    if (licence == all.end() || !spendable((*licence)->PurchasingCost)) break;
-    const int id = row->LicenseID();
-    m_Play.TapText("Buy licence", &row->Object());
-    log.purchases.push_back(Concat("licence ", id));
-    break;
+  // Then a place for each product that has none: a display of its kind.
+  if (const ProductSO* homeless = WithoutAPlace(); homeless && !m_FloorFull) {
+    const DisplaySO* display = CheapestDisplay(homeless->ProductDisplayType);
+    if (display && spendable(display->Cost)) BuyADisplay(log, *display);
   }
-  (void)licences;
-  CloseApp(m_Play, "Licences");
 
-  // Then room to grow.
-  SceneObject& growth = OpenApp(m_Play, "Growth");
-  const auto rows = growth.ComponentsBelow<GrowthSectionItem>();
-  const SectionSO* next = IDManager::Find()->SectionSO(SaveManager::Find()->Progression->StoreUpgradeLevel + 1);
-  if (!rows.empty() && next && CanPress(rows.front()->m_PurchaseButton) && spendable(next->Cost)) {
-    m_Play.Tap(rows.front()->m_PurchaseButton->Object());
-    log.purchases.push_back(Concat("section ", SaveManager::Find()->Progression->StoreUpgradeLevel));
+  // Then a licence, for more to sell, once every product has its place.
+  if (!WithoutAPlace()) {
+    OpenApp(m_Play, "Licences");
+    for (const auto& row : m_Play.Find<LicensesTab>().LicenseItems()) {
+      if (row->Purchased() || !CanPress(row->m_PurchaseButton)) continue;
+      const auto& all = ProductLicenseManager::Find()->Licenses();
+      const auto licence = std::ranges::find(all, row->LicenseID(), &ProductLicenseSO::ID);
+      if (licence == all.end() || !spendable((*licence)->PurchasingCost)) break;
+      const int id = row->LicenseID();
+      m_Play.TapText("Buy licence", &row->Object());
+      log.purchases.push_back(Concat("licence ", id));
+      break;
+    }
+    CloseApp(m_Play, "Licences");
   }
-  CloseApp(m_Play, "Growth");
-  log.invested += before - Balance();
+
+  // Then room to grow, once the floor is full.
+  if (m_FloorFull) {
+    SceneObject& growth = OpenApp(m_Play, "Growth");
+    const auto rows = growth.ComponentsBelow<GrowthSectionItem>();
+    const SectionSO* next = IDManager::Find()->SectionSO(SaveManager::Find()->Progression->StoreUpgradeLevel + 1);
+    if (!rows.empty() && next && CanPress(rows.front()->m_PurchaseButton) && spendable(next->Cost)) {
+      m_Play.Tap(rows.front()->m_PurchaseButton->Object());
+      log.purchases.push_back(Concat("section ", SaveManager::Find()->Progression->StoreUpgradeLevel));
+      m_FloorFull = false;
+    }
+    CloseApp(m_Play, "Growth");
+  }
+  Invested(log, before);
+}
+
+void Keeper::Invested(DayLog& log, float before) { log.invested += before - Balance(); }
+
+void Keeper::BuyADisplay(DayLog& log, const DisplaySO& display) {
+  SceneObject& window = OpenApp(m_Play, "Market");
+  m_Play.Tap(FindNamed(window, "Furniture tab"));
+  auto& viewer = *window.ComponentsBelow<FurnituresViewer>(Include::Inactive).front();
+  FurnitureSalesItem* card = nullptr;
+  for (const auto& item : viewer.SalesItems()) {
+    if (item->ItemID() == display.ID) card = item;
+  }
+  if (card) {
+    m_Play.Tap(card->Object().Find("Add to cart"));
+    const auto before = SaveManager::Find()->Progression->FurnitureBoxDatas;
+    m_Play.TapText("Order now", &window);
+    for (const auto& box : SaveManager::Find()->Progression->FurnitureBoxDatas) {
+      if (std::ranges::count(before, box) == 0) m_ToUnbox.push_back(box);
+    }
+    log.purchases.push_back(display.ItemName);
+    m_Play.Say("buy a ", display.ItemName);
+  }
+  m_Play.Tap(FindNamed(window, "Products tab"));
+  CloseApp(m_Play, "Market");
+}
+
+void Keeper::SetUpNewDisplays() {
+  while (!m_ToUnbox.empty()) {
+    const auto record = m_ToUnbox.front();
+    m_ToUnbox.erase(m_ToUnbox.begin());
+    FurnitureBox* box = nullptr;
+    for (FurnitureBox* candidate : Scenes::FindAll<FurnitureBox>()) {
+      if (candidate->Data() == record && !Pool::IsWaiting(candidate->Object())) box = candidate;
+    }
+    if (!box) continue;
+    if (!TryUse(m_Play, m_Me, *box) ||
+        !m_Play.WaitAtMost(3, [&] { return FurnitureBoxMode().Box() == box; })) {
+      m_Play.Say("the new piece's box cannot be picked up");
+      m_Me.WaitUntilFree();
+      continue;
+    }
+    bool placed = false;
+    for (const Vec3 spot : FloorSpots()) {
+      if (!Moving()) {
+        if (!WalkRound(m_Play, m_Me, spot - Vec3(0, 0, 1.8f))) continue;
+        m_Me.Face(0, 35);
+        if (!m_Me.Offered(InputActionID::USE)) continue;
+        m_Me.Press(InputActionID::USE);
+        if (!m_Play.WaitAtMost(3, [] { return Moving(); })) continue;
+      } else if (!WalkRound(m_Play, m_Me, spot - Vec3(0, 0, 1.8f))) {
+        continue;
+      }
+      m_Me.AimAt(spot);
+      auto* mode = FurniturePlacer::Instance()->MovedPlacingMode();
+      if (mode && m_Play.WaitAtMost(0.6f, [&] { return mode->AvailablePosition(); })) {
+        m_Me.Press(InputActionID::USE);
+        placed = m_Play.WaitAtMost(3, [] { return !Moving(); });
+        if (placed) break;
+      }
+    }
+    if (!placed) {
+      m_Play.Say("the shop floor is full: the new piece waits in its box for more room");
+      m_FloorFull = true;
+      if (Moving() && m_Me.Offered(InputActionID::CLOSE)) m_Me.Press(InputActionID::CLOSE);
+      m_Play.WaitAtMost(3, [] { return !Moving(); });
+      m_ToUnbox.push_back(record);
+      if (FurnitureBoxMode().Enabled()) {
+        m_Me.Press(InputActionID::DROP);
+        m_Play.Wait(0.5f);
+        if (m_Me.Offered(InputActionID::USE)) m_Me.Press(InputActionID::USE);
+      }
+      m_Me.WaitUntilFree();
+      return;
+    }
+    m_Me.WaitUntilFree();
+    m_Play.Say("a new display stands in the shop");
+  }
 }
 
 void Keeper::StockTheShelves() {
@@ -394,7 +552,7 @@ void Keeper::StockTheShelves() {
           "the box is in the hands", [&] { return Carried() == box; }, 3);
       m_Play.Wait(0.4f);
     }
-    if (!box->IsOpen()) {
+    if (!box->IsOpen() && m_Me.Offered(InputActionID::USE)) {
       m_Me.Press(InputActionID::USE);
       m_Play.Wait(0.6f);
     }
@@ -406,11 +564,12 @@ void Keeper::StockTheShelves() {
           [&] { return box->Data()->ProductCount == 0 || slot->Full(); });
     }
     if (box->Data()->ProductCount == 0) {
-      m_Me.Approach(m_Play.Find<TrashBin>().Object(), BoxMode().m_BoxInteractionLayer);
-      m_Me.Press(InputActionID::USE);
-      m_Play.WaitUntil(
-          "the empty box is in the bin", [&] { return !Carried(); }, 3);
-      m_Me.WaitUntilFree();
+      if (m_Me.TryApproach(m_Play.Find<TrashBin>().Object(), BoxMode().m_BoxInteractionLayer) &&
+          m_Play.WaitAtMost(2, [&] { return m_Me.Offered(InputActionID::USE); })) {
+        m_Me.Press(InputActionID::USE);
+        m_Play.WaitAtMost(3, [] { return !Carried(); });
+      }
+      SetDown();
     } else if (!SlotToFill(product) || box->Data()->ProductCount == unitsBefore) {
       m_Play.Say("no way to shelve the rest of the ", product.ProductName, " now: set the box down");
       passedOver.push_back(box);
@@ -566,8 +725,11 @@ DayLog Keeper::CloseTheDay(DayLog log) {
   MoneyManager::Find()->onMoneyTransition.Remove(&m_Play);
   const auto& today = DailyStatisticsManager::Find()->DailyStatisticsData();
   log.balance = Balance();
-  log.profit = Balance() - m_MorningBalance + log.invested;
+  const float stock = StockValue();
+  log.profit = Balance() - m_MorningBalance + stock - m_MorningStock + log.invested;
+  log.stock = stock;
   m_MorningBalance = Balance();
+  m_MorningStock = stock;
   log.level = StoreLevelManager::Find()->CurrentLevel();
   log.served = m_ServedToday;
   log.lost = std::max(0, today.TotalCustomerCount - m_ServedToday);

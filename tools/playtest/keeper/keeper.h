@@ -6,6 +6,11 @@
 #include "playtest/driver/driver.h"
 #include "playtest/shopper/shopper.h"
 
+namespace aisle {
+struct DisplaySO;
+struct FurnitureBoxData;
+}  // namespace aisle
+
 namespace aisle::playtest {
 
 /// How the shopkeeper runs the store.
@@ -19,7 +24,9 @@ enum class Manner {
 struct DayLog {
   int day = 0;
   float balance = 0;  ///< At closing time, before the next morning's payments.
-  float profit = 0;    ///< The balance's change since the morning before, leaving out what was invested.
+  /// Since the day before closed: the change of the balance and of the stock's worth, leaving out what was invested.
+  float profit = 0;
+  float stock = 0;     ///< The units on the shelves and in boxes, at the market's cost.
   float invested = 0;  ///< Spent on licences, sections, staff and displays.
   int level = 0;
   int served = 0;  ///< Customers who paid at a counter.
@@ -48,6 +55,10 @@ class Keeper {
   void PayBills();
   void BuyWhatTheMoneyAllows(DayLog& log);
   void OrderWhatIsShort();
+  void BuyADisplay(DayLog& log, const DisplaySO& display);
+  void Invested(DayLog& log, float before);
+  /// Unboxes what was bought and sets it down on the first free spot of the shop floor.
+  void SetUpNewDisplays();
   // The shop floor.
   void StockTheShelves();
   /// Whatever box is in the hands goes down where the keeper stands.
@@ -66,9 +77,12 @@ class Keeper {
   Driver& m_Play;
   Shopper m_Me;
   Manner m_Manner;
-  float m_MorningBalance = 0;  ///< At the last closing time: the morning's payments are part of the day.
+  float m_MorningBalance = 0;
+  float m_MorningStock = 0;  ///< At the last closing time: the morning's payments are part of the day.
   int m_ServedToday = 0;
   double m_LastRestock = 0;
+  std::vector<std::shared_ptr<FurnitureBoxData>> m_ToUnbox;
+  bool m_FloorFull = false;  ///< Until a section is bought.
 };
 
 }  // namespace aisle::playtest
