@@ -580,14 +580,20 @@ void Keeper::StockTheShelves() {
 }
 
 void Keeper::SetDown() {
-  if (Carried()) {
-    m_Me.Press(InputActionID::DROP);
+  const auto press = [&](InputActionID action) {
+    if (m_Me.Offered(action)) m_Me.Press(action);
     m_Play.Wait(0.5f);
-    if (m_Me.Offered(InputActionID::USE)) m_Me.Press(InputActionID::USE);
-    m_Play.WaitAtMost(3, [] { return !Carried(); });
-    if (Carried()) m_Me.Press(InputActionID::THROW);
-    m_Me.WaitUntilFree();
+  };
+  for (int turn = 0; turn < 6 && Carried(); ++turn) {
+    press(InputActionID::DROP);
+    press(InputActionID::USE);
+    if (!Carried()) break;
+    press(InputActionID::THROW);
+    if (!Carried()) break;
+    m_Me.Face(m_Me.Yaw() + 60, 40);
   }
+  m_Play.Expect(!Carried(), "the keeper can set the box down somewhere");
+  m_Me.WaitUntilFree();
 }
 
 void Keeper::PriceTheShelves() {
@@ -754,6 +760,22 @@ std::vector<std::string> Keeper::StillWanted() const {
   const auto& licences = *ProductLicenseManager::Find();
   for (const auto& licence : licences.Licenses()) {
     if (!licences.IsLicenseUnlocked(licence->ID)) wanted.push_back(Concat("licence ", licence->ID));
+  }
+  const auto& save = *SaveManager::Find();
+  const auto& ids = *IDManager::Find();
+  for (const auto& section : ids.Sections()) {
+    if (section->ID > save.Progression->StoreUpgradeLevel) wanted.push_back(Concat("section ", section->ID));
+  }
+  if (!save.Storage->Purchased) wanted.emplace_back("storage room");
+  for (const auto& section : ids.StorageSections()) {
+    if (section->ID > save.Storage->StorageLevel) wanted.push_back(Concat("storage section ", section->ID));
+  }
+  const auto& roster = *EmployeeManager::Find();
+  for (const auto& cashier : ids.m_Cashiers) {
+    if (!roster.IsCashierHired(cashier->ID)) wanted.push_back("cashier " + cashier->CashierName);
+  }
+  for (const auto& restocker : ids.m_Restockers) {
+    if (!roster.IsRestockerHired(restocker->ID)) wanted.push_back("restocker " + restocker->RestockerName);
   }
   return wanted;
 }
