@@ -78,7 +78,7 @@ const Register<Command> kDays({.name = "days",
                                .arguments = "N [greedy|idle]",
                                .summary = "a shopkeeper plays a new game for N days: sensibly, greedily or idly",
                                .run = PlayDays,
-                               .checks = {"2 --seed 1"}});
+                               .checks = {"2 --seed 1", "2 --seed 2"}});
 
 }  // namespace
 }  // namespace aisle::playtest

@@ -56,6 +56,8 @@
 namespace aisle::playtest {
 namespace {
 
+constexpr size_t kMostPassedOver = 2;  ///< Boxes out of reach before the keeper leaves the rest for later.
+constexpr int kMostBoxesOrdered = 10;   ///< At a time, so that the delivery does not bury the bay.
 constexpr float kServingPatience = 40;  ///< Seconds for a customer at the belt to lay out its goods and pay.
 /// Of a greedy keeper's prices: how far from the fair profit towards the most that any customer pays.
 constexpr float kGreed = 0.9f;
@@ -179,8 +181,8 @@ DisplaySlot* SlotToFill(const ProductSO& product) {
 }
 
 /// As a player does it: when something steps in the way, or the button does not come up, it tries from elsewhere.
-bool TryUse(Driver& play, Shopper& me, Target target) {
-  for (int attempt = 0; attempt < 3; ++attempt) {
+bool TryUse(Driver& play, Shopper& me, Target target, int attempts = 3) {
+  for (int attempt = 0; attempt < attempts; ++attempt) {
     if (me.TryApproach(target) && play.WaitAtMost(2, [&] { return me.Offered(InputActionID::USE); })) {
       me.Press(InputActionID::USE);
       return true;
@@ -308,7 +310,7 @@ DayLog Keeper::PlayTheFirstDay() {
     StockTheShelves();
     PriceTheShelves();
   }
-  ServeUntilClosing(log);
+  ServeUntilClosing();
   return CloseTheDay(std::move(log));
 }
 
@@ -324,7 +326,7 @@ DayLog Keeper::PlayADay() {
     PriceTheShelves();
   }
   m_Me.SetStoreOpen(true);
-  ServeUntilClosing(log);
+  ServeUntilClosing();
   return CloseTheDay(std::move(log));
 }
 
@@ -385,7 +387,7 @@ void Keeper::OrderWhatIsShort() {
     const int boxes = (Room(product) - InBoxes(product.ID)) / BoxUnits(product);
     if (boxes <= 0 || SlotToFill(product) == nullptr) continue;
     const float boxCost = prices.CurrentCost(product.ID) * static_cast<float>(BoxUnits(product));
-    const int affordable = std::min(boxes, static_cast<int>(budget / boxCost));
+    const int affordable = std::min({boxes, static_cast<int>(budget / boxCost), kMostBoxesOrdered - ordered});
     if (affordable <= 0) continue;
     while (card->ItemCount() < affordable) m_Play.Tap(card->Object().Find("Count/More"));
     while (card->ItemCount() > affordable) m_Play.Tap(card->Object().Find("Count/Fewer"));
@@ -542,10 +544,12 @@ void Keeper::StockTheShelves() {
     const ProductSO& product = *box->Product();
     if (Carried() != box) {
       m_Play.Note("carry a box of ", product.ProductName);
-      if (!TryUse(m_Play, m_Me, *box)) {
+      if (!TryUse(m_Play, m_Me, *box, 1)) {
         m_Play.Say("a box of ", product.ProductName, " cannot be reached");
         m_Me.WaitUntilFree();
         passedOver.push_back(box);
+        // Boxes piled in the bay come within reach as the top ones go.
+        if (passedOver.size() >= kMostPassedOver) break;
         continue;
       }
       m_Play.WaitUntil(
@@ -628,8 +632,7 @@ void Keeper::PriceTheShelves() {
   }
 }
 
-void Keeper::ServeUntilClosing(DayLog& log) {
-  (void)log;
+void Keeper::ServeUntilClosing() {
   auto& clock = Clock();
   const bool serving = m_Manner != Manner::IDLE;
   Checkout* counter = CheckoutManager::Find()->Pieces().empty() ? nullptr : CheckoutManager::Find()->Pieces().front().Get();
@@ -657,7 +660,7 @@ void Keeper::ServeUntilClosing(DayLog& log) {
     }
     if (!m_Play.WaitAtMost(30, [&] { return !mine->Belt().Products().empty() || mine->OfferedPayment(); })) {
       if (clock.EndOfDay() && !busy()) break;
-      if (!busy() && !clock.EndOfDay()) {
+      if (!busy() && !clock.EndOfDay() && RestockDue()) {
         StandUp(m_Me);
         RestockIfLow();
       }
@@ -668,9 +671,13 @@ void Keeper::ServeUntilClosing(DayLog& log) {
   if (mine->InInteraction()) StandUp(m_Me);
 }
 
-void Keeper::RestockIfLow() {
+bool Keeper::RestockDue() const {
   constexpr double kBetweenRounds = 90;
-  if (m_Play.Elapsed() - m_LastRestock < kBetweenRounds || !ShelvesRunLow()) return;
+  return m_Play.Elapsed() - m_LastRestock >= kBetweenRounds && ShelvesRunLow();
+}
+
+void Keeper::RestockIfLow() {
+  if (!RestockDue()) return;
   m_LastRestock = m_Play.Elapsed();
   m_Play.Say("the shelves run low at ", Clock().CurrentHour(), Clock().AM() ? " AM" : " PM", ": restock");
   SitDown(m_Play, m_Me);

@@ -64,7 +64,9 @@ class Keeper {
   /// Whatever box is in the hands goes down where the keeper stands.
   void SetDown();
   void PriceTheShelves();
-  void ServeUntilClosing(DayLog& log);
+  /// At the counter, until the day's hours are over and its queue is empty; with a cashier, about the shelves.
+  void ServeUntilClosing();
+  bool RestockDue() const;
   /// Between customers: when a product's slots have room for a box, the keeper orders and fills them.
   void RestockIfLow();
   bool ServeOne();
