@@ -50,6 +50,7 @@
 #include "core/save/save_manager.h"
 #include "player/carrying/throwable.h"
 #include "playtest/checkout/counter_hands.h"
+#include "playtest/goods/desk_hands.h"
 #include "playtest/goods/shop_hands.h"
 #include "playtest/keeper/lessons.h"
 
@@ -113,38 +114,6 @@ int InBoxes(int product) {
     }
   }
   return units;
-}
-
-SceneObject* FindNamed(SceneObject& from, std::string_view name) {
-  if (from.Name() == name) return &from;
-  for (int i = 0; i < from.ChildCount(); ++i) {
-    if (SceneObject* found = FindNamed(from.Child(i), name)) return found;
-  }
-  return nullptr;
-}
-
-// The computer.
-
-SceneObject& Desktop() { return Scenes::FindFirst<Computer>()->OperatingSystem()->Object(); }
-
-SceneObject& OpenApp(Driver& play, const std::string& name) {
-  play.Tap(Desktop().Find("Desktop/Icons/" + name + " icon"));
-  play.Wait(0.3f);
-  BaseWindow* window = play.Find<ComputerOperatingSystem>().GetAppWindowByName(name);
-  play.Expect(window != nullptr, "the desktop has the app ", name);
-  return window->Object();
-}
-
-void CloseApp(Driver& play, const std::string& name) {
-  play.Tap(Desktop().Find("Desktop/Windows/" + name + "/Title bar/Close " + name));
-}
-
-void SitDown(Driver& play, Shopper& me) {
-  me.WaitUntilFree();
-  me.Use(play.Find<Computer>());
-  play.WaitUntil(
-      "the desktop fills the screen", [&] { return play.Find<Computer>().OpenPC(); }, 3);
-  play.WaitForText("Exit");
 }
 
 void StandUp(Shopper& me) {

@@ -25,6 +25,7 @@
 #include "platform/ui/button.h"
 #include "player/carrying/throwable.h"
 #include "playtest/checkout/counter_hands.h"
+#include "playtest/goods/desk_hands.h"
 #include "playtest/keeper/lessons.h"
 
 namespace aisle::playtest {
@@ -58,14 +59,6 @@ void ExpectShown(Driver& play, int step) {
                   other, " does at step ", step);
     }
   }
-}
-
-SceneObject* FindNamed(SceneObject& from, std::string_view name) {
-  if (from.Name() == name) return &from;
-  for (int i = 0; i < from.ChildCount(); ++i) {
-    if (SceneObject* found = FindNamed(from.Child(i), name)) return found;
-  }
-  return nullptr;
 }
 
 void OrderGoods(Driver& play, Shopper& me) {

@@ -20,6 +20,7 @@
 #include "goods/racks/rack.h"
 #include "goods/racks/rack_manager.h"
 #include "goods/racks/rack_slot.h"
+#include "playtest/goods/desk_hands.h"
 #include "playtest/scenarios/stock_save.h"
 #include "playtest/shopper/shopper.h"
 
@@ -28,14 +29,6 @@ namespace {
 
 EmployeeManager& Roster() { return *EmployeeManager::Find(); }
 float Balance() { return MoneyManager::Find()->Money(); }
-
-SceneObject* FindNamed(SceneObject& from, std::string_view name) {
-  if (from.Name() == name) return &from;
-  for (int i = 0; i < from.ChildCount(); ++i) {
-    if (SceneObject* found = FindNamed(from.Child(i), name)) return found;
-  }
-  return nullptr;
-}
 
 /// A shopkeeper some weeks in: enough money, level and sales for the first cashier and restocker, the storage room
 /// bought, and two shelf slots kept for the product of the starter boxes, empty.
@@ -61,7 +54,7 @@ SceneObject& StaffWindow(Driver& play) {
   return window->Object();
 }
 
-void SitDown(Driver& play, Shopper& me) {
+void OpenTheStaffApp(Driver& play, Shopper& me) {
   me.WaitUntilFree();
   me.Use(play.Find<Computer>());
   play.WaitUntil(
@@ -178,7 +171,7 @@ std::shared_ptr<BoxData> WatchTheRestockerSetOff(Driver& play, Shopper& me, Disp
 /// carries the second.
 void FireTheRestockerWithABox(Driver& play, Shopper& me, int product, const std::shared_ptr<BoxData>& first,
                               RackSlot& rack) {
-  SitDown(play, me);
+  OpenTheStaffApp(play, me);
   play.WaitUntil(
       "the first box is empty and thrown away",
       [&] {
@@ -229,7 +222,7 @@ void PlayStaff(Driver& play) {
   DisplaySlot& slot = *DisplayManager::Find()->GetLabeledEmptyDisplaySlots(product).front();
 
   play.Say("hire a cashier and a restocker on the computer");
-  SitDown(play, me);
+  OpenTheStaffApp(play, me);
   play.Photograph("staff-app");
   Hire(play, "Cashier");
   play.BringIntoView(CardButton(play, "Restocker", "Hire"));
@@ -254,7 +247,7 @@ void PlayStaff(Driver& play) {
   play.Expect(Roster().ActiveRestockers().size() == 1, "the restocker is back");
 
   play.Say("fire them both");
-  SitDown(play, me);
+  OpenTheStaffApp(play, me);
   play.Tap(CardButton(play, "Cashier", "Fire"));
   play.Tap(CardButton(play, "Restocker", "Fire"));
   play.Expect(!Roster().IsCashierHired(1) && !Roster().IsRestockerHired(1), "neither is hired any more");
