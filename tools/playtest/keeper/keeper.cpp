@@ -14,6 +14,7 @@
 #include "customers/checkout/card/pos_terminal.h"
 #include "customers/checkout/cash/money.h"
 #include "customers/checkout/checkout.h"
+#include "customers/checkout/checkout_customer.h"
 #include "customers/checkout/checkout_manager.h"
 #include "customers/shoppers/customer_manager.h"
 #include "customers/staff/employee_manager.h"
@@ -617,7 +618,18 @@ void Keeper::ServeUntilClosing() {
   }
   m_Play.Say("serve at the counter until closing time");
   const auto busy = [&] { return !mine->Customers().empty(); };
+  // After closing time the queue is served, but a customer who never comes up to the belt is not waited for all night.
+  constexpr double kLastQueue = 180;
+  std::optional<double> closed;
   while (!clock.EndOfDay() || busy()) {
+    if (clock.EndOfDay() && !closed) closed = m_Play.Elapsed();
+    if (closed && m_Play.Elapsed() - *closed > kLastQueue) {
+      const auto& first = mine->Customers().front();
+      m_Play.Say("the last ", mine->Customers().size(), " customers do not come up to the belt (the first stands at ",
+                 first ? Describe(first->Object().Position()) : "none", ", state ", static_cast<int>(mine->CurrentState()),
+                 "): close without them");
+      break;
+    }
     if (!mine->InInteraction()) {
       if (!WalkRound(m_Play, m_Me, mine->Object().ToWorld({0.2f, 0, 1.6f})) || !TryUse(m_Play, m_Me, *mine) ||
           !m_Play.WaitAtMost(3, [&] { return mine->InInteraction(); })) {
