@@ -508,6 +508,10 @@ void Keeper::SetUpNewDisplays() {
 void Keeper::StockTheShelves() {
   std::vector<const Box*> passedOver;
   for (int trips = 0; trips < 60; ++trips) {
+    if (!Carried() && CustomersWaiting()) {
+      m_Play.Say("customers wait at the counter: the shelves can wait");
+      break;
+    }
     Box* box = Carried();
     if (!box) box = NearestBoxWithGoods(m_Me, passedOver);
     if (!box) break;
@@ -631,8 +635,9 @@ void Keeper::ServeUntilClosing() {
       break;
     }
     if (!mine->InInteraction()) {
-      if (!WalkRound(m_Play, m_Me, mine->Object().ToWorld({0.2f, 0, 1.6f})) || !TryUse(m_Play, m_Me, *mine) ||
-          !m_Play.WaitAtMost(3, [&] { return mine->InInteraction(); })) {
+      // Behind the counter, or from wherever it can be reached when the queue stands in the way.
+      WalkRound(m_Play, m_Me, mine->Object().ToWorld({0.2f, 0, 1.6f}));
+      if (!TryUse(m_Play, m_Me, *mine) || !m_Play.WaitAtMost(3, [&] { return mine->InInteraction(); })) {
         m_Play.Note("the way behind the counter is blocked: wait a little");
         m_Me.WaitUntilFree();
         m_Play.Wait(3);
@@ -654,7 +659,15 @@ void Keeper::ServeUntilClosing() {
 
 bool Keeper::RestockDue() const {
   constexpr double kBetweenRounds = 90;
-  return m_Play.Elapsed() - m_LastRestock >= kBetweenRounds && ShelvesRunLow();
+  return m_Play.Elapsed() - m_LastRestock >= kBetweenRounds && ShelvesRunLow() && !CustomersWaiting();
+}
+
+bool Keeper::CustomersWaiting() const {
+  if (m_Manner == Manner::IDLE) return false;
+  const auto& counters = CheckoutManager::Find()->Pieces();
+  return std::ranges::any_of(counters, [](const auto& counter) {
+    return counter && !counter->HasCashier() && !counter->Customers().empty();
+  });
 }
 
 void Keeper::RestockIfLow() {

@@ -67,6 +67,8 @@ class Keeper {
   /// At the counter, until the day's hours are over and its queue is empty; with a cashier, about the shelves.
   void ServeUntilClosing();
   bool RestockDue() const;
+  /// At a counter that has no cashier.
+  bool CustomersWaiting() const;
   /// Between customers: when a product's slots have room for a box, the keeper orders and fills them.
   void RestockIfLow();
   bool ServeOne();
