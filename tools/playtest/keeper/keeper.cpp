@@ -93,14 +93,18 @@ std::vector<DisplaySlot*> SlotsOf(int product) {
   return slots;
 }
 
-/// Units that would still fit on the product's slots, and on one free slot if it has none yet.
-int Room(const ProductSO& product) {
+/// Units that would still fit on the product's slots, or else on a free slot of its kind that no other product has
+/// claimed yet.
+int Room(const ProductSO& product, std::vector<const DisplaySlot*>* claimed = nullptr) {
   int room = 0;
   const auto slots = SlotsOf(product.ID);
   for (const DisplaySlot* slot : slots) room += SlotRoom(product) - slot->Data()->FirstItemCount();
   if (slots.empty()) {
     for (const DisplaySlot* slot : AllSlots()) {
-      if (!slot->Data()->HasLabel() && Fits(*slot, product)) return SlotRoom(product);
+      if (slot->Data()->HasLabel() || !Fits(*slot, product)) continue;
+      if (claimed && std::ranges::count(*claimed, slot) > 0) continue;
+      if (claimed) claimed->push_back(slot);
+      return SlotRoom(product);
     }
   }
   return room;
@@ -274,11 +278,15 @@ DayLog Keeper::PlayTheFirstDay() {
   m_ServedToday = 2;
   CountSales();
   if (m_Manner != Manner::IDLE) {
-    SitDown(m_Play, m_Me);
+    // The sign is turned while the shelves are filled: whoever is inside already is served first.
+    m_Me.SetStoreOpen(false);
+    ServeTheQueue();
+    SitAtTheComputer();
     OrderWhatIsShort();
     StandUp(m_Me);
     StockTheShelves();
     PriceTheShelves();
+    m_Me.SetStoreOpen(true);
   }
   ServeUntilClosing();
   return CloseTheDay(std::move(log));
@@ -301,7 +309,7 @@ DayLog Keeper::PlayADay() {
 }
 
 void Keeper::Morning(DayLog& log) {
-  SitDown(m_Play, m_Me);
+  SitAtTheComputer();
   PayBills();
   OrderWhatIsShort();
   BuyWhatTheMoneyAllows(log);
@@ -352,9 +360,10 @@ void Keeper::OrderWhatIsShort() {
   constexpr float kMostShipping = 25;
   float budget = Balance() - 2 * ExpensesManager::Find()->RentAmount() - kMostShipping;
   int ordered = 0;
+  std::vector<const DisplaySlot*> claimed;
   for (const auto& card : viewer.SalesItems()) {
     const ProductSO& product = card->Product();
-    const int boxes = (Room(product) - InBoxes(product.ID)) / BoxUnits(product);
+    const int boxes = (Room(product, &claimed) - InBoxes(product.ID)) / BoxUnits(product);
     if (boxes <= 0 || SlotToFill(product) == nullptr) continue;
     const float boxCost = prices.CurrentCost(product.ID) * static_cast<float>(BoxUnits(product));
     const int affordable = std::min({boxes, static_cast<int>(budget / boxCost), kMostBoxesOrdered - ordered});
@@ -505,10 +514,10 @@ void Keeper::SetUpNewDisplays() {
   }
 }
 
-void Keeper::StockTheShelves() {
+void Keeper::StockTheShelves(bool yieldToCustomers) {
   std::vector<const Box*> passedOver;
   for (int trips = 0; trips < 60; ++trips) {
-    if (!Carried() && CustomersWaiting()) {
+    if (yieldToCustomers && !Carried() && CustomersWaiting()) {
       m_Play.Say("customers wait at the counter: the shelves can wait");
       break;
     }
@@ -549,8 +558,9 @@ void Keeper::StockTheShelves() {
       }
       SetDown();
     } else if (!SlotToFill(product) || box->Data()->ProductCount == unitsBefore) {
-      m_Play.Say("no way to shelve the rest of the ", product.ProductName, " now: set the box down");
+      m_Play.Say("no way to shelve the rest of the ", product.ProductName, " now: leave the box in the bay");
       passedOver.push_back(box);
+      WalkRound(m_Play, m_Me, plan::OnGround(plan::kDeliveryBay.Centre()));
       SetDown();
     }
   }
@@ -659,7 +669,28 @@ void Keeper::ServeUntilClosing() {
 
 bool Keeper::RestockDue() const {
   constexpr double kBetweenRounds = 90;
-  return m_Play.Elapsed() - m_LastRestock >= kBetweenRounds && ShelvesRunLow() && !CustomersWaiting();
+  const std::vector<const Box*> none;
+  return m_Play.Elapsed() - m_LastRestock >= kBetweenRounds && !CustomersWaiting() &&
+         (ShelvesRunLow() || NearestBoxWithGoods(m_Me, none) != nullptr);
+}
+
+void Keeper::SitAtTheComputer() {
+  // In front of it first: boxes and customers about the shop may hide it from farther off.
+  WalkRound(m_Play, m_Me, Flat(m_Play.Find<Computer>().Object().ToWorld({0, 0, -1.1f})));
+  SitDown(m_Play, m_Me);
+}
+
+void Keeper::ServeTheQueue() {
+  Checkout* counter = CheckoutManager::Find()->Pieces().empty() ? nullptr : CheckoutManager::Find()->Pieces().front().Get();
+  if (!counter || counter->HasCashier()) return;
+  for (int served = 0; served < 10 && (!counter->Customers().empty() || counter->InInteraction()); ++served) {
+    if (!counter->InInteraction()) {
+      WalkRound(m_Play, m_Me, counter->Object().ToWorld({0.2f, 0, 1.6f}));
+      if (!TryUse(m_Play, m_Me, *counter) || !m_Play.WaitAtMost(3, [&] { return counter->InInteraction(); })) return;
+    }
+    if (counter->Customers().empty() || !ServeOne()) break;
+  }
+  if (counter->InInteraction()) StandUp(m_Me);
 }
 
 bool Keeper::CustomersWaiting() const {
@@ -674,10 +705,10 @@ void Keeper::RestockIfLow() {
   if (!RestockDue()) return;
   m_LastRestock = m_Play.Elapsed();
   m_Play.Say("the shelves run low at ", Clock().CurrentHour(), Clock().AM() ? " AM" : " PM", ": restock");
-  SitDown(m_Play, m_Me);
+  SitAtTheComputer();
   OrderWhatIsShort();
   StandUp(m_Me);
-  StockTheShelves();
+  StockTheShelves(true);
   PriceTheShelves();
 }
 

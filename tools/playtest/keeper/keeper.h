@@ -60,13 +60,17 @@ class Keeper {
   /// Unboxes what was bought and sets it down on the first free spot of the shop floor.
   void SetUpNewDisplays();
   // The shop floor.
-  void StockTheShelves();
+  /// Carries the boxes to the slots, and bins them once empty; `yieldToCustomers` breaks off for a queue.
+  void StockTheShelves(bool yieldToCustomers = false);
   /// Whatever box is in the hands goes down where the keeper stands.
   void SetDown();
   void PriceTheShelves();
   /// At the counter, until the day's hours are over and its queue is empty; with a cashier, about the shelves.
   void ServeUntilClosing();
   bool RestockDue() const;
+  /// Those already queueing at the counter.
+  void ServeTheQueue();
+  void SitAtTheComputer();
   /// At a counter that has no cashier.
   bool CustomersWaiting() const;
   /// Between customers: when a product's slots have room for a box, the keeper orders and fills them.
