@@ -212,23 +212,23 @@ const DisplaySO* CheapestDisplay(DisplayType type) {
   return best;
 }
 
-/// Where a new piece might stand: the open shop floor on a grid, clear of the entrance and the counter, the newest
-/// rooms first.
+/// Where a new piece might stand: along the back wall and the far side wall of the shop as it is now, clear of the
+/// counter, so that no aisle is closed off.
 std::vector<Vec3> FloorSpots() {
   const Rect floor = plan::ShopFloor(SaveManager::Find()->Progression->StoreUpgradeLevel);
+  constexpr float kFromWall = 0.9f;
+  constexpr float kStep = 1.2f;
+  constexpr float kClearOfTheFront = 3.5f;
   std::vector<Vec3> spots;
-  constexpr float kMargin = 1.0f;
-  constexpr float kStep = 1.5f;
-  for (float z = floor.max.y - kMargin; z >= kMargin + 2; z -= kStep) {
-    for (float x = floor.max.x - kMargin; x >= kMargin; x -= kStep) {
-      const Vec3 spot{x, 0, z};
-      bool clear = true;
-      for (const auto& counter : CheckoutManager::Find()->Pieces()) {
-        clear &= FlatDistance(counter->Object().Position(), spot) > 2.8f;
-      }
-      if (clear) spots.push_back(spot);
-    }
+  for (float x = floor.max.x - kFromWall; x >= 1.2f; x -= kStep) spots.push_back({x, 0, floor.max.y - kFromWall});
+  for (float z = floor.max.y - kFromWall - kStep; z >= kClearOfTheFront; z -= kStep) {
+    spots.push_back({floor.max.x - kFromWall, 0, z});
   }
+  std::erase_if(spots, [](Vec3 spot) {
+    return std::ranges::any_of(CheckoutManager::Find()->Pieces(), [&](const auto& counter) {
+      return FlatDistance(counter->Object().Position(), spot) < 2.8f;
+    });
+  });
   return spots;
 }
 
