@@ -212,22 +212,27 @@ const DisplaySO* CheapestDisplay(DisplayType type) {
   return best;
 }
 
-/// Where a new piece might stand: along the back wall and the far side wall of the shop as it is now, clear of the
-/// counter, so that no aisle is closed off.
+/// Where a new piece might stand: along the back wall and the far side wall of the shop as it is now, then on the open
+/// floor behind the front, clear of the counter and the computer.
 std::vector<Vec3> FloorSpots() {
   const Rect floor = plan::ShopFloor(SaveManager::Find()->Progression->StoreUpgradeLevel);
   constexpr float kFromWall = 0.9f;
   constexpr float kStep = 1.2f;
-  constexpr float kClearOfTheFront = 3.5f;
+  constexpr float kClearOfTheFront = 4;
   std::vector<Vec3> spots;
   for (float x = floor.max.x - kFromWall; x >= 1.2f; x -= kStep) spots.push_back({x, 0, floor.max.y - kFromWall});
   for (float z = floor.max.y - kFromWall - kStep; z >= kClearOfTheFront; z -= kStep) {
     spots.push_back({floor.max.x - kFromWall, 0, z});
   }
-  std::erase_if(spots, [](Vec3 spot) {
-    return std::ranges::any_of(CheckoutManager::Find()->Pieces(), [&](const auto& counter) {
-      return FlatDistance(counter->Object().Position(), spot) < 2.8f;
-    });
+  for (float z = floor.max.y - kFromWall - kStep; z >= kClearOfTheFront; z -= kStep) {
+    for (float x = floor.max.x - kFromWall - kStep; x >= 1.2f; x -= kStep) spots.push_back({x, 0, z});
+  }
+  const Vec3 computer = Scenes::FindFirst<Computer>()->Object().Position();
+  std::erase_if(spots, [&](Vec3 spot) {
+    return FlatDistance(computer, spot) < 2.2f ||
+           std::ranges::any_of(CheckoutManager::Find()->Pieces(), [&](const auto& counter) {
+             return FlatDistance(counter->Object().Position(), spot) < 2.8f;
+           });
   });
   return spots;
 }
@@ -496,18 +501,15 @@ void Keeper::SetUpNewDisplays() {
       }
     }
     if (!placed) {
-      m_Play.Say("the shop floor is full: the new piece waits in its box for more room");
+      m_Play.Say("the shop floor is full: the new piece goes back in its box and is sold again, at half its cost");
       m_FloorFull = true;
       if (Moving() && m_Me.Offered(InputActionID::CLOSE)) m_Me.Press(InputActionID::CLOSE);
-      m_Play.WaitAtMost(3, [] { return !Moving(); });
-      m_ToUnbox.push_back(record);
-      if (FurnitureBoxMode().Enabled()) {
-        m_Me.Press(InputActionID::DROP);
-        m_Play.Wait(0.5f);
-        if (m_Me.Offered(InputActionID::USE)) m_Me.Press(InputActionID::USE);
-      }
+      m_Play.WaitUntil(
+          "the piece is back in its box", [] { return !Moving() && FurnitureBoxMode().Box() != nullptr; }, 3);
+      m_Me.HoldUntil(
+          InputActionID::SELL, "the box is sold", [] { return !FurnitureBoxMode().Enabled(); }, 4);
       m_Me.WaitUntilFree();
-      return;
+      continue;
     }
     m_Me.WaitUntilFree();
     m_Play.Say("a new display stands in the shop");
