@@ -154,6 +154,8 @@ DisplaySlot* SlotToFill(const ProductSO& product) {
   return nullptr;
 }
 
+
+/// Customers stand in the way now and then: the keeper waits for them to pass, or steps aside.
 /// As a player does it: when something steps in the way, or the button does not come up, it tries from elsewhere.
 bool TryUse(Driver& play, Shopper& me, Target target, int attempts = 3) {
   for (int attempt = 0; attempt < attempts; ++attempt) {
@@ -166,12 +168,35 @@ bool TryUse(Driver& play, Shopper& me, Target target, int attempts = 3) {
   return false;
 }
 
-/// Customers stand in the way now and then: the keeper waits for them to pass, or steps aside.
+/// A loose box within reach that may close the way: it is picked up and thrown into the shop, as a player would.
+bool ThrowABoxAside(Driver& play, Shopper& me) {
+  constexpr float kReach = 1.8f;
+  Box* nearest = nullptr;
+  for (const auto& box : Scenes::Root().ComponentsBelow<Box>()) {
+    if (box->Racked() || Pool::IsWaiting(box->Object())) continue;
+    const float distance = FlatDistance(box->Object().Position(), me.Feet());
+    if (distance < kReach && (!nearest || distance < FlatDistance(nearest->Object().Position(), me.Feet()))) {
+      nearest = box;
+    }
+  }
+  if (!nearest || !TryUse(play, me, *nearest, 1) || !play.WaitAtMost(3, [&] { return Carried() == nearest; })) {
+    return false;
+  }
+  play.Say("a box stands in the way: throw it aside");
+  me.Face(0, -10);
+  play.Wait(0.4f);
+  if (me.Offered(InputActionID::THROW)) me.Press(InputActionID::THROW);
+  play.WaitAtMost(3, [] { return !Carried(); });
+  me.WaitUntilFree();
+  return true;
+}
+
 bool WalkRound(Driver& play, Shopper& me, Vec3 to) {
   for (int attempt = 0; attempt < 5; ++attempt) {
     const std::string trouble = me.TryWalkTo(to);
     if (trouble.empty()) return true;
     play.Note("on the way: ", trouble);
+    if (attempt == 2 && !Carried() && me.IsFree()) ThrowABoxAside(play, me);
     play.Wait(1.5f);
     me.PushStick({play.Dice().Range(-1.f, 1.f), -0.6f}, 0.5f);
   }
