@@ -551,21 +551,33 @@ void Keeper::StockTheShelves(bool yieldToCustomers) {
     Box* box = Carried();
     if (!box) box = NearestBoxWithGoods(m_Me, passedOver);
     if (!box) break;
-    const ProductSO& product = *box->Product();
     if (Carried() != box) {
-      m_Play.Note("carry a box of ", product.ProductName);
+      m_Play.Note("carry a box of ", box->Product()->ProductName);
       if (!TryUse(m_Play, m_Me, *box, 1)) {
-        m_Play.Say("a box of ", product.ProductName, " cannot be reached");
+        m_Play.Say("a box of ", box->Product()->ProductName, " cannot be reached");
         m_Me.WaitUntilFree();
         passedOver.push_back(box);
         // Boxes piled in the bay come within reach as the top ones go.
         if (passedOver.size() >= kMostPassedOver) break;
         continue;
       }
-      m_Play.WaitUntil(
-          "the box is in the hands", [&] { return Carried() == box; }, 3);
+      // In a pile the touch may take the box beside it: the keeper goes on with whichever it holds.
+      if (!m_Play.WaitAtMost(3, [&] { return Carried() != nullptr; })) {
+        m_Me.WaitUntilFree();
+        passedOver.push_back(box);
+        continue;
+      }
       m_Play.Wait(0.4f);
+      if (Carried() != box) {
+        box = Carried();
+        if (!box->Product() || Room(*box->Product()) == 0) {
+          SetDown();
+          passedOver.push_back(box);
+          continue;
+        }
+      }
     }
+    const ProductSO& product = *box->Product();
     if (!box->IsOpen() && m_Me.Offered(InputActionID::USE)) {
       m_Me.Press(InputActionID::USE);
       m_Play.Wait(0.6f);
