@@ -197,8 +197,10 @@ bool WalkRound(Driver& play, Shopper& me, Vec3 to) {
     if (trouble.empty()) return true;
     play.Note("on the way: ", trouble);
     if (attempt == 2 && !Carried() && me.IsFree()) ThrowABoxAside(play, me);
-    play.Wait(1.5f);
-    me.PushStick({play.Dice().Range(-1.f, 1.f), -0.6f}, 0.5f);
+    play.Wait(1);
+    // Out of a corner that the map of the floor thinks closed: a step each way in turn.
+    constexpr std::array<Vec2, 5> kWays{{{0, -1}, {1, 0}, {-1, 0}, {0, 1}, {0.7f, -0.7f}}};
+    me.PushStick(kWays[static_cast<size_t>(attempt)], 0.8f);
   }
   return false;
 }
