@@ -1,8 +1,10 @@
 #include "content/art/people/body.h"
 #include "content/templates/people/figure.h"
 #include "core/people/character_customize.h"
+#include "core/people/character_parts.h"
 #include "platform/pool.h"
 #include "platform/rendering/skeleton.h"
+#include "platform/strings.h"
 #include "support/test_app.h"
 
 namespace aisle {
@@ -70,12 +72,41 @@ TEST_F(People, EachReachHoldsReleasesAndFinishesOnceAndWalkingOffEndsIt) {
 namespace aisle {
 namespace {
 
+/// A person dressed in a look, standing alone.
+struct Dressed {
+  Dressed(TestApp& app, const art::Look& look, const std::function<void(CharacterCustomizer&)>& before = {})
+      : root(app.Add("Person")),
+        figure(BuildFigure(root, look, Role::Pedestrian)),
+        customizer(*figure.model->Get<CharacterCustomizer>()),
+        skin(*figure.model->ComponentBelow<SkinnedRenderer>()) {
+    if (before) {
+      before(customizer);
+      customizer.Customize(look.choices);
+    }
+  }
+  ~Dressed() { root.DestroyNow(); }
+
+  bool Shown(std::string_view path) const {
+    const SceneObject* part = figure.model->Find(path);
+    return part && part->IsActive();
+  }
+  const CharacterMaterials& MaterialsOf(std::string_view path) const {
+    return figure.model->Find(path)->ComponentBelow<PartRenderer>(Include::Inactive)->Materials();
+  }
+
+  SceneObject& root;
+  Figure figure;
+  CharacterCustomizer& customizer;
+  SkinnedRenderer& skin;
+};
+
 TEST(PeopleLooks, AreLeanEnoughForACrowdAndShowNoTwinsSideBySide) {
   TestApp app;
   size_t most = 0, mostFar = 0;
   for (int i = 0; i < art::kCrowdLooks; ++i) {
-    most = std::max(most, art::BodyMesh(art::CrowdLook(i))->Data().indices.size() / 3);
-    mostFar = std::max(mostFar, art::FarBodyMesh(art::CrowdLook(i))->Data().indices.size() / 3);
+    const Dressed person(app, art::CrowdLook(i));
+    most = std::max(most, person.skin.GetMesh()->Data().indices.size() / 3);
+    mostFar = std::max(mostFar, person.skin.FarMeshes().at(0).mesh->Data().indices.size() / 3);
     const art::Look a = art::CrowdLook(i), b = art::CrowdLook(i + 1);
     EXPECT_FALSE(a.model == b.model && a.choices == b.choices) << "looks " << i << " and " << i + 1;
   }
@@ -83,30 +114,172 @@ TEST(PeopleLooks, AreLeanEnoughForACrowdAndShowNoTwinsSideBySide) {
   EXPECT_LT(mostFar, 1200u) << "forty customers across the store would take most of the frame's triangles";
 }
 
-}  // namespace
-}  // namespace aisle
+TEST(PeopleLooks, DrawTheirPartsAsOneMeshSharedByEveryoneDressedAlike) {
+  TestApp app;
+  for (const art::Model model : art::kEveryModel) {
+    const Dressed a(app, art::PedestrianLook(model, 0)), b(app, art::PedestrianLook(model, 0));
+    EXPECT_EQ(a.figure.model->ComponentsBelow<Renderer>(Include::Inactive).size(), 1u)
+        << "model " << static_cast<int>(model) << ": the parts draw nothing of their own";
+    EXPECT_GT(a.figure.model->ComponentsBelow<PartRenderer>(Include::Inactive).size(),
+              a.figure.model->Get<FigureBody>()->ActiveParts().size())
+        << "model " << static_cast<int>(model) << ": some parts are put away";
+    EXPECT_EQ(a.skin.GetMesh(), b.skin.GetMesh()) << "model " << static_cast<int>(model);
+  }
+}
 
-namespace aisle {
-namespace {
+TEST(Customizers, FindEveryPartAtThePathItLooksUp) {
+  TestApp app;
+  const struct {
+    art::Model model;
+    std::vector<const char*> paths;
+  } cases[] = {
+      {art::Model::Basic, {"Faces/FaceE/Head", "Eyes", "Top", "Bottom", "Hair/HairE/HairE_Fade"}},
+      {art::Model::Woman, {"Faces/FaceA", "Body", "Legs", "Tops/Jacket", "Bottoms/Skirt", "Hair/HairE/HairE_0"}},
+      {art::Model::SuitedMan,
+       {"EyeObj",
+        "BeltObj",
+        "ButterflyTieObj",
+        "ClosedJacketObj",
+        "ClosedShirtObj",
+        "ClosedTieObj",
+        "ClosedWaistcoatObj",
+        "OpenJacketObj",
+        "OpenShirtObj",
+        "OpenTieWObj",
+        "OpenWaistcoatObj",
+        "PantsObj",
+        "PantsLoopsObj",
+        "ShirtObj",
+        "ShirtWObj",
+        "ShoesObj",
+        "TieObj",
+        "WaistcoatObj",
+        "OpenHandkerchiefObj",
+        "ClosedHandkerchiefObj",
+        "Faces/FaceC/FHead",
+        "Glasses/GlassesE",
+        "Hair/HairI"}},
+      {art::Model::BigGuy, {"BodyObject", "ShirtObject"}},
+      {art::Model::Giant,
+       {"Giant_GRP/Tshirt", "Giant_GRP/TankTop", "Giant_GRP/Trousers", "Giant_GRP/Giant_Body_Sections/Torso",
+        "Giant_GRP/Giant_Body_Sections/Arms", "Giant_GRP/Giant_Body_Sections/Legs", "Giant_GRP/Sneakers_L",
+        "Giant_GRP/Sneakers_R", "Giant_GRP/Giant_Body_Sections/Foot_L", "Giant_GRP/Giant_Body_Sections/Foot_R",
+        "Giant_GRP/Giant_Body_Sections/V1/Head_V1", "Giant_GRP/Giant_Body_Sections/V2/Head_V2"}},
+      {art::Model::UrbanGuy,
+       {"Geo/Hoodie/Hoodie_LOD3", "Geo/TankTop/TankTop_LOD0", "Geo/Body_ToHide/Body_ToHide_LOD2",
+        "Geo/BaseballHat/BaseballHat_LOD1", "Geo/BaseballHat_Flipped/BaseballHat_Flipped_LOD3",
+        "Geo/Body_B_Exposed/Body_Exposed_B_LOD0"}},
+  };
+  for (const auto& c : cases) {
+    const Dressed person(app, art::PedestrianLook(c.model, 0));
+    for (const char* path : c.paths) {
+      const SceneObject* part = person.figure.model->Find(path);
+      ASSERT_NE(part, nullptr) << path;
+      EXPECT_NE(part->ComponentBelow<PartRenderer>(Include::Inactive), nullptr) << path;
+    }
+  }
+}
+
+TEST(Customizers, ColourEachPartFromItsListByIndex) {
+  TestApp app;
+  const Dressed basic(app, {art::Model::Basic, {3, 1, 2, 0, 4, 2, 5}});
+  const auto& list = *basic.figure.model->Get<MaterialsList>();
+  EXPECT_EQ(basic.MaterialsOf("Top"), CharacterMaterials{list.TopMaterials[2]});
+  EXPECT_EQ(basic.MaterialsOf("Eyes"), CharacterMaterials{list.eyeColors[1]});
+  EXPECT_EQ(basic.MaterialsOf("Faces/FaceD"), CharacterMaterials{list.skin_Materials[5]});
+  EXPECT_EQ(basic.MaterialsOf("Hair/HairE/HairE_Fade"), CharacterMaterials{list.hairE_FadeMaterials[2]})
+      << "the fade overlay wears its fade";
+  EXPECT_TRUE(basic.Shown("Faces/FaceD") && !basic.Shown("Faces/FaceA") && basic.Shown("Hair/HairE") &&
+              !basic.Shown("Hair/HairA"));
+
+  const Dressed woman(app, {art::Model::Woman, {0, 0, /*jacket*/ 1, /*pants*/ 1, 2, 3, 1, 4, 3, 0, 5, 2}});
+  const auto& w = *woman.figure.model->Get<BWomanMaterialsList>();
+  EXPECT_EQ(woman.MaterialsOf("Tops/Jacket"), (CharacterMaterials{w.JacketMaterials[4], w.ShirtMaterials[3]}));
+  EXPECT_EQ(woman.MaterialsOf("Bottoms/Pants"), CharacterMaterials{w.PantsMaterials[5]});
+  EXPECT_EQ(woman.MaterialsOf("Hair/HairE"), (CharacterMaterials{w.hairB_FadeMaterials[3], w.hairB_Materials[3]}))
+      << "the fifth piece wears pair B";
+  EXPECT_FALSE(woman.Shown("Legs")) << "no legs in pants";
+
+  const Dressed urban(app, {art::Model::UrbanGuy, {2, 3, 0, 4, 5, 1}});
+  const auto& u = *urban.figure.model->Get<UrbanGuy_AssetsList>();
+  for (int level = 0; level < 4; ++level) {
+    EXPECT_EQ(urban.MaterialsOf(Concat("Geo/BaseballHat_Flipped/BaseballHat_Flipped_LOD", level)),
+              CharacterMaterials{u.HatMaterials[4]});
+    EXPECT_EQ(urban.MaterialsOf(Concat("Geo/Hoodie/Hoodie_LOD", level)), CharacterMaterials{u.HoodieMaterials[3]});
+  }
+  EXPECT_EQ(urban.MaterialsOf("Geo/Body_ToHide/Body_ToHide_LOD0"),
+            (CharacterMaterials{u.BodyMaterials[2], u.TrousersMaterials[3]}));
+  EXPECT_TRUE(urban.Shown("Geo/BaseballHat_Flipped") && !urban.Shown("Geo/BaseballHat"));
+  EXPECT_TRUE(urban.Shown("Geo/Hoodie") && !urban.Shown("Geo/Body_ToHide")) << "the torso hides under a hoodie";
+}
+
+TEST(Customizers, DressASuitedManInTheOrderOfHisOutfit) {
+  TestApp app;
+  const std::vector<const char*> outfit{"BeltObj",
+                                        "ButterflyTieObj",
+                                        "ClosedJacketObj",
+                                        "ClosedShirtObj",
+                                        "ClosedTieObj",
+                                        "ClosedWaistcoatObj",
+                                        "OpenJacketObj",
+                                        "OpenShirtObj",
+                                        "OpenTieWObj",
+                                        "OpenWaistcoatObj",
+                                        "PantsLoopsObj",
+                                        "ShirtObj",
+                                        "ShirtWObj",
+                                        "TieObj",
+                                        "WaistcoatObj",
+                                        "OpenHandkerchiefObj",
+                                        "ClosedHandkerchiefObj"};
+  enum { kOpen, kClosed, kNo };
+  const struct {
+    int jacket, waistcoat, tie, belt, handkerchief;
+    std::vector<const char*> shown;
+  } cases[] = {
+      {kClosed, 0, 0, 0, 1, {"ClosedJacketObj", "ClosedShirtObj", "ClosedWaistcoatObj", "OpenTieWObj"}},
+      {kNo, 1, 1, 1, 1, {"ShirtObj", "PantsLoopsObj", "ButterflyTieObj"}},
+      {kNo, 0, 0, 0, 0, {"ShirtWObj", "WaistcoatObj", "OpenTieWObj"}},
+      {kNo, 1, 0, 0, 0, {"BeltObj", "ShirtObj", "PantsLoopsObj", "TieObj"}},
+      {kOpen, 0, 0, 0, 0, {"OpenJacketObj", "OpenShirtObj", "OpenHandkerchiefObj", "OpenWaistcoatObj", "ClosedTieObj"}},
+      {kOpen, 1, 2, 0, 0, {"BeltObj", "OpenJacketObj", "OpenShirtObj", "OpenHandkerchiefObj"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<int> choices(18, 0);
+    choices[6] = c.jacket;
+    choices[7] = c.waistcoat;
+    choices[8] = c.tie;
+    choices[9] = c.belt;
+    choices[10] = c.handkerchief;
+    const Dressed man(app, {art::Model::SuitedMan, choices});
+    for (const char* part : outfit) {
+      EXPECT_EQ(man.Shown(part), std::ranges::find(c.shown, std::string_view(part)) != c.shown.end())
+          << part << " with jacket " << c.jacket << ", waistcoat " << c.waistcoat << ", tie " << c.tie;
+    }
+    EXPECT_TRUE(man.Shown("PantsObj"));
+  }
+}
 
 TEST(Customizers, KeepOfTwoExclusiveGarmentsTheOneNotWornBefore) {
   TestApp app;
-  const Figure giantFigure =
-      BuildFigure(app.Add("Giant"), {art::Model::Giant, {0, 0, 0, 0, 0, 0, 0, 0}}, Role::Pedestrian);
-  auto& giant = *giantFigure.model->Get<GiantMan_CharacterCustomize>();
+  const Dressed giantFigure(app, {art::Model::Giant, {0, 0, 0, 1, 0, 0, 0, 0}});
+  auto& giant = dynamic_cast<GiantMan_CharacterCustomize&>(giantFigure.customizer);
   giant.charCustomize(0, 1, /*tank=*/2, /*tshirt=*/0, 0, 0, 1, 0);
   EXPECT_EQ(giant.Choices()[2], 2);
+  EXPECT_TRUE(giantFigure.Shown("Giant_GRP/TankTop") && giantFigure.Shown("Giant_GRP/Giant_Body_Sections/Torso"));
   giant.charCustomize(0, 1, /*tank=*/2, /*tshirt=*/3, 0, 0, 1, 0);
   EXPECT_EQ(giant.tankTop, GiantMan_CharacterCustomize::None) << "the tank top was worn before";
   EXPECT_EQ(giant.Choices()[3], 3);
+  EXPECT_TRUE(giantFigure.Shown("Giant_GRP/Tshirt") && !giantFigure.Shown("Giant_GRP/TankTop") &&
+              !giantFigure.Shown("Giant_GRP/Giant_Body_Sections/Torso"));
 
-  const Figure urbanFigure =
-      BuildFigure(app.Add("Urban"), {art::Model::UrbanGuy, {0, 0, 0, 0, 0, 0}}, Role::Pedestrian);
-  auto& urban = *urbanFigure.model->Get<UrbanGuy_CharacterCustomize>();
+  const Dressed urbanFigure(app, {art::Model::UrbanGuy, {0, 0, 0, 1, 0, 0}});
+  auto& urban = dynamic_cast<UrbanGuy_CharacterCustomize&>(urbanFigure.customizer);
   urban.charCustomize(1, 1, /*tank=*/0, /*hoodie=*/2, 0, false);
   urban.charCustomize(1, 1, /*tank=*/4, /*hoodie=*/2, 0, false);
   EXPECT_EQ(urban.Choices()[3], UrbanGuy_CharacterCustomize::None) << "the hoodie was worn before";
   EXPECT_EQ(urban.Choices()[2], 4);
+  EXPECT_TRUE(urbanFigure.Shown("Geo/TankTop") && !urbanFigure.Shown("Geo/Hoodie"));
 }
 
 TEST(Customizers, RedressTheFigureAndShowTheLegsOnlyUnderASkirt) {
@@ -140,15 +313,6 @@ TEST(Customizers, ASpawnerPlacesADressedCopyWhereItStands) {
   EXPECT_EQ(customizer->skinTyp, 5);
 }
 
-/// The dressed body in full: where each vertex is and what colour it wears.
-bool SameBody(const art::Look& a, const art::Look& b) {
-  const auto& x = art::BodyMesh(a)->Data().vertices;
-  const auto& y = art::BodyMesh(b)->Data().vertices;
-  return std::ranges::equal(x, y, [](const Vertex& p, const Vertex& q) {
-    return p.position == q.position && p.color.r == q.color.r && p.color.g == q.color.g && p.color.b == q.color.b;
-  });
-}
-
 TEST(Customizers, AGiantsSpawnerHandsOnItsFlagsBeforeDressing) {
   TestApp app;
   const Template giant("Giant", [](SceneObject& root) {
@@ -158,12 +322,25 @@ TEST(Customizers, AGiantsSpawnerHandsOnItsFlagsBeforeDressing) {
   spawner.prefabObject = giant;
   spawner.m_Choices = {1, 2, 0, 3, 1, 0, 2, 1};
   spawner.trousersVisible = false;
-  const art::Look bare{art::Model::Giant, {1, 2, 0, 3, 1, 0, 2, 1, /*trousers hidden*/ 1, 0, 0}};
+  spawner.sneakerRightVisible = false;
   app.Step();
   ASSERT_TRUE(spawner.Spawned());
-  const auto& customizer = *spawner.Spawned()->ComponentBelow<GiantMan_CharacterCustomize>();
-  EXPECT_FALSE(customizer.trousersVisible);
-  EXPECT_EQ(spawner.Spawned()->ComponentBelow<SkinnedRenderer>()->GetMesh(), art::BodyMesh(bare));
+  const SceneObject& model = *spawner.Spawned()->ComponentBelow<GiantMan_CharacterCustomize>()->Object().Parent();
+  const auto shown = [&](const char* path) { return model.Find(Concat("Model/Giant_GRP/", path))->IsActive(); };
+  EXPECT_FALSE(shown("Trousers"));
+  EXPECT_TRUE(shown("Giant_Body_Sections/Legs"));
+  EXPECT_TRUE(shown("Sneakers_L"));
+  EXPECT_FALSE(shown("Sneakers_R"));
+  EXPECT_TRUE(shown("Giant_Body_Sections/Foot_R"));
+}
+
+/// The dressed body in full: where each vertex is and what colour it wears.
+bool SameBody(const MeshPtr& a, const MeshPtr& b) {
+  const auto& x = a->Data().vertices;
+  const auto& y = b->Data().vertices;
+  return std::ranges::equal(x, y, [](const Vertex& p, const Vertex& q) {
+    return p.position == q.position && p.color.r == q.color.r && p.color.g == q.color.g && p.color.b == q.color.b;
+  });
 }
 
 TEST(Customizers, ShowEveryValueOfEveryChoiceOnTheBody) {
@@ -174,33 +351,33 @@ TEST(Customizers, ShowEveryValueOfEveryChoiceOnTheBody) {
     art::Model model;
     std::vector<std::pair<size_t, int>> wearing;
   } cases[] = {
-      {art::Model::Basic, {}},
-      {art::Model::Woman, {{2, 1}, {3, 1}}},
-      {art::Model::SuitedMan, {{7, 1}}},
-      {art::Model::BigGuy, {}},
-      {art::Model::Giant, {{8, 1}, {9, 1}, {10, 1}}},
-      {art::Model::UrbanGuy, {{4, 1}}},
+      {art::Model::Basic, {}},           {art::Model::Woman, {{2, 1}, {3, 1}}},
+      {art::Model::SuitedMan, {{7, 1}}}, {art::Model::BigGuy, {}},
+      {art::Model::Giant, {}},           {art::Model::UrbanGuy, {{4, 1}}},
   };
   for (const auto& c : cases) {
     const std::vector<int> counts = CharacterCustomizer::ChoiceCounts(c.model);
     std::vector<int> plain(counts.size(), 0);
     std::vector<int> dressed = plain;
-    for (const auto& [index, value] : c.wearing) {
-      if (index >= dressed.size()) dressed.resize(index + 1, 0);
-      dressed[index] = value;
-    }
+    for (const auto& [index, value] : c.wearing) dressed[index] = value;
+    // The giant's second way of dressing: without trousers.
+    const auto bareLegs = [&](CharacterCustomizer& customizer) {
+      if (auto* giant = dynamic_cast<GiantMan_CharacterCustomize*>(&customizer)) giant->trousersVisible = false;
+    };
     for (size_t choice = 0; choice < counts.size(); ++choice) {
       for (int one = 0; one < counts[choice]; ++one) {
         for (int other = one + 1; other < counts[choice]; ++other) {
           bool shows = false;
-          for (const std::vector<int>& base : {plain, dressed}) {
-            art::Look a{c.model, base}, b{c.model, base};
+          for (int way = 0; way < 2 && !shows; ++way) {
+            art::Look a{c.model, way ? dressed : plain}, b = a;
             a.choices[choice] = one;
             b.choices[choice] = other;
-            shows = shows || !SameBody(a, b);
+            const auto before = way ? std::function<void(CharacterCustomizer&)>(bareLegs) : nullptr;
+            const Dressed x(app, a, before), y(app, b, before);
+            shows = !SameBody(x.skin.GetMesh(), y.skin.GetMesh());
           }
-          EXPECT_TRUE(shows) << "model " << static_cast<int>(c.model) << ", choice " << choice << ": " << one
-                             << " and " << other << " look alike";
+          EXPECT_TRUE(shows) << "model " << static_cast<int>(c.model) << ", choice " << choice << ": " << one << " and "
+                             << other << " look alike";
         }
       }
     }
@@ -214,23 +391,24 @@ TEST(Customizers, LogAnIndexOutsideItsListAndChangeNothing) {
     size_t choice;
     int value;
   } cases[] = {
-      {art::Model::Basic, 6, 7},     {art::Model::Woman, 3, 2},  {art::Model::SuitedMan, 4, 9},
+      {art::Model::Basic, 6, 7},      {art::Model::Woman, 3, 2},  {art::Model::SuitedMan, 4, 9},
       {art::Model::SuitedMan, 0, -1}, {art::Model::BigGuy, 1, 3}, {art::Model::Giant, 2, 5},
-      {art::Model::UrbanGuy, 4, 6},
+      {art::Model::UrbanGuy, 4, 6},   {art::Model::Woman, 11, 6}, {art::Model::Giant, 4, 2},
   };
   for (const auto& c : cases) {
-    const Figure figure = BuildFigure(app.Add("Person"), art::PedestrianLook(c.model, 0), Role::Pedestrian);
-    auto& customizer = *figure.model->Get<CharacterCustomizer>();
-    const auto& skin = *figure.model->ComponentBelow<SkinnedRenderer>();
-    const std::vector<int> before = customizer.Choices();
-    const MeshPtr mesh = skin.GetMesh();
-    std::vector<int> wrong(CharacterCustomizer::ChoiceCounts(c.model).size(), 0);
+    const Dressed person(app, art::PedestrianLook(c.model, 0));
+    const std::vector<int> before = person.customizer.Choices();
+    const MeshPtr mesh = person.skin.GetMesh();
+    const std::string drawn = person.figure.model->Get<FigureBody>()->Key();
+    std::vector<int> wrong = before;
     wrong[c.choice] = c.value;
-    customizer.Customize(wrong);
+    person.customizer.Customize(wrong);
     EXPECT_EQ(app.TakeErrors().size(), 1u) << "model " << static_cast<int>(c.model);
-    EXPECT_EQ(customizer.Choices(), before) << "model " << static_cast<int>(c.model);
-    EXPECT_EQ(skin.GetMesh(), mesh) << "model " << static_cast<int>(c.model);
-    figure.model->Parent()->DestroyNow();
+    EXPECT_EQ(person.customizer.Choices(), before) << "model " << static_cast<int>(c.model);
+    EXPECT_EQ(person.skin.GetMesh(), mesh) << "model " << static_cast<int>(c.model);
+    person.figure.model->Get<FigureBody>()->Merge();
+    EXPECT_EQ(person.figure.model->Get<FigureBody>()->Key(), drawn)
+        << "model " << static_cast<int>(c.model) << ": no part was touched";
   }
 }
 
@@ -246,12 +424,14 @@ TEST(Customizers, DressAPooledPersonAnewEachTimeItComesOut) {
   SceneObject* first = Pool::Spawn(person);
   app.Step();
   const std::vector<int> firstLook = first->ComponentBelow<CharacterCustomizer>()->Choices();
+  const MeshPtr firstBody = first->ComponentBelow<SkinnedRenderer>()->GetMesh();
   Pool::Despawn(*first);
   SceneObject* again = Pool::Spawn(person);
   app.Step();
   ASSERT_EQ(again, first) << "the pool hands the same person out";
   EXPECT_NE(again->ComponentBelow<CharacterCustomizer>()->Choices(), firstLook);
   EXPECT_EQ(again->ComponentBelow<CharacterCustomizer>()->Choices(), art::PedestrianLook(art::Model::Woman, 1).choices);
+  EXPECT_NE(again->ComponentBelow<SkinnedRenderer>()->GetMesh(), firstBody) << "and draws the new look";
 }
 
 }  // namespace

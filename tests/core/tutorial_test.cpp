@@ -20,13 +20,15 @@ class FakeCustomers : public Component, public CustomerSource {
 
 }  // namespace
 
-/// A load finds the store closed, so a sale in the middle starts again at opening it.
+/// A load finds the store closed, so a sale in the middle starts again at opening it. Every step is saved and loaded.
 TEST(Tutorial, ALoadResumesAtItsStepAndASaleStartsAgainAtOpeningTheStore) {
-  const struct {
+  struct Case {
     int saved, resumed, customers;
-  } cases[] = {
-      {0, 0, 0}, {3, 3, 0}, {5, 5, 0}, {6, 5, 0}, {9, 5, 0}, {13, 5, 0}, {17, 5, 0},
   };
+  std::vector<Case> cases;
+  for (int step = 0; step < OnboardingManager::StepCount; ++step) {
+    cases.push_back({step, std::min<int>(step, OnboardingManager::OpenStore), 0});
+  }
   for (const auto& c : cases) {
     TestApp app;
     auto& customers = app.Add("Customers").Add<FakeCustomers>();

@@ -4,6 +4,7 @@
 #include "goods/displays/display_slot.h"
 #include "goods/inventory/inventory_manager.h"
 #include "goods/racks/rack_manager.h"
+#include "goods/shelves_fixture.h"
 #include "support/core_managers.h"
 
 namespace aisle {
@@ -69,6 +70,60 @@ TEST(Restocker, ASlotQualifiesUpToTheFillShareOfItsRoom) {
   }
   slot.Data()->Products.clear();
   EXPECT_FALSE(store.restocker->IsDisplaySlotAvailableToRestock(slot)) << "an unlabelled slot is nobody's work";
+}
+
+/// Two restockers beside the fixture's long shelf and rack. They have no legs: each walk ends where it starts, so only
+/// the work at hand is watched, not the way to it.
+class TwoRestockers : public ShelvesTest {
+ protected:
+  TwoRestockers() {
+    StartDisplays({{kLongShelf, Vec3(0, 0, 0)}});
+    StartRacks(1);
+    app.Build([&](SceneObject& root) {
+      SceneObject& staff = root.AddChild("Staff");
+      roster = staff.Add<EmployeeManager>();
+      for (const int id : {1, 2}) {
+        roster->m_RestockerSpawnPositions.emplace_back(&staff.AddChild("Spot", {3.f + static_cast<float>(id), 0, 0}));
+        auto& restocker = root.AddChild("Restocker").Add<Restocker>();
+        restocker.SetRestockerID(id);
+        restocker.m_BoxHolder = &restocker.Object().AddChild("Hands", {0, 1, 0.4f});
+        restocker.m_MinFillRateForDisplaySlotsToRestock = 0.5f;
+        team.emplace_back(&restocker);
+      }
+    });
+    app.Step();
+  }
+
+  Restocker& Staff(int index) const { return *team[static_cast<size_t>(index)]; }
+
+  Ref<EmployeeManager> roster;
+  std::vector<Ref<Restocker>> team;
+};
+
+TEST_F(TwoRestockers, TakeTheEmptiestProductFirstEachOnItsOwnAndLetGoOfItWhenFired) {
+  Fill(SlotOf(0, 0), kOats, 2);  // 2 of 6: at or below half, so it wants units too
+  SlotOf(0, 1).Data()->Products = {{kTea, 0}};
+  core.Progress().DisplayedProductData[kTea] = 0;
+  Box& tea = BoxOf(kTea, 6);
+  RackSlotOf(0, 0).AddBox(kBoxType, tea);
+  Box& oats = BoxOf(kOats, 6);
+  RackSlotOf(0, 1).AddBox(kBoxType, oats);
+
+  app.Run(5.2f);
+  EXPECT_EQ(Staff(0).TargetProductID(), kTea) << "the product with nothing on display comes first";
+  EXPECT_EQ(Staff(1).TargetProductID(), kOats) << "the other restocker leaves it alone";
+  EXPECT_TRUE(roster->IsProductOccupied(kTea) && roster->IsProductOccupied(kOats));
+  app.Run(1);
+  ASSERT_EQ(Staff(0).CarriedBox(), &tea);
+  ASSERT_EQ(Staff(1).CarriedBox(), &oats);
+  EXPECT_FALSE(RackSlotOf(0, 0).HasBox() || RackSlotOf(0, 1).HasBox()) << "both boxes are off the rack";
+
+  Staff(0).DropTheBox();
+  EXPECT_FALSE(roster->IsProductOccupied(kTea)) << "its product is free for others";
+  EXPECT_TRUE(roster->IsProductOccupied(kOats)) << "the other's is not its own to free";
+  EXPECT_EQ(std::ranges::count(inventory->Boxes(), tea.Data()), 0) << "a fired restocker's box is discarded";
+  EXPECT_EQ(std::ranges::count(inventory->Boxes(), oats.Data()), 1);
+  EXPECT_TRUE(Staff(0).State() == RestockerState::IDLE && !Staff(0).CarryingBox());
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ TEST_F(DecorShops, EveryItemIsForSaleAndBuyingDoesNotPutItUp) {
   EXPECT_TRUE(SaveBridge::Load<bool>("Wallpaper2", false));
   EXPECT_FALSE(Wall(1).buyButton->ActiveSelf());
   EXPECT_TRUE(Wall(1).selectButton->ActiveSelf());
+  EXPECT_EQ(Wall(1).m_UnitPriceText->GetText(), DecorSaleItem::kOwnedText);
   EXPECT_EQ(wall->GetTexture("_BaseMap"), defaults.base) << "owned, not chosen";
 
   Floor(1).Buy();
@@ -129,6 +130,27 @@ TEST_F(DecorShops, AChoiceTakesAllFourMapsAndComesBackAfterALoad) {
 
   interior->SetDefaultTextures();
   EXPECT_EQ(floor->GetTexture("_BaseMap"), defaults.base);
+}
+
+TEST_F(DecorShops, TheFreeLookTheStoreComesWithIsOwnedAndInUseUntilAnotherIsChosen) {
+  Restart();
+  EXPECT_FALSE(Floor(0).buyButton->ActiveSelf()) << "nothing to buy for nothing";
+  EXPECT_EQ(Floor(0).m_UnitPriceText->GetText(), DecorSaleItem::kIncludedText);
+  EXPECT_TRUE(Floor(0).m_InUseMarker->ActiveSelf()) << "the floor shows it, though nothing was chosen";
+  EXPECT_FALSE(Floor(0).selectButton->ActiveSelf());
+  EXPECT_FALSE(Wall(0).m_InUseMarker->ActiveSelf()) << "the walls show another map than the free wallpaper's";
+  EXPECT_TRUE(Wall(0).selectButton->ActiveSelf());
+  EXPECT_FALSE(Floor(1).m_InUseMarker->ActiveSelf());
+
+  Floor(1).Buy();
+  Floor(1).Select();
+  EXPECT_FALSE(Floor(0).m_InUseMarker->ActiveSelf());
+  EXPECT_TRUE(Floor(0).selectButton->ActiveSelf()) << "the free look can be put back";
+  Floor(0).Select();
+  EXPECT_EQ(floor->GetTexture("_BaseMap"), defaults.base);
+  EXPECT_EQ(SaveBridge::Load<int>("ActualFloor", 0), 1);
+  EXPECT_TRUE(Floor(0).m_InUseMarker->ActiveSelf());
+  EXPECT_TRUE(Floor(1).selectButton->ActiveSelf());
 }
 
 }  // namespace

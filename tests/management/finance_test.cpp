@@ -3,6 +3,7 @@
 #include "management/finance/bankruptcy.h"
 #include "management/finance/expenses_manager.h"
 #include "management/finance/loans_tab.h"
+#include "management/sections/section_manager.h"
 #include "platform/save_store.h"
 #include "support/core_managers.h"
 
@@ -106,10 +107,11 @@ TEST(Expenses, AccrueFromTheOpeningUntilNinePmWhateverTheDoorDoes) {
 TEST(Expenses, RentGrowsWithEachSectionAlsoAfterLoading) {
   {
     TestApp app;
+    auto& sections = app.Add("Sections").Add<SectionManager>();
     Finance finance(app);
     EXPECT_EQ(finance.expenses->RentAmount(), 50);
-    finance.expenses->OnSectionPurchased(1);
-    EXPECT_EQ(finance.expenses->RentAmount(), 65);
+    sections.onSectionPurchased(1);
+    EXPECT_EQ(finance.expenses->RentAmount(), 65) << "at once, when the section is bought";
   }
   TestApp app;
   Finance loaded(app, /*sectionsBought=*/2);
@@ -156,18 +158,19 @@ TEST(AutoPayment, ChargesTheWagesThatItIsGivenAndListsOnlyThoseThatMoved) {
   Finance finance(app);
   finance.core.money->SetMoney(100);
   finance.autoPayment->m_WagesDue = [] {
-    return std::vector{
-        std::make_shared<PlayerPaymentData>(PlayerPaymentData{.Amount = 40, .PaymentType = PlayerPaymentType::STAFF}),
-        std::make_shared<PlayerPaymentData>(PlayerPaymentData{.Amount = 0, .PaymentType = PlayerPaymentType::STAFF}),
+    const auto wage = [](float amount) {
+      return std::make_shared<PlayerPaymentData>(PlayerPaymentData{.Amount = amount, .PaymentType = PlayerPaymentType::STAFF});
     };
+    return std::vector<AutoPaidLine>{{wage(40), "Cashiers' wages"}, {wage(0), "Nothing"}, {wage(25), "Restockers' wages"}};
   };
   finance.NextDay();
-  EXPECT_EQ(finance.Money(), 60);
-  EXPECT_EQ(finance.autoPayment->LastPaid().size(), 2u);
+  EXPECT_EQ(finance.Money(), 35);
+  EXPECT_EQ(finance.autoPayment->LastPaidKinds(), (std::vector<std::string>{"Cashiers' wages", "Restockers' wages"}))
+      << "a wage of nothing moved no money";
   finance.core.money->SetMoney(-100);
   finance.autoPayment->CheckOverdues();
   EXPECT_EQ(finance.Money(), -100);
-  EXPECT_EQ(finance.autoPayment->LastPaid().size(), 1u) << "only the nothing that was owed";
+  EXPECT_TRUE(finance.autoPayment->LastPaid().empty()) << "both were refused";
 }
 
 TEST(Bank, ALoanPaysOutAndBillsEachDayEndUntilItsTermIsUsedUp) {

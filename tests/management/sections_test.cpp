@@ -128,6 +128,19 @@ TEST_F(StoreSections, ButtonsFollowTheMoneyAndTheLevel) {
   EXPECT_TRUE(Buyable(*Rows()[0]));
 }
 
+TEST_F(StoreSections, ASectionWithoutAnAreaToOpenIsNotCharged) {
+  Open(1000, 3);
+  sections->m_Sections.pop_back();  // A list longer than the building.
+  Rows()[0]->Purchase();
+  Rows()[0]->Purchase();
+  EXPECT_FLOAT_EQ(core.Progress().Money, 700);
+  ASSERT_EQ(Rows().size(), 1u);
+  Rows()[0]->Purchase();
+  EXPECT_FLOAT_EQ(core.Progress().Money, 700) << "nothing is left to open, so nothing is paid";
+  EXPECT_EQ(core.Progress().StoreUpgradeLevel, 2);
+  EXPECT_EQ(app.TakeErrors().size(), 1u) << "the mismatch is logged";
+}
+
 TEST_F(StoreSections, TwoBoughtInOneVisitOpenInTurnOnceThePlayerLeaves) {
   Open(1000, 3);
   std::vector<std::pair<float, MoneyManager::TransitionType>> booked;

@@ -3,6 +3,7 @@
 #include "core/save/save_manager.h"
 #include "platform/input.h"
 #include "platform/preferences.h"
+#include "platform/services/device.h"
 #include "services/ads/ad_placements.h"
 #include "services/ads/ads_manager.h"
 #include "services/extras/app_extras.h"
@@ -167,6 +168,74 @@ TEST_F(AdsTest, TheRewardButtonComesOnItsTimerAndPaysTwoHundredStraightIntoTheSa
   Close();
   EXPECT_EQ(save->Progression->Money, before + 200);
   EXPECT_FALSE(button.ActiveSelf());
+}
+
+/// A network that needs the internet, on a device that has none; its banners only say whether they are shown.
+class OfflineNetwork final : public AdNetwork {
+ public:
+  class Banner final : public BannerView {
+   public:
+    void Load(const AdRequest&) override {}
+    void Show() override { shown = true; }
+    void Hide() override { shown = false; }
+    void Destroy() override {}
+    bool Visible() const override { return shown; }
+    bool shown = false;
+  };
+
+  void Start(std::function<void()>) override {}
+  std::unique_ptr<BannerView> CreateBanner(const std::string&, AdSize, AdPosition) override {
+    return std::make_unique<Banner>();
+  }
+  void Load(FullScreenFormat, const std::string&, const AdRequest&, FullScreenLoaded) override {}
+  bool Showing() const override { return false; }
+  void SetPausesAppDuringFullScreen(bool) override {}
+  bool NeedsNetwork() const override { return true; }
+};
+
+class NoNetworkDevice final : public Device {
+ public:
+  int SystemLevel() const override { return 33; }
+  MemoryFigures Memory() const override { return {}; }
+  Reachability NetworkReachability() const override { return Reachability::NotReachable; }
+};
+
+TEST(AdPlacements, OfflineTheRectangleHidesEveryBannerAndTheSmallOneOnlyItself) {
+  TestApp app;
+  App().Provide<AdNetwork>(std::make_unique<OfflineNetwork>());
+  App().Provide<Device>(std::make_unique<NoNetworkDevice>());
+  auto& ads = AdsManager::Instance();
+  for (auto* remoteSwitch : {&ads.RemoteSmallLeftBannerString, &ads.RemoteSmallRightBannerString,
+                             &ads.RemoteRectBannerString, &ads.RemoteAdaptiveBannerString}) {
+    *remoteSwitch = "Yes";
+  }
+  ads.InitializeAds();
+  EXPECT_EQ(app.TakeErrors().size(), 1u) << "no app-open holder in this run";
+  const auto showAll = [&ads] {
+    ads.ShowBannerTop();
+    ads.ShowBannerRectangle();
+    ads.ShowSdkAdaptiveBannerTop();
+    ads.ShowRemoteBanner();
+  };
+  const auto shown = [&ads] {
+    return std::vector{ads.bannerView->Visible(), ads.rectBannerView->Visible(), ads.adaptivebannerView->Visible(),
+                       ads.RemotebannerView->Visible()};
+  };
+
+  showAll();
+  SceneObject& hud = app.Add("HUD");
+  hud.Add<ShowSmallBannerGamePlay>();
+  app.Step(2);
+  EXPECT_EQ(shown(), (std::vector{false, true, true, true})) << "only the small banner goes";
+  EXPECT_FALSE(hud.ActiveSelf());
+
+  showAll();
+  SceneObject& panel = app.Add("Panel");
+  panel.Add<ShowRectBanner>();
+  app.Step(2);
+  EXPECT_EQ(shown(), (std::vector{false, false, false, false}));
+  EXPECT_FALSE(panel.ActiveSelf()) << "the panel's placement switches itself off";
+  EXPECT_EQ(app.Logged("No Internet"), 2);
 }
 
 TEST(RateUs, ShowsOnTheSecondWakeOnlyAndLightsStarsUpToTheOneTapped) {

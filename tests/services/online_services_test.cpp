@@ -1,3 +1,5 @@
+#include <curl/curl.h>
+
 #include <chrono>
 
 #include "backend/curl/online_services.h"
@@ -5,6 +7,7 @@
 #include "services/extras/app_extras.h"
 #include "services/remote/remote_config_manager.h"
 #include "services/loopback_server.h"
+#include "services/tls_loopback_server.h"
 #include "support/test_app.h"
 
 namespace aisle {
@@ -118,6 +121,39 @@ TEST(RemoteConfiguration, ASlowServerDelaysNeitherAFrameNorQuitting) {
   const auto start = Clock::now();
   app.reset();
   EXPECT_LT(SecondsSince(start), 1.0);
+}
+
+/// A plain client that trusts the given certificate, and nothing else.
+std::string FetchTrusting(const std::string& address, const std::string& certificate) {
+  std::string body;
+  CURL* curl = curl_easy_init();
+  curl_blob trusted{.data = const_cast<char*>(certificate.data()), .len = certificate.size(), .flags = CURL_BLOB_COPY};
+  curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
+  curl_easy_setopt(curl, CURLOPT_CAINFO_BLOB, &trusted);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT, 5L);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* out) {
+    static_cast<std::string*>(out)->append(data, size * count);
+    return size * count;
+  });
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+  const CURLcode result = curl_easy_perform(curl);
+  curl_easy_cleanup(curl);
+  return result == CURLE_OK ? body : std::string("failed: ") + curl_easy_strerror(result);
+}
+
+TEST(RemoteConfiguration, AServerWhoseCertificateNobodySignedIsRefused) {
+  const std::string answer = R"({"RemoteInterstitial": "No"})";
+  SelfSignedTlsServer server(answer);
+  // The server is sound: a client told to trust its certificate reads the answer.
+  ASSERT_EQ(FetchTrusting(server.Address(), server.CertificatePem()), answer);
+  ASSERT_EQ(server.Answered(), 1);
+
+  TestApp app;
+  ASSERT_TRUE(Deliver(app, server.Address()));
+  EXPECT_EQ(Interstitial(), "Yes");
+  EXPECT_EQ(server.Connections(), 2) << "the game did try";
+  EXPECT_EQ(server.Answered(), 1) << "the game sent no request over the untrusted connection";
+  EXPECT_EQ(app.LoggedContaining("certificate"), 1);
 }
 
 class LinkCatcher : public Referable {

@@ -32,8 +32,8 @@ Street BuildStreet(SceneObject& root, int count) {
 
 Template Walker() {
   return {"Walker", [](SceneObject& person) {
-            auto& agent = person.Add<NavAgent>();
-            person.Add<NPC>().m_Agent = agent;
+            person.Add<NavAgent>();
+            person.Add<NPC>();  // It finds the agent beside it.
             person.Add<WaypointNavigator>();
           }};
 }

@@ -62,6 +62,12 @@ class TestApp : public Referable {
   std::vector<std::string> TakeErrors() { return std::exchange(m_Errors, {}); }
   /// How often an information or warning line was logged.
   int Logged(std::string_view line) const { return static_cast<int>(std::ranges::count(m_OtherLines, line)); }
+  /// How many information or warning lines held that text.
+  int LoggedContaining(std::string_view part) const {
+    return static_cast<int>(std::ranges::count_if(m_OtherLines, [part](const std::string& line) {
+      return line.find(part) != std::string::npos;
+    }));
+  }
 
  private:
   std::vector<std::string> m_Errors;

@@ -20,6 +20,7 @@ class BlinkController : public Component {
   bool isDead = false;            ///< Eyes kept shut.
   float blinkAcceleration = 700;  ///< Weight gained a second while closing.
   float maxBlendshapeWeight = 100;
+  Ref<Component> customizeScript;  ///< Not used.
   /// Blinks draw from their own source, so that the eyes never change what else happens.
   RandomSource m_Random{1};
 

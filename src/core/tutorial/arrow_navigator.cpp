@@ -13,11 +13,12 @@ constexpr float kSwitchOffDelay = 0.5f;
 }  // namespace
 
 void ArrowNavigator::Start() {
+  previousDest = -1;
   if (Preferences::Get().Load(kFinishedKey, 0) == 1) SwitchOff();
 }
 
 void ArrowNavigator::Update() {
-  const int step = OnboardingManager::Instance()->Step();
+  const int step = Dest = OnboardingManager::Instance()->Step();
   if (step > OnboardingManager::OpenStore && !m_SwitchingOff.Running()) {
     m_SwitchingOff = CallAfter(kSwitchOffDelay, [this] {
       Preferences::Get().Save(kFinishedKey, 1);
@@ -26,6 +27,7 @@ void ArrowNavigator::Update() {
   }
   if (step < std::ssize(destinationTransform)) agent->SetDestination(destinationTransform[step]->Position());
   if (auto corners = agent->PathCorners(); corners.size() >= 2) line->SetPoints(std::move(corners));
+  previousDest = Dest;
 }
 
 void ArrowNavigator::SwitchOff() {

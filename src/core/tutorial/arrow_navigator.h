@@ -16,6 +16,8 @@ class ArrowNavigator : public Component {
   Ref<NavAgent> agent;  ///< Only plans, and goes where the player goes.
   Ref<LineRenderer> line;
   std::vector<Ref<SceneObject>> destinationTransform;  ///< By step.
+  int Dest = 0;           ///< The step whose target the line leads to.
+  int previousDest = -1;  ///< The step of the last frame.
 
  private:
   void Start() override;

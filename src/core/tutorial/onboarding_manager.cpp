@@ -167,7 +167,8 @@ void OnboardingManager::CheckLightsTime() {
 }
 
 void OnboardingManager::ShowLightsTutorial(bool show) {
-  Show(m_LightsTutorial, show);
+  // The hint is its first two objects: the card and the pointer at the switch.
+  for (size_t i = 0; i < std::min<size_t>(m_LightsTutorial.size(), 2); ++i) m_LightsTutorial[i]->SetActive(show);
   m_ShowingLightsTutorial = show;
   if (!show) SetLights(true);
 }

@@ -104,6 +104,7 @@ void Checkout::ChangeState(State state) {
 
 void Checkout::StartCheckout(ItemQuantity cart) {
   m_SaleOpen = true;
+  m_CurrentShoppingCart = cart;
   if (m_Belt) m_Belt->PlaceProducts(std::move(cart));
   if (m_HasCashier && m_AutomatedCheckout) return m_AutomatedCheckout->StartCashierCheckout();
   if (m_State == State::PLACING) {
@@ -254,6 +255,7 @@ void Checkout::BookSale(float income, bool shortchange) {
   if (auto* money = MoneyManager::Find()) money->MoneyTransition(income, MoneyManager::TransitionType::CHECKOUT_INCOME);
   customer->FinishShopping(shortchange);
   m_SaleOpen = false;
+  m_CurrentShoppingCart = {};
   ResetCashRegister();
   ChangeState(State::IDLE);
   if (m_CheckoutScreen) m_CheckoutScreen->Clear();
@@ -334,6 +336,7 @@ void Checkout::AbandonSale() {
     customer->WithdrawPayment();
   }
   m_SaleOpen = false;
+  m_CurrentShoppingCart = {};
   if (m_Belt) m_Belt->ClearBelt();
   ResetCashRegister();
   if (m_CheckoutScreen) m_CheckoutScreen->Clear();

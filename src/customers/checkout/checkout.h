@@ -70,6 +70,8 @@ class Checkout : public MovablePiece, public ICheckoutCounter {
 
   /// The first is the one to be served.
   const std::vector<Ref<CheckoutCustomer>>& Customers() const { return m_Customers; }
+  /// The served customer's cart as it came to the belt; empty without a sale.
+  const ItemQuantity& CurrentShoppingCart() const { return m_CurrentShoppingCart; }
   /// The first customer, from when its goods are on the belt until the sale is over; otherwise null.
   CheckoutCustomer* ServedCustomer() const;
   bool Full() const;
@@ -156,6 +158,7 @@ class Checkout : public MovablePiece, public ICheckoutCounter {
   void AbandonSale();
 
   std::vector<Ref<CheckoutCustomer>> m_Customers;
+  ItemQuantity m_CurrentShoppingCart;  ///< What the served customer brought, as it came to the belt.
   std::shared_ptr<CheckoutData> m_CheckoutData;
   State m_State = State::IDLE;
   State m_StateBeforeMoving = State::IDLE;

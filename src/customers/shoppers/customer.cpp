@@ -73,6 +73,7 @@ void Customer::OnDespawn() {
   m_InCheckout = false;
   m_HandingPayment = false;
   m_PaymentViaCreditCard = false;
+  m_Bargains.clear();
 }
 
 void Customer::SetIsShopping(bool shopping) {
@@ -238,6 +239,10 @@ std::optional<CustomerSpeechType> Customer::JudgePrice(int productID) {
     return CustomerSpeechType::EXPENSIVE;
   }
   if (chance > 100) {
+    // A slot emptied under its hand sends it to the next one, still a first judgement: the bargain counts once, so
+    // that the basket never outgrows the belt.
+    if (std::ranges::find(m_Bargains, productID) != m_Bargains.end()) return std::nullopt;
+    m_Bargains.push_back(productID);
     int& wanted = m_ShoppingList.Products[productID];
     const float factor = Random::Range(m_ExtraPurchaseAmount.min, m_ExtraPurchaseAmount.max);
     wanted = static_cast<int>(std::ceil(chance * factor * static_cast<float>(wanted) / 100));

@@ -123,6 +123,8 @@ class Customer : public CheckoutCustomer {
   bool m_InCheckout = false;  ///< Its cart is on the belt.
   bool m_HandingPayment = false;
   bool m_PaymentViaCreditCard = false;
+  /// Products whose wanted count a bargain has already changed: a second slot of one does not change it again.
+  std::vector<int> m_Bargains;
 };
 
 }  // namespace aisle

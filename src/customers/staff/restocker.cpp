@@ -195,8 +195,9 @@ Routine Restocker::TryRestocking() {
 }
 
 Routine Restocker::PickUpBox() {
-  Box* box = Usable(m_TargetRackSlot.Get()) ? m_TargetRackSlot->TakeBoxFromRack() : nullptr;
-  if (!box || !m_BoxHolder) co_return;
+  // Without hands to hold it, a box taken off the rack would be left nowhere.
+  Box* box = Usable(m_TargetRackSlot.Get()) && m_BoxHolder ? m_TargetRackSlot->TakeBoxFromRack() : nullptr;
+  if (!box) co_return;
   SceneObject& object = box->Object();
   SetTriggers(object, true);
   if (auto* body = object.Get<RigidBody>()) {

@@ -10,6 +10,7 @@
 #include "platform/pool.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace aisle {
 namespace {
@@ -37,14 +38,16 @@ const DecorKind DecorKind::kWallpaper{
     [](int id) -> const DecorDefinition* { return IDManager::Instance()->WallpaperSO(id); },
     [] { return IDsOf(IDManager::Instance()->Wallpapers()); },
     [](int id) { return IDManager::Instance()->WallpaperSO(id)->WallpaperIcon; },
-    &InteriorVisualManager::ChangeWallpaper};
+    &InteriorVisualManager::ChangeWallpaper,
+    &InteriorVisualManager::wallMaterial};
 const DecorKind DecorKind::kFloor{SalesType::FLOOR,
                                   "Floor",
                                   "ActualFloor",
                                   [](int id) -> const DecorDefinition* { return IDManager::Instance()->FloorSO(id); },
                                   [] { return IDsOf(IDManager::Instance()->Floors()); },
                                   [](int id) { return IDManager::Instance()->FloorSO(id)->FloorIcon; },
-                                  &InteriorVisualManager::ChangeFloor};
+                                  &InteriorVisualManager::ChangeFloor,
+                                  &InteriorVisualManager::floorMaterial};
 const DecorKind DecorKind::kCeiling{
     SalesType::CEILING,
     "Ceiling",
@@ -52,14 +55,26 @@ const DecorKind DecorKind::kCeiling{
     [](int id) -> const DecorDefinition* { return IDManager::Instance()->CeilingSO(id); },
     [] { return IDsOf(IDManager::Instance()->Ceilings()); },
     [](int id) { return IDManager::Instance()->CeilingSO(id)->CeilingIcon; },
-    &InteriorVisualManager::ChangeCeiling};
+    &InteriorVisualManager::ChangeCeiling,
+    &InteriorVisualManager::ceilingMaterial};
 
 // A card.
 
-bool DecorSaleItem::Owned() const { return SaveBridge::Load<bool>(m_Kind.ownedPrefix + std::to_string(id), false); }
+bool DecorSaleItem::Owned() const {
+  return price <= 0 || SaveBridge::Load<bool>(m_Kind.ownedPrefix + std::to_string(id), false);
+}
+
+bool DecorSaleItem::Chosen() const {
+  return SaveBridge::KeyExists(m_Kind.choiceKey) && SaveBridge::Load<int>(m_Kind.choiceKey, -1) == id;
+}
 
 bool DecorSaleItem::InUse() const {
-  return SaveBridge::KeyExists(m_Kind.choiceKey) && SaveBridge::Load<int>(m_Kind.choiceKey, -1) == id;
+  if (SaveBridge::KeyExists(m_Kind.choiceKey)) return Chosen();
+  // Nothing chosen yet: the surface shows the look that the store was built with.
+  const auto* interior = InteriorVisualManager::Find();
+  const DecorDefinition* decor = m_Kind.find(id);
+  const MaterialPtr* material = interior ? &(interior->*m_Kind.material) : nullptr;
+  return decor && material && *material && decor->BaseMap && (*material)->GetTexture("_BaseMap") == decor->BaseMap;
 }
 
 void DecorSaleItem::SetupCard(int productID, DecorViewer& viewer) {
@@ -70,8 +85,10 @@ void DecorSaleItem::SetupCard(int productID, DecorViewer& viewer) {
   if (m_ProductIcon) m_ProductIcon->SetSprite(m_Kind.icon(productID));
   id = productID;
   price = decor->Cost;
+  // The look that the store comes with is nobody's to buy: it says so in the cost's place.
+  if (price <= 0 && m_UnitPriceText) m_UnitPriceText->SetText(kIncludedText);
   if (Owned()) UpdateButton();
-  if (InUse()) Select();
+  if (Chosen()) Select();
   ShowChoice();
   UpdateBuyable();
 }
@@ -125,6 +142,8 @@ void DecorSaleItem::Select() {
 }
 
 void DecorSaleItem::UpdateButton() {
+  // Paid for once: the cost would read as a price still to pay.
+  if (price > 0 && m_UnitPriceText) m_UnitPriceText->SetText(kOwnedText);
   if (buyButton) buyButton->SetActive(false);
   if (selectButton) selectButton->SetActive(true);
 }

@@ -5,14 +5,19 @@
 
 #include "core/money/money_manager.h"
 #include "goods/market/sales_ui_element.h"
+#include "platform/color.h"
 #include "platform/event.h"
+#include "platform/rendering/material.h"
 #include "platform/rendering/texture.h"
 #include "platform/scene/template.h"
 
 namespace aisle {
 
+class DropDown;
 class Image;
+class InputField;
 class InteriorVisualManager;
+class MarketShoppingCart;
 class DecorViewer;
 struct DecorDefinition;
 
@@ -25,6 +30,7 @@ struct DecorKind {
   std::vector<int> (*ids)();
   Sprite (*icon)(int id);
   void (InteriorVisualManager::*apply)(TexturePtr, TexturePtr, TexturePtr, TexturePtr);
+  MaterialPtr InteriorVisualManager::*material;  ///< The surface that it dresses.
 
   static const DecorKind kWallpaper;
   static const DecorKind kFloor;
@@ -41,12 +47,26 @@ class DecorSaleItem : public SalesUIElement {
   Ref<SceneObject> buyButton;
   Ref<SceneObject> selectButton;
   Ref<SceneObject> m_InUseMarker;  ///< Takes the select button's place on the item in use.
+  /// A price-change marker, as on the market's cards; decor costs never change, so the card only ever hides it.
   Ref<Image> m_PriceChangeIndicator;
+  Sprite m_IncreasedPriceArrow;
+  Sprite m_DecreasedPriceArrow;
+  Color m_IncreasedPriceColor = Color::Hex(0xD9443A);
+  Color m_DecreasedPriceColor = Color::Hex(0x1F8A4C);
 
   int id = -1;
   float price = 0;
 
+  /// What a free item, the store's own look, shows in the cost's place.
+  static constexpr const char* kIncludedText = "Included";
+  /// What a bought item shows there.
+  static constexpr const char* kOwnedText = "Owned";
+
+  /// Bought, or free: a free item is the look that the store comes with.
   bool Owned() const;
+  /// It is the saved choice of its surface.
+  bool Chosen() const;
+  /// The surface shows it: the saved choice, or with none saved, the item whose map the surface already holds.
   bool InUse() const;
 
   /// Buys it, without putting it up.
@@ -80,12 +100,29 @@ class DecorSaleItem : public SalesUIElement {
   Subscription m_MoneyChanges;
 };
 
-/// The list of a decor shop: a card for every item of its kind, at every store level.
+/// The list of a decor shop: a card for every item of its kind, at every store level. It is never searched or
+/// filtered: the search and filter parts that it shares with the market's lists stay unused.
 class DecorViewer : public Component {
  public:
+  enum class FilterType { NAME, STORAGE_TYPE, PRODUCT_TYPE };
+  struct FilteredItem {
+    Ref<DecorSaleItem> Product;
+    bool FilteredByName = false;
+    bool FilteredByStorageType = false;
+    bool FilteredByProductType = false;
+
+    bool Filtered() const { return FilteredByName || FilteredByStorageType || FilteredByProductType; }
+  };
+
   // Set by the scene.
-  Ref<SceneObject> m_Content;
+  Ref<SceneObject> m_Content;  ///< The cards' parent.
   Template m_CardTemplate;
+  Ref<SceneObject> m_WindowTab;
+  Ref<InputField> m_SearchBar;
+  Ref<DropDown> m_StorageTypeDropdown;
+  Ref<DropDown> m_ProductTypeDropdown;
+  Ref<SceneObject> m_NoProductIndicator;
+  Ref<MarketShoppingCart> m_ShoppingCart;
 
   const std::vector<Ref<DecorSaleItem>>& Cards() const { return m_Cards; }
 
@@ -98,6 +135,9 @@ class DecorViewer : public Component {
   virtual const DecorKind& Kind() const = 0;
 
   std::vector<Ref<DecorSaleItem>> m_Cards;
+  int m_CurrentStorageTypeFilter = 0;
+  int m_CurrentProductTypeFilter = 0;
+  std::vector<FilteredItem> m_FilteredProducts;
 };
 
 class WallViewer;
@@ -127,6 +167,10 @@ class CeilingSaleItem final : public DecorSaleItem {
 
 /// Builds its cards when it starts.
 class WallViewer final : public DecorViewer {
+ public:
+  Ref<SceneObject>& m_WallpaperContent() { return m_Content; }
+  const std::vector<Ref<DecorSaleItem>>& m_WallpapersSalesItems() const { return m_Cards; }
+
  private:
   void Start() override { SpawnUnlockedProducts(); }
   DecorSaleItem* SpawnCard(int id) override;
@@ -135,6 +179,10 @@ class WallViewer final : public DecorViewer {
 
 /// Builds its cards when it starts.
 class FloorViewer final : public DecorViewer {
+ public:
+  Ref<SceneObject>& m_FloorContent() { return m_Content; }
+  const std::vector<Ref<DecorSaleItem>>& m_FloorSalesItems() const { return m_Cards; }
+
  private:
   void Start() override { SpawnUnlockedProducts(); }
   DecorSaleItem* SpawnCard(int id) override;
@@ -143,6 +191,10 @@ class FloorViewer final : public DecorViewer {
 
 /// Builds its cards when it wakes.
 class CeilingViewer final : public DecorViewer {
+ public:
+  Ref<SceneObject>& m_FloorContent() { return m_Content; }
+  const std::vector<Ref<DecorSaleItem>>& m_CeilingSaleItems() const { return m_Cards; }
+
  private:
   void Awake() override { SpawnUnlockedProducts(); }
   DecorSaleItem* SpawnCard(int id) override;

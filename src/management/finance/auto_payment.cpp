@@ -38,26 +38,35 @@ void AutoPaymentManager::Start() {
   clock.OnStartedNewDay.Add(this, &AutoPaymentManager::CheckOverdues).Until(clock.OnDisabled);
 }
 
+// A record of nothing is settled like any other, but no money moved for it, so it is not listed.
+void AutoPaymentManager::Listed(std::shared_ptr<PlayerPaymentData> record, std::string kind) {
+  if (!record || RoundToCents(record->TotalAmount()) == 0) return;
+  m_LastPaid.push_back(std::move(record));
+  m_LastKinds.push_back(std::move(kind));
+}
+
 void AutoPaymentManager::CheckOverdues() {
   m_LastPaid.clear();
+  m_LastKinds.clear();
   if (auto* expenses = ExpensesManager::Find()) {
-    for (auto& record : expenses->OverdueBills()) m_LastPaid.push_back(std::move(record));
+    for (auto& record : expenses->OverdueBills()) Listed(std::move(record), {});
   }
   if (auto* bank = BankManager::Find()) {
-    for (auto& record : bank->OverdueRepayments()) m_LastPaid.push_back(std::move(record));
+    for (auto& record : bank->OverdueRepayments()) Listed(std::move(record), {});
   }
   if (m_WagesDue) {
-    // Only what really moved is listed.
+    // A wage that the money manager refuses is not charged, and not listed.
     for (auto& wage : m_WagesDue()) {
-      if (wage && BookPayment(RoundToCents(wage->TotalAmount()), MoneyManager::TransitionType::STAFF)) {
-        m_LastPaid.push_back(std::move(wage));
+      if (wage.record && BookPayment(RoundToCents(wage.record->TotalAmount()), MoneyManager::TransitionType::STAFF)) {
+        Listed(std::move(wage.record), std::move(wage.kind));
       }
     }
   }
-  if (m_AutoPaidBillsCanvas) m_AutoPaidBillsCanvas->ShowAutoPaidBills(m_LastPaid);
+  if (m_AutoPaidBillsCanvas) m_AutoPaidBillsCanvas->ShowAutoPaidBills(m_LastPaid, m_LastKinds);
 }
 
-void AutoPaidBillsCanvas::ShowAutoPaidBills(const std::vector<std::shared_ptr<PlayerPaymentData>>& bills) {
+void AutoPaidBillsCanvas::ShowAutoPaidBills(const std::vector<std::shared_ptr<PlayerPaymentData>>& bills,
+                                            const std::vector<std::string>& kinds) {
   if (bills.empty() || !m_CanvasGroup) return;
   // A popup that is still showing gives way to this morning's.
   RemoveExtraTexts();
@@ -65,15 +74,16 @@ void AutoPaidBillsCanvas::ShowAutoPaidBills(const std::vector<std::shared_ptr<Pl
   m_Lines = static_cast<int>(bills.size());
   for (size_t i = 0; i < bills.size(); ++i) {
     const PlayerPaymentData& bill = *bills[i];
+    const std::string kind = i < kinds.size() && !kinds[i].empty() ? kinds[i] : PaymentKindText(bill);
     if (i == 0) {
       m_BillInfoText->SetText(AutoPaidLineText(bill, m_NegativeTextColor));
-      if (m_BillKindText) m_BillKindText->SetText(PaymentKindText(bill));
+      if (m_BillKindText) m_BillKindText->SetText(kind);
       continue;
     }
     auto* line = Pool::Spawn<AutoPaidBillLine>(m_BillLineTemplate, m_BillsContent.Get());
     if (!line) continue;
     line->m_AmountText->SetText(AutoPaidLineText(bill, m_NegativeTextColor));
-    line->m_KindText->SetText(PaymentKindText(bill));
+    line->m_KindText->SetText(kind);
     m_BillTexts.emplace_back(line->Object());
   }
   Extensions::OpenAnimation(*m_CanvasGroup, m_FadeInDuration, m_FadeOutDuration, m_LifetimeDuration,

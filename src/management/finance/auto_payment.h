@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/save/element_records.h"
 #include "platform/scene.h"
@@ -9,6 +10,12 @@ namespace aisle {
 
 class CanvasGroup;
 class Text;
+
+/// A payment of the morning, and what it paid for when its type alone does not say (the staff's two wage lines).
+struct AutoPaidLine {
+  std::shared_ptr<PlayerPaymentData> record;
+  std::string kind;  ///< Empty: the record's own kind.
+};
 
 /// The popup that lists what was paid automatically this morning, one line for each payment.
 class AutoPaidBillsCanvas : public Component {
@@ -27,7 +34,9 @@ class AutoPaidBillsCanvas : public Component {
 
   int LineCount() const { return m_Lines; }
 
-  void ShowAutoPaidBills(const std::vector<std::shared_ptr<PlayerPaymentData>>& bills);
+  /// `kinds`, where given and not empty, name what each line paid for.
+  void ShowAutoPaidBills(const std::vector<std::shared_ptr<PlayerPaymentData>>& bills,
+                         const std::vector<std::string>& kinds = {});
   void RemoveExtraTexts();
 
  private:
@@ -47,19 +56,24 @@ class AutoPaymentManager : public Component {
  public:
   // Set by the scene.
   Ref<AutoPaidBillsCanvas> m_AutoPaidBillsCanvas;
-  /// The wage lines of the hired staff (type `STAFF`), which are charged each morning. Set by the staff roster's
-  /// step; without staff there are none.
-  std::function<std::vector<std::shared_ptr<PlayerPaymentData>>()> m_WagesDue;
+  /// The wage lines of the hired staff (type `STAFF`), which are charged each morning, each with what it pays for.
+  /// Set by the finance step; without staff there are none.
+  std::function<std::vector<AutoPaidLine>()> m_WagesDue;
 
-  /// What was taken this morning, in the order paid.
+  /// What was taken this morning, in the order paid: only money that moved.
   const std::vector<std::shared_ptr<PlayerPaymentData>>& LastPaid() const { return m_LastPaid; }
+  /// What each of those paid for, as the popup lists it.
+  const std::vector<std::string>& LastPaidKinds() const { return m_LastKinds; }
 
   void CheckOverdues();
 
  private:
   void Start() override;
 
+  void Listed(std::shared_ptr<PlayerPaymentData> record, std::string kind);
+
   std::vector<std::shared_ptr<PlayerPaymentData>> m_LastPaid;
+  std::vector<std::string> m_LastKinds;
 };
 
 /// The line of a payment: the amount, in the given colour.

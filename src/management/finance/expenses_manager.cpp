@@ -9,7 +9,6 @@
 #include "platform/clock.h"
 #include "platform/enum_names.h"
 #include "platform/log.h"
-
 #include "management/sections/section_manager.h"
 
 namespace aisle {
@@ -20,6 +19,10 @@ void ExpensesManager::Start() {
   clock.OnFullHour.Add(this, &ExpensesManager::CheckIfDaysOver).Until(clock.OnDisabled);
   if (auto* status = StoreStatus::Instance())
     status->onStoreStatusChaned.Add(this, &ExpensesManager::CheckIfDayStarted);
+  // Each section bought raises the rent at once, not only from the next load.
+  if (auto* sections = SectionManager::Find()) {
+    sections->onSectionPurchased.Add(this, &ExpensesManager::OnSectionPurchased).Until(sections->onDisabled);
+  }
   LoadDailyRentData();
   LoadBillDatas();
 }

@@ -107,7 +107,9 @@ void MissionSystem::OnSectionPurchased(int) {
   if (!m_SecitonObjectiveCanvas || !m_SecitonObjectiveCanvas->ActiveSelf()) return;
   if (!CompletedCheckoutObjective() || !CompletedLicenseObjective() || !CompletedShelfObjective()) return;
   m_SecitonObjectiveCounter->SetText(Concat(SectionsBought(), "/", m_SecitonObjectiveGoal));
-  CheckIfObjectiveCompleted(m_SecitonObjectiveGoal, SectionsBought(), *m_SecitonObjectiveCounter);
+  if (CheckIfObjectiveCompleted(m_SecitonObjectiveGoal, SectionsBought(), *m_SecitonObjectiveCounter)) {
+    m_Goal.Cancel();
+  }
 }
 
 bool MissionSystem::CheckIfObjectiveCompleted(int goal, int current, Text& counterText) {

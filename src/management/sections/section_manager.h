@@ -44,6 +44,9 @@ class SectionLadder : public Singleton<Self> {
     }
   }
 
+  /// Whether an area is left for the next purchase to open.
+  bool AreaLeft() const { return Level() < static_cast<int>(m_Areas.size()); }
+
   /// Positions of the bought areas that wait for the player to leave the computer, first to open first.
   const std::deque<int>& QueuedPositions() const { return m_Queue; }
 
@@ -79,6 +82,7 @@ class SectionManager final : public SectionLadder<SectionManager, Section> {
 
   /// The store upgrade level, straight on the saved record: the rent counts the sections that it says are bought.
   int m_StoreUpgradeLevel() const { return Level(); }
+  const std::deque<int>& m_SectionAnimationQueue() const { return QueuedPositions(); }
   void SetStoreUpgradeLevel(int level) { Level() = level; }
 
  private:
@@ -97,6 +101,7 @@ class StorageSectionManager final : public SectionLadder<StorageSectionManager, 
   Event<int> onStorageSectionPurchased;  ///< The new storage level.
 
   int m_StorageUpgradeLevel() const { return Level(); }
+  const std::deque<int>& m_StorageSectionAnimationQueue() const { return QueuedPositions(); }
   void SetStorageUpgradeLevel(int level) { Level() = level; }
 
  private:

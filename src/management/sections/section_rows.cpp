@@ -5,6 +5,7 @@
 #include "core/save/save_manager.h"
 #include "core/store/store_level_manager.h"
 #include "management/sections/section_manager.h"
+#include "platform/log.h"
 #include "platform/pool.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -75,6 +76,7 @@ void SectionRow::UpdatePurchaseButton(float /*amount*/, MoneyManager::Transition
 
 void SectionRow::Purchase() {
   if (!Affordable() || !m_ReachedRequiredStoreLevel() || !m_ReachedRequiredSection()) return;
+  if (!AreaLeft()) return Log::Error("No area is left to open for section ", m_sectionID, "; nothing is charged");
   // The money handlers stay: the transition below is heard with the old level.
   if (StoreLevelManager::Find()) Unsubscribe(m_LevelSubscriptions);
   if (PurchaseEvent()) Unsubscribe(m_SectionSubscriptions);
@@ -113,6 +115,10 @@ int GrowthSectionItem::Bought() const { return SaveManager::Instance()->Progress
 void GrowthSectionItem::Upgrade() const {
   if (auto* sections = SectionManager::Instance()) sections->UpgradeStore();
 }
+bool GrowthSectionItem::AreaLeft() const {
+  const auto* sections = SectionManager::Find();
+  return sections && sections->AreaLeft();
+}
 Event<int>* GrowthSectionItem::PurchaseEvent() const {
   auto* sections = SectionManager::Find();
   return sections ? &sections->onSectionPurchased : nullptr;
@@ -129,6 +135,10 @@ const SectionDefinition* StorageSectionItem::Definition(int id) const { return I
 int StorageSectionItem::Bought() const { return SaveManager::Instance()->Storage->StorageLevel; }
 void StorageSectionItem::Upgrade() const {
   if (auto* sections = StorageSectionManager::Instance()) sections->UpgradeStore();
+}
+bool StorageSectionItem::AreaLeft() const {
+  const auto* sections = StorageSectionManager::Find();
+  return sections && sections->AreaLeft();
 }
 Event<int>* StorageSectionItem::PurchaseEvent() const {
   auto* sections = StorageSectionManager::Find();

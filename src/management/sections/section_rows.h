@@ -49,6 +49,8 @@ class SectionRow : public Component {
   /// Sections of this kind bought so far.
   virtual int Bought() const = 0;
   virtual void Upgrade() const = 0;
+  /// The manager has an area left to open: without one, a purchase would be paid for and open nothing.
+  virtual bool AreaLeft() const = 0;
   /// The manager's purchase and disabled events, or null without one.
   virtual Event<int>* PurchaseEvent() const = 0;
   virtual Event<>* SectionsDisabledEvent() const = 0;
@@ -83,6 +85,7 @@ class GrowthSectionItem final : public SectionRow {
   const SectionDefinition* Definition(int id) const override;
   int Bought() const override;
   void Upgrade() const override;
+  bool AreaLeft() const override;
   Event<int>* PurchaseEvent() const override;
   Event<>* SectionsDisabledEvent() const override;
   Text* LevelTextLabel() const override { return m_RequiredLevelLocalizedText.Get(); }
@@ -96,6 +99,7 @@ class StorageSectionItem final : public SectionRow {
   const SectionDefinition* Definition(int id) const override;
   int Bought() const override;
   void Upgrade() const override;
+  bool AreaLeft() const override;
   Event<int>* PurchaseEvent() const override;
   Event<>* SectionsDisabledEvent() const override;
   std::string SectionRequirementText(int section) const override;

@@ -44,16 +44,6 @@ std::vector<RemoteConfigParameter> DefaultParameters() {
   };
 }
 
-std::string TypeName(RemoteConfigParameterType type) {
-  switch (type) {
-    case RemoteConfigParameterType::String: return "String";
-    case RemoteConfigParameterType::Long: return "Long";
-    case RemoteConfigParameterType::Double: return "Double";
-    case RemoteConfigParameterType::Boolean: return "Boolean";
-  }
-  return "String";
-}
-
 std::string Trimmed(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
@@ -149,8 +139,8 @@ void AppServicesRemoteAdapter::ReadConfig(ParameterMap& parameters) {
         const std::string trimmed = Trimmed(text);
         const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), number);
         if (error != std::errc() || end != trimmed.data() + trimmed.size()) {
-          Log::Error("Remote config error while parsing ", static_cast<int>(name), ", with value: ", text, " to type ",
-                     TypeName(parameter->ParameterType), " exception:\nnot a whole number");
+          Log::Error("Remote config error while parsing ", ToString(name), ", with value: ", text, " to type ",
+                     ToString(parameter->ParameterType), " exception:\nnot a whole number");
           break;
         }
         parameter->Value = number;

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/enum_names.h"
 #include "platform/event.h"
 #include "platform/scene.h"
 #include "platform/services/remote_config.h"
@@ -15,6 +16,7 @@
 namespace aisle::Tarnwick::RemoteData {
 
 enum class RemoteConfigParameterType { String, Long, Double, Boolean };
+constexpr auto NamesOf(RemoteConfigParameterType) { return std::array{"String", "Long", "Double", "Boolean"}; }
 
 /// The game's handles on remote parameters. 0 to 15 have none, and read as the fall-backs.
 enum class RemoteConfigParameterName {
@@ -23,6 +25,13 @@ enum class RemoteConfigParameterName {
   RewardedLf, RemoteSmallBannerLeft, RemoteRectBanner, RemoteAdaptiveBanner, RemoteSmallBannerRight,
   RemoteInterstitial, Remote_appopen, MemAdvisorMB, AdvisorSDKs,
 };
+constexpr auto NamesOf(RemoteConfigParameterName) {
+  return std::array{"sdkAppOpen", "SmallBannerHf", "SmallBannerMf", "SmallBannerLf", "AdaptiveBannerHf",
+                    "AdaptiveBannerMf", "AdaptiveBannerLf", "RectBannerHf", "RectBannerMf", "RectBannerLf",
+                    "InterstitialHf", "InterstitialMf", "InterstitialLf", "RewardedHf", "RewardedMf", "RewardedLf",
+                    "RemoteSmallBannerLeft", "RemoteRectBanner", "RemoteAdaptiveBanner", "RemoteSmallBannerRight",
+                    "RemoteInterstitial", "Remote_appopen", "MemAdvisorMB", "AdvisorSDKs"};
+}
 
 using BoxedValue = std::variant<std::string, int64_t, double, bool>;
 

@@ -89,12 +89,19 @@ void WaypointNavigator::SelectNextWaypoint() {
 
 void WaypointNavigator::FinishTravel(Vec3 buildingEnterence) { m_Npc->SetDestination(buildingEnterence); }
 
+void NPC::Awake() {
+  if (!m_Agent) m_Agent = Object().Get<NavAgent>();
+  if (!m_Animator) m_Animator = Object().ComponentBelow<Animator>();
+}
+
 void NPC::SetSpeed(float speed) {
   if (m_Agent) m_Agent->SetSpeed(speed);
 }
 
 void NPC::SetDestination(Vec3 target) {
   m_Walk.Stop();
+  // The walk starts now; only its arrival waits for the next frame.
+  if (m_Agent) m_Agent->SetDestination(target);
   m_Walk = StartRoutine([](NPC& self, Vec3 where) -> Routine {
     // Arrival is tested from the next frame on, so that a walk that ends where it starts cannot loop within a frame.
     co_await NextFrame();

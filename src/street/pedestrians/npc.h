@@ -60,6 +60,8 @@ class NPC : public Component {
   void SetDestination(Vec3 target);
 
  private:
+  /// Takes the agent and the animator of its own object where the scene gave none.
+  void Awake() override;
   void Update() override;
   void OnDespawn() override;
 

@@ -5,9 +5,12 @@
 #include "customers/checkout/belt/checkout_belt.h"
 #include "customers/checkout/card/pos_terminal.h"
 #include "customers/checkout/cash/checkout_change_manager.h"
+#include "customers/checkout/cash/money.h"
 #include "customers/checkout/checkout.h"
 #include "goods/products/product.h"
+#include "platform/rendering/camera.h"
 #include "platform/ui/button.h"
+#include "platform/ui/pointer.h"
 
 namespace aisle::playtest {
 
@@ -33,14 +36,34 @@ void ScanTheBelt(Driver& play, const Checkout& checkout) {
   }
 }
 
+namespace {
+
+/// Where a player taps for a piece: on the money that lies in its compartment.
+Vec2 MoneySpot(Driver& play, const Checkout& checkout, float value) {
+  SceneObject* button = checkout.m_CheckoutDrawer->ButtonOf(value);
+  const auto* click = button ? button->Get<MoneyClick>() : nullptr;
+  play.Expect(click && click->Money, "the drawer has a button for ", value);
+  const SceneObject& money = click->Money->Object();
+  Vec2 point{};
+  const auto reached = [&] {
+    const Camera* camera = Camera::Current();
+    if (!camera) return false;
+    const Vec3 onScreen = camera->WorldToScreen(money.Position());
+    point = Vec2(onScreen);
+    return onScreen.z > 0 && Pointers::HitAt(point) == button;
+  };
+  play.WaitUntil(Concat("a tap on the ", Extensions::ToMoneyText(value), " in the drawer reaches its button"), reached, 2);
+  return point;
+}
+
+}  // namespace
+
 void CountOutChange(Driver& play, const Checkout& checkout, float amount) {
   std::vector<float> values(counter::kNotes.begin(), counter::kNotes.end());
   values.insert(values.end(), counter::kCoins.begin(), counter::kCoins.end());
   for (const float value : values) {
     while (RoundToCents(amount) >= value - 0.001f) {
-      SceneObject* button = checkout.m_CheckoutDrawer->ButtonOf(value);
-      play.Expect(button != nullptr, "the drawer has a button for ", value);
-      play.Tap(*button);
+      play.TapAt(MoneySpot(play, checkout, value));
       amount = RoundToCents(amount - value);
     }
   }

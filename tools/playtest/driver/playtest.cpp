@@ -53,6 +53,8 @@ bool Playtest::Play(const std::string& name, const Story& story) {
   }
 
   Record("played_seconds", Result().value("played_seconds", 0.0) + driver.Elapsed());
+  // Ads are on in every play-through: this tells how many full-screen ones it met.
+  Result()["full_screen_ads"] = Result().value("full_screen_ads", 0) + driver.Logged("ad full screen content opened.");
   if (driver.PhotographCount() > 0) Result()["pictures"] = Result().value("pictures", 0) + driver.PhotographCount();
   std::error_code ignored;
   if (temporary) fs::remove_all(options.dataFolder, ignored);

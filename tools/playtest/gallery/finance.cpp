@@ -1,15 +1,20 @@
 // The store's money beyond the till: the bills, bank and licences apps, the day's report, the morning's automatic
-// payments, the licence popups, a mission, and a bankruptcy.
+// payments, the licence popups, a mission, and a bankruptcy. A second chapter shows the apps in their other states
+// (a new game's, after paying, every licence owned) and the later missions.
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
 
 #include "core/day/day_cycle_manager.h"
 #include "core/enums.h"
 #include "goods/computer/computer.h"
 #include "goods/computer/computer_operating_system.h"
 #include "goods/computer/windows.h"
+#include "goods/licences/product_license_manager.h"
+#include "management/finance/bills_tab.h"
+#include "management/finance/loan_payments_tab.h"
 #include "management/licences/license_item.h"
 #include "platform/ui.h"
 #include "playtest/shopper/shopper.h"
@@ -129,7 +134,94 @@ void PhotographFinance(Driver& play) {
   play.Photograph("finance-bankruptcy-menu");
 }
 
+/// Edits the save that the last restart left, then restarts into it.
+void RestartInto(Driver& play, Shopper& me, const std::function<void(json&)>& edit) {
+  me.Save();
+  play.Restart([&] {
+    const auto file = play.Settings().dataFolder / "save.json";
+    json save;
+    {
+      std::ifstream in(file);
+      save = json::parse(in);
+    }
+    edit(save);
+    std::ofstream(file, std::ios::trunc) << save.dump();
+  });
+  me.ContinueGame();
+  me.WaitUntilFree();
+}
+
+void PhotographFinanceStates(Driver& play) {
+  Shopper me(play);
+  me.StartNewGame();
+  me.WaitUntilFree();
+
+  // A new game's apps: nothing owed, no loan, no licence bought.
+  auto& computer = play.Find<Computer>();
+  me.Use(computer);
+  play.Wait(2.5f);
+  for (const auto& [app, picture] : {std::pair{"Bills", "money-bills-empty"}, std::pair{"Licences", "money-licences-new"},
+                                      std::pair{"Staff", "money-staff-new"}}) {
+    OpenApp(play, computer, app);
+    play.Photograph(picture);
+    CloseApp(play, computer, app);
+  }
+  OpenApp(play, computer, "Bank");
+  play.Photograph("money-loans-new");
+  play.TapText("Loan payments");
+  play.Wait(0.3f);
+  play.Photograph("money-loan-payments-empty");
+  CloseApp(play, computer, "Bank");
+  me.Press(InputActionID::CANCEL);
+  me.WaitUntilFree();
+
+  // Day 6, with some of everything owed: pay the first bill and the first repayment.
+  me.Save();
+  play.Restart([&] { PlantSixthDay(play.Settings().dataFolder / "save.json", 1240); });
+  me.ContinueGame();
+  me.WaitUntilFree();
+  auto& desk = play.Find<Computer>();
+  me.Use(desk);
+  play.Wait(2.5f);
+  OpenApp(play, desk, "Bills");
+  play.TapText("Pay", &play.Find<BillsTab>().BillItems().front()->Object());
+  play.TapText("Pay", &play.Find<BillsTab>().RentItems().front()->Object());
+  play.Wait(0.3f);
+  play.Photograph("money-bills-after-paying");
+  CloseApp(play, desk, "Bills");
+  OpenApp(play, desk, "Bank");
+  play.TapText("Loan payments");
+  play.Wait(0.3f);
+  play.TapText("Pay", &play.Find<LoanPaymentsTab>().RepaymentItems().front()->Object());
+  play.Wait(0.3f);
+  play.Photograph("money-loan-payments-after-paying");
+  CloseApp(play, desk, "Bank");
+  me.Press(InputActionID::CANCEL);
+  me.WaitUntilFree();
+
+  // Every licence owned.
+  std::vector<int> every;
+  for (const ProductLicenseSO* licence : play.Find<ProductLicenseManager>().Licenses()) every.push_back(licence->ID);
+  RestartInto(play, me, [&](json& save) { save["Progression"]["UnlockedLicenses"] = every; });
+  me.Use(play.Find<Computer>());
+  play.Wait(2.5f);
+  OpenApp(play, play.Find<Computer>(), "Licences");
+  play.Photograph("money-licences-all-owned");
+  CloseApp(play, play.Find<Computer>(), "Licences");
+  me.Press(InputActionID::CANCEL);
+  me.WaitUntilFree();
+
+  // The later missions: a display to order, then a section to buy.
+  RestartInto(play, me, [&](json& save) { save["Progression"]["CompletedCheckoutCount"] = 40; });
+  play.Wait(0.5f);
+  play.Photograph("money-mission-display");
+  RestartInto(play, me, [](json& save) { save["Onboarding"]["CompletedShelfObjective"] = true; });
+  play.Wait(0.5f);
+  play.Photograph("money-mission-section");
+}
+
 const Register<GalleryChapter> kFinance({.name = "finance", .play = PhotographFinance});
+const Register<GalleryChapter> kFinanceStates({.name = "finance-states", .play = PhotographFinanceStates});
 
 }  // namespace
 }  // namespace aisle::playtest

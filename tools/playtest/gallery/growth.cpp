@@ -14,8 +14,8 @@ namespace aisle::playtest {
 namespace {
 
 /// A shopkeeper with money to spare and the top level, who has bought nothing yet.
-void MakeRich(Driver& play, Shopper& me) {
-  me.StartNewGame();
+void MakeRich(Driver& play, Shopper& me, bool alreadyPlaying = false) {
+  if (!alreadyPlaying) me.StartNewGame();
   me.WaitUntilFree();
   me.Save();
   play.Restart([&] {
@@ -47,22 +47,29 @@ void BuyEveryRow(Driver& play, SceneObject& window) {
   }
 }
 
-struct View {
-  const char* name;
-  Vec3 stand;
-  Vec3 lookAt;
-};
-
-const View kLargestStore[] = {
-    {"largest-store-from-the-entrance", {3.2f, 0, 0.8f}, {14, 1.2f, 18}},
-    {"largest-store-from-the-back", {22, 0, 19.5f}, {6, 1.0f, 3}},
-    {"largest-store-across", {1, 0, 14}, {23, 1.2f, 8}},
-    {"largest-storage-room", {-4.2f, 0, 1.2f}, {-4.2f, 1.2f, 20}},
-};
+/// A new store: the first section waits for its store level, the room for its money.
+void PhotographTheNewStore(Driver& play, Shopper& me) {
+  me.StartNewGame();
+  me.WaitUntilFree();
+  auto& computer = play.Find<Computer>();
+  me.Use(computer);
+  play.Wait(2.5f);
+  play.TapText("Growth");
+  play.Wait(0.5f);
+  play.Photograph("computer-growth-new-store");
+  CloseApp(play, computer, "Growth");
+  play.TapText("Storage");
+  play.Wait(0.5f);
+  play.Photograph("computer-storage-new-store");
+  CloseApp(play, computer, "Storage");
+  me.Press(InputActionID::CANCEL);
+  me.WaitUntilFree();
+}
 
 void PhotographGrowth(Driver& play) {
   Shopper me(play);
-  MakeRich(play, me);
+  PhotographTheNewStore(play, me);
+  MakeRich(play, me, true);
   auto& computer = play.Find<Computer>();
   me.Use(computer);
   play.Wait(2.5f);
@@ -81,6 +88,7 @@ void PhotographGrowth(Driver& play) {
   play.Wait(0.3f);
   play.Photograph("computer-storage");
   BuyEveryRow<StorageSectionItem>(play, Window(computer, "Storage"));
+  play.Photograph("computer-storage-all-bought");
   CloseApp(play, computer, "Storage");
 
   play.TapText("Decor");
@@ -103,22 +111,6 @@ void PhotographGrowth(Driver& play) {
   play.Photograph("section-opening");
   play.Wait(12);
 
-  me.Approach(play.Find<LightSwitch>());
-  me.Press(InputActionID::USE);
-  play.Wait(0.3f);
-  for (const View& view : kLargestStore) {
-    me.WalkTo(view.stand);
-    me.AimAt(view.lookAt);
-    play.Photograph(view.name);
-  }
-  me.WalkTo({4.5f, 0, 2});
-  me.AimAt({4.5f, 1.2f, 12});
-  play.Photograph("lights-on");
-  me.Approach(play.Find<LightSwitch>());
-  me.Press(InputActionID::USE);
-  me.WalkTo({4.5f, 0, 2});
-  me.AimAt({4.5f, 1.2f, 12});
-  play.Photograph("lights-off");
   auto& gate = play.Find<Door>();
   me.Approach(gate.m_Leaf->Find("Grip"));
   play.Photograph("alley-gate");
@@ -146,10 +138,17 @@ void PhotographDecor(Driver& play) {
     CloseApp(play, computer, "Decor");
     me.Press(InputActionID::CANCEL);
     me.WaitUntilFree();
-    me.WalkTo({7.5f, 0, 1.5f});
-    me.AimAt({3, 1.4f, 7.9f});
+    me.WalkTo({1.0f, 0, 0.9f});
+    me.AimAt({5.2f, 1.3f, 7.9f});
     play.Photograph("decor-" + std::to_string(look + 1));
   }
+  // Every look owned, the last in use: the others offer to be put up again.
+  me.Use(computer);
+  play.Wait(2.5f);
+  play.TapText("Decor");
+  play.Wait(0.3f);
+  play.Photograph("computer-decor-all-owned");
+  CloseApp(play, computer, "Decor");
 }
 
 const Register<GalleryChapter> kGrowth({.name = "growth", .play = PhotographGrowth});

@@ -1,6 +1,7 @@
 // The first day's lessons, step by step, as a new player who follows the cards does them: from the first order on the
 // computer to the first card sale, with the real first and second customers.
 
+#include "content/art/checkout/counter_art.h"
 #include "core/catalogue/definitions.h"
 #include "core/day/day_cycle_manager.h"
 #include "core/money/money_format.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/button.h"
 #include "player/carrying/throwable.h"
 #include "playtest/checkout/counter_hands.h"
+#include "playtest/shopper/shopper.h"
 #include "playtest/goods/desk_hands.h"
 #include "playtest/keeper/lessons.h"
 
@@ -155,14 +157,17 @@ void SetAPrice(Driver& play, Shopper& me) {
   me.WaitUntilFree();
 }
 
+void WaitBehindTheCounter(Driver& play, Shopper& me) {
+  me.WalkTo(Counter(play).Object().ToWorld({0.2f, 0, 1.6f}));
+  me.AimAt(Counter(play).Object().ToWorld(art::counter::kScanner));
+  play.Say("wait behind the counter for the first customer");
+  AwaitStep(play, Steps::InteractCheckout, kCustomerPatience);
+}
+
 void ServeAtTheCounter(Driver& play, Shopper& me) {
   Checkout& checkout = Counter(play);
   if (!checkout.InInteraction()) {
     me.WalkTo(checkout.Object().ToWorld({0.2f, 0, 1.6f}));
-    if (Step() == Steps::WaitForCustomer) {
-      play.Say("wait behind the counter for the first customer");
-      AwaitStep(play, Steps::InteractCheckout, kCustomerPatience);
-    }
     me.Use(checkout);
     play.WaitUntil(
         "the counter's view shows", [&] { return checkout.InInteraction(); }, 3);
@@ -233,6 +238,8 @@ void ApproveTheCard(Driver& play) {
 void Learn(Driver& play, Shopper& me, int step) {
   ExpectShown(play, step);
   if (step == Steps::OrderGoods) play.Wait(1);  // The view glides back from the opening shot.
+  // At the counter the view glides to the drawer or the reader, and the drawer slides out.
+  if (step > Steps::WaitForCustomer && Step() == step) play.Wait(0.8f);
   if (Step() == step) play.Photograph(Concat("tutorial-step-", step + 1));
   switch (step) {
     case Steps::OrderGoods:
@@ -253,6 +260,7 @@ void Learn(Driver& play, Shopper& me, int step) {
       me.SetStoreOpen(true);
       return AwaitStep(play, Steps::WaitForCustomer);
     case Steps::WaitForCustomer:
+      return WaitBehindTheCounter(play, me);
     case Steps::InteractCheckout:
       return ServeAtTheCounter(play, me);
     case Steps::Scan:

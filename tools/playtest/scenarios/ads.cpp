@@ -1,7 +1,17 @@
+#include "content/screens/ads/ad_panels.h"
 #include "content/screens/ads/house_ads.h"
 #include "core/save/save_manager.h"
+#include "customers/checkout/checkout.h"
+#include "customers/checkout/checkout_interaction.h"
 #include "goods/computer/computer.h"
+#include "goods/computer/computer_interaction.h"
+#include "goods/displays/display.h"
+#include "goods/displays/display_interaction.h"
+#include "goods/displays/display_manager.h"
+#include "player/interaction/player_interaction.h"
+#include "playtest/goods/shop_hands.h"
 #include "playtest/shopper/shopper.h"
+#include "services/ads/ad_placements.h"
 #include "services/ads/ads_manager.h"
 #include "services/extras/app_extras.h"
 #include "services/quality/memory_advisor.h"
@@ -63,16 +73,13 @@ void FreeCash(Driver& play) {
   play.Expect(Stage(play).RewardEarned(), "the reward is earned after five seconds");
   play.Photograph("ads-rewarded-earned");
   CloseAd(play);
-  play.Expect(Balance() > before, "free cash adds to the balance");
+  play.ExpectNear(Balance(), before + 1000, 0.001, "free cash adds its thousand to the balance");
 }
 
+/// Just after a full-screen ad has closed.
 void AppOpen(Driver& play) {
   play.Say("the app-open ad waits three seconds after a full-screen ad, and then shows with its panel");
-  auto& ads = AdsManager::Instance();
-  AwaitLoaded(play, &AdsManager::interstitialAd);
-  ads.ShowInterstitial();
-  play.Photograph("ads-interstitial");
-  CloseAd(play);
+  // The window loses the focus and gets it back, as when the player switches to another app and returns.
   play.SetFocus(false);
   play.SetFocus(true);
   play.Wait(1);
@@ -118,9 +125,55 @@ void ComputerBreak(Driver& play, Shopper& me) {
   me.Use(computer);
   play.Expect(computer.AD_Loading_Screen && computer.AD_Loading_Screen->IsActive(), "the ad-break cover shows");
   AwaitAd(play, "the computer's interstitial shows");
+  play.Photograph("ads-interstitial");
   CloseAd(play);
   play.WaitUntil("the ad-break cover goes", [&] { return !computer.AD_Loading_Screen->IsActive(); }, 2);
   me.Press(InputActionID::CANCEL);
+  me.WaitUntilFree();
+}
+
+/// Closes the interstitial that comes a second after the cover shows, and waits for the cover to go.
+void AwaitBreak(Driver& play, const Ref<SceneObject>& cover, std::string_view what) {
+  play.Expect(cover && cover->IsActive(), "the ad-break cover shows");
+  AwaitAd(play, what);
+  CloseAd(play);
+  play.WaitUntil("the ad-break cover goes", [&] { return !cover->IsActive(); }, 3);
+}
+
+void MoreBreaks(Driver& play, Shopper& me) {
+  play.Say("an interstitial after a display is set down");
+  AwaitLoaded(play, &AdsManager::interstitialAd);
+  constexpr Vec3 kFreeFloor{3.2f, 0, 4.6f};    // Open floor in the starting shop.
+  constexpr Vec3 kStandInShop{3.2f, 0, 2.2f};  // Looking at it.
+  me.WalkTo(kStandInShop);
+  me.HoldUse(*DisplayManager::Find()->Displays()[0]);
+  me.WalkTo(kStandInShop);
+  me.AimAt(kFreeFloor);
+  play.Wait(0.6f);
+  me.Press(InputActionID::USE);
+  play.WaitUntil("the display is set down", [] { return !PlayerInteraction::Find()->InInteraction(); }, 3);
+  play.Wait(0.5f);
+  play.Photograph("ads-break-cover");
+  AwaitBreak(play, play.Find<DisplayInteraction>().AD_Loading_Screen, "the placed display's interstitial shows");
+
+  play.Say("an interstitial after the computer is put down");
+  AwaitLoaded(play, &AdsManager::interstitialAd);
+  MoveTheComputer(play, me);
+  AwaitBreak(play, play.Find<ComputerInteraction>().AD_Loading_Screen, "the placed computer's interstitial shows");
+}
+
+/// The tutorial keeps the counter shut until its step: this runs in a game whose tutorial is over.
+void CounterBreak(Driver& play, Shopper& me) {
+  play.Say("an interstitial on leaving the counter");
+  AwaitLoaded(play, &AdsManager::interstitialAd);
+  auto& counter = play.Find<Checkout>();
+  // From the cashier's side, as a person works it.
+  me.WalkTo(counter.Object().ToWorld({0.2f, 0, 1.6f}));
+  me.AimAt(counter.Object().ToWorld({0.3f, 0.95f, 0}));
+  me.Use(counter);
+  play.WaitUntil("the counter's view shows", [&] { return counter.InInteraction(); }, 3);
+  me.Press(InputActionID::CANCEL);
+  AwaitBreak(play, play.Find<CheckoutInteraction>().AD_Loading_Screen, "the counter's interstitial shows");
   me.WaitUntilFree();
 }
 
@@ -136,9 +189,11 @@ void PauseBanner(Driver& play, Shopper& me) {
 
 void RateUsPanel(Driver& play, Shopper& me) {
   play.Say("the rate-us panel shows the second time the menu opens");
-  // A new game erased the count: this is the first opening since.
+  // A new game erased the count: this is the first opening since. The way there goes through the loading scene.
+  AwaitLoaded(play, &AdsManager::interstitialAd);
   me.LeaveToMainMenu();
-  CloseAnyAd(play);
+  AwaitAd(play, "the loading scene's interstitial on the way to the menu");
+  CloseAd(play);
   play.Expect(!play.Find<RateUs>().ratePanel->IsActive(), "the rate-us panel waits for the second opening");
   play.TapText("Continue");
   CloseAnyAd(play);
@@ -166,6 +221,21 @@ void LowMemory(Driver& play) {
   dialog.panel->SetActive(false);
 }
 
+/// Posed: no scene of the game starts with the splash, and nothing asks for the top-left banner.
+void Splash(Driver& play) {
+  play.Say("the splash fills its bar and opens the menu; the top-left banner has that corner to itself");
+  auto& ads = AdsManager::Instance();
+  ads.HideAllBannerAds();
+  BuildAdSplash(Scenes::Root());
+  ads.ShowRemoteBanner();
+  const auto& splash = play.Find<LoadingAdSplash>();
+  play.WaitUntil("the bar is half full", [&] { return splash.slider->Value() >= 50; }, 3);
+  play.Expect(ads.RemotebannerView->Visible(), "the top-left banner shows");
+  play.Photograph("ads-splash");
+  ads.HideRemoteBannerTop();
+  play.WaitForScene("Main Menu");
+}
+
 void PlayAds(Driver& play) {
   play.SetReflex("close ads", false);
   Shopper me(play);
@@ -175,7 +245,6 @@ void PlayAds(Driver& play) {
   play.Wait(2);
   play.Expect(AdsManager::Instance().adaptivebannerView->Visible(), "the menu shows its banner");
   play.Photograph("ads-menu-banner");
-  AppOpen(play);
 
   play.Say("an interstitial while the store loads");
   AwaitLoaded(play, &AdsManager::interstitialAd);
@@ -184,8 +253,10 @@ void PlayAds(Driver& play) {
   AwaitAd(play, "the loading scene's interstitial shows");
   CloseAd(play);
   play.WaitForScene("Main Scene");
+  AppOpen(play);
   RewardButton(play, me);
   ComputerBreak(play, me);
+  MoreBreaks(play, me);
   PauseBanner(play, me);
   RateUsPanel(play, me);
   FreeCash(play);
@@ -196,11 +267,17 @@ void PlayAds(Driver& play) {
   play.WaitForScene("Main Menu");
   play.Wait(1);
   play.Expect(!Stage(play).consent->IsActive(), "the consent form stays away");
+
+  play.SetReflex("close ads", true);
+  me.StartNewGame();
+  play.SetReflex("close ads", false);
+  CounterBreak(play, me);
+  Splash(play);
 }
 
 const Register<Scenario> kAds({.name = "ads",
-                               .summary = "consent, free cash, the reward button, an early close, the interstitials, "
-                                          "the app-open ad and its gate, banners and the rate-us panel",
+                               .summary = "consent, free cash, the reward button, an early close, the interstitial at each of its "
+                                          "moments, the app-open ad and its gate, banners, rate-us and the splash",
                                .play = PlayAds,
                                .inGallery = true});
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/catalogue/id_manager.h"
 #include "core/money/money_manager.h"
 #include "core/save/save_manager.h"
 #include "customers/checkout/cashier/automated_checkout.h"
@@ -15,11 +16,13 @@
 #include "goods/computer/computer_operating_system.h"
 #include "goods/computer/windows.h"
 #include "goods/displays/display_manager.h"
+#include "goods/furniture/furniture_placing_mode.h"
 #include "goods/displays/display_slot.h"
 #include "goods/inventory/inventory_manager.h"
 #include "goods/racks/rack.h"
 #include "goods/racks/rack_manager.h"
 #include "goods/racks/rack_slot.h"
+#include "management/finance/auto_payment.h"
 #include "playtest/goods/desk_hands.h"
 #include "playtest/scenarios/stock_save.h"
 #include "playtest/shopper/shopper.h"
@@ -102,6 +105,31 @@ void Hire(Driver& play, std::string_view kind) {
               "'s card now offers firing only");
 }
 
+/// Picks the counter up while its cashier serves, and sets it down again: the cashier stops with the sale, and takes
+/// its place behind the counter where it now stands.
+void MoveTheCounterUnderTheCashier(Driver& play, Shopper& me, Checkout& counter, const float& income) {
+  play.Say("move the counter while the cashier serves");
+  const float booked = income;
+  const Vec3 spot = counter.Object().Position();
+  me.HoldUse(counter);
+  play.Expect(counter.CurrentState() == Checkout::State::PLACING, "the counter is being moved");
+  play.Wait(5);
+  play.Expect(income == booked && counter.ServedCustomer() == nullptr,
+              "nothing is scanned or sold while the counter is carried");
+  for (const Vec3 offset : {Vec3(0), Vec3(0.3f, 0, 0), Vec3(-0.3f, 0, 0), Vec3(0, 0, 0.3f)}) {
+    me.AimAt(spot + offset);
+    play.Wait(0.6f);
+    if (counter.PlacingMode()->AvailablePosition()) break;
+  }
+  play.Expect(counter.PlacingMode()->AvailablePosition(), "the counter's spot is free again");
+  me.Press(InputActionID::USE);
+  me.WaitUntilFree();
+  const AutomatedCheckout& cashier = *counter.m_AutomatedCheckout;
+  play.Expect(counter.CurrentState() == Checkout::State::CASHIER && cashier.Cashier() &&
+                  glm::distance(cashier.Cashier()->Object().Position(), cashier.m_CashierPos->Position()) < 0.01f,
+              "the cashier is back behind the counter");
+}
+
 void WatchTheCashierServe(Driver& play, Shopper& me) {
   play.Say("open the store and watch the cashier serve");
   auto& counter = *CheckoutManager::Find()->Pieces().front();
@@ -119,6 +147,7 @@ void WatchTheCashierServe(Driver& play, Shopper& me) {
       "a customer is at the cashier's belt", [&] { return counter.ServedCustomer() != nullptr; }, 400);
   play.Wait(1.5f);
   play.Photograph("cashier-at-work");
+  MoveTheCounterUnderTheCashier(play, me, counter, income);
   play.WaitUntil(
       "the cashier has served a customer", [&] { return income > 0; }, 60);
   play.Expect(SaveManager::Find()->Progression->CompletedCheckoutCount == checkouts,
@@ -139,8 +168,9 @@ int OnShelves(int product) {
   return units;
 }
 
-/// Takes its picture while it carries the first box to the shelf; gives that box's record.
-std::shared_ptr<BoxData> WatchTheRestockerSetOff(Driver& play, Shopper& me, DisplaySlot& slot) {
+/// Takes its picture while it carries the first box to the shelf, saves and restarts then, and racks the box again;
+/// gives that box's record.
+std::shared_ptr<BoxData> WatchTheRestockerSetOff(Driver& play, Shopper& me, int product) {
   play.Say("watch the restocker take a box from the rack to the shelf");
   play.WaitUntil(
       "the restocker carries a box",
@@ -150,21 +180,40 @@ std::shared_ptr<BoxData> WatchTheRestockerSetOff(Driver& play, Shopper& me, Disp
       },
       60);
   Restocker& restocker = *Roster().ActiveRestockers().front();
-  const std::shared_ptr<BoxData> box = restocker.CarriedBox()->Data();
+  const std::shared_ptr<BoxData> carried = restocker.CarriedBox()->Data();
+  const int units = carried->ProductCount;
+  DisplaySlot& slot = *DisplayManager::Find()->GetDisplaySlots(product, false).front();
   play.WaitAtMost(8, [&] { return glm::distance(restocker.Object().Position(), slot.Object().Position()) < 2.5f; });
   me.AimAt(restocker.Object().Position() + Vec3(0, 1.1f, 0));
   play.Photograph("restocker-at-work");
 
-  play.Say("save while it carries the box");
+  play.Say("save while it carries the box, and restart");
+  const size_t boxes = InventoryManager::Find()->Boxes().size();
   me.Save();
-  std::ifstream in(play.Settings().dataFolder / "save.json");
-  const nlohmann::json saved = nlohmann::json::parse(in)["Progression"]["BoxDatas"];
-  const bool kept = std::ranges::any_of(saved, [&](const nlohmann::json& record) {
-    return record["ProductID"] == box->ProductID && record["ProductCount"] == box->ProductCount;
-  });
-  play.Expect(saved.size() == InventoryManager::Find()->Boxes().size() && kept,
-              "the saved stock keeps the carried box");
-  return box;
+  {
+    std::ifstream in(play.Settings().dataFolder / "save.json");
+    const nlohmann::json saved = nlohmann::json::parse(in)["Progression"]["BoxDatas"];
+    const bool kept = std::ranges::any_of(saved, [&](const nlohmann::json& record) {
+      return record["ProductID"] == product && record["ProductCount"] == carried->ProductCount;
+    });
+    play.Expect(saved.size() == boxes && kept, "the saved stock keeps the carried box");
+  }
+  me.Restart();
+  me.WaitUntilFree();
+  play.Expect(InventoryManager::Find()->Boxes().size() == boxes, "the stock has as many boxes as before");
+  Ref<Box> back;
+  for (const Ref<Box>& box : Scenes::Root().ComponentsBelow<Box>()) {
+    if (box->Data() && box->Data()->ProductID == product && box->Data()->ProductCount == units && !box->Racked()) {
+      back = box;
+    }
+  }
+  play.Expect(back != nullptr, "the carried box is back in the store, with its ", units, " units");
+  play.Expect(Roster().ActiveRestockers().size() == 1 && !Roster().ActiveRestockers().front()->CarryingBox(),
+              "the restocker is back, empty-handed");
+  play.Wait(1);
+  play.Expect(back->Object().Position().y < 1.2f, "the box came down where it was carried");
+  RackAStarterBox(play, me, *back, ShopRackSlot(play));
+  return back->Data();
 }
 
 /// From the computer: the first box goes onto the shelves and into the bin, and the restocker is fired while it
@@ -203,6 +252,50 @@ void FireTheRestockerWithABox(Driver& play, Shopper& me, int product, const std:
   StandUp(play, me);
 }
 
+/// The day ends with a cashier and a restocker on the payroll; the next morning's automatic payment takes their wages,
+/// the cashiers' line and then the restockers', and its popup lists just what was taken.
+void PassANightWithStaff(Driver& play, Shopper& me) {
+  play.Say("pass a night with the staff on the payroll");
+  MoneyManager& money = *MoneyManager::Find();
+  auto& autoPayment = play.Find<AutoPaymentManager>();
+  me.SetStoreOpen(true);
+  me.WaitForClosingTime();
+  me.FinishDay();
+  play.Wait(2);
+  const Checkout& counter = *CheckoutManager::Find()->Pieces().front();
+  play.Expect(counter.ServedCustomer() == nullptr && counter.CurrentState() == Checkout::State::CASHIER,
+              "the cashier stopped with the day and keeps the counter");
+
+  std::vector<std::pair<float, MoneyManager::TransitionType>> moved;
+  money.onMoneyTransition.Add(&autoPayment, [&moved](float amount, MoneyManager::TransitionType type) {
+    moved.emplace_back(amount, type);
+  });
+  const float before = money.Money();
+  me.StartNextDay();
+  money.onMoneyTransition.Remove(&autoPayment);
+
+  const float cashierWage = IDManager::Instance()->CashierSO(1)->DailyWage;
+  const float restockerWage = IDManager::Instance()->RestockerSO(1)->DailyWage;
+  const auto& paid = autoPayment.LastPaid();
+  play.Expect(paid.size() == 2 && paid[0]->PaymentType == PlayerPaymentType::STAFF &&
+                  paid[1]->PaymentType == PlayerPaymentType::STAFF,
+              "the morning took two wage lines, and nothing else was due after the first day");
+  play.ExpectNear(paid[0]->TotalAmount(), cashierWage, 0.001, "the first line is the cashier's wage");
+  play.ExpectNear(paid[1]->TotalAmount(), restockerWage, 0.001, "the second is the restocker's");
+  const bool asListed = moved.size() == paid.size() && std::ranges::all_of(moved, [](const auto& transition) {
+                          return transition.second == MoneyManager::TransitionType::STAFF;
+                        });
+  play.Expect(asListed, "each listed line is money that moved, as STAFF (", moved.size(), " transitions)");
+  play.ExpectNear(money.Money(), before - cashierWage - restockerWage, 0.001, "the till paid both wages");
+  const AutoPaidBillsCanvas& popup = *autoPayment.m_AutoPaidBillsCanvas;
+  play.Expect(popup.LineCount() == 2 && autoPayment.LastPaidKinds() ==
+                                            std::vector<std::string>{"Cashiers' wages", "Restockers' wages"},
+              "the popup lists the two wages, each by its name");
+  play.Wait(0.8f);
+  play.Photograph("staff-morning-wages");
+  play.Expect(Roster().IsCashierHired(1) && Roster().IsRestockerHired(1), "both are still on the payroll");
+}
+
 void PlayStaff(Driver& play) {
   Shopper me(play);
   me.StartNewGame();
@@ -219,7 +312,6 @@ void PlayStaff(Driver& play) {
   std::erase_if(starters, [&](const Ref<Box>& box) { return box->Product()->ID != product; });
   RackSlot& rack = ShopRackSlot(play);
   for (const Ref<Box>& box : starters) RackAStarterBox(play, me, *box, rack);
-  DisplaySlot& slot = *DisplayManager::Find()->GetLabeledEmptyDisplaySlots(product).front();
 
   play.Say("hire a cashier and a restocker on the computer");
   OpenTheStaffApp(play, me);
@@ -229,12 +321,14 @@ void PlayStaff(Driver& play) {
   play.Wait(0.5f);
   play.Photograph("staff-app-restockers");
   Hire(play, "Restocker");
+  play.Wait(0.3f);
+  play.Photograph("staff-app-hired");
   play.Expect(Roster().ActiveCashiers().size() == 1 && Roster().ActiveRestockers().size() == 1,
               "both stand in the store");
   StandUp(play, me);
 
-  const std::shared_ptr<BoxData> first = WatchTheRestockerSetOff(play, me, slot);
-  FireTheRestockerWithABox(play, me, product, first, rack);
+  const std::shared_ptr<BoxData> first = WatchTheRestockerSetOff(play, me, product);
+  FireTheRestockerWithABox(play, me, product, first, ShopRackSlot(play));
   WatchTheCashierServe(play, me);
 
   play.Say("save and restart with staff");
@@ -245,6 +339,7 @@ void PlayStaff(Driver& play) {
   play.Expect(Roster().ActiveCashiers().size() == 1 && CheckoutManager::Find()->Pieces().front()->HasCashier(),
               "the cashier is back at the counter");
   play.Expect(Roster().ActiveRestockers().size() == 1, "the restocker is back");
+  PassANightWithStaff(play, me);
 
   play.Say("fire them both");
   OpenTheStaffApp(play, me);
@@ -261,7 +356,7 @@ void PlayStaff(Driver& play) {
 }
 
 const Register<Scenario> kStaff({.name = "staff",
-                                 .summary = "hire a cashier and a restocker, watch them work, restart, and fire them",
+                                 .summary = "hire a cashier and a restocker, watch them work, pay their wages in the morning, restart, and fire them",
                                  .play = PlayStaff,
                                  .inGallery = true});
 

@@ -1,14 +1,16 @@
 #include <chrono>
+#include <functional>
 #include <map>
 #include <set>
 
 #include "content/art/store_plan.h"
 #include "core/day/day_cycle_manager.h"
-#include "playtest/shopper/ground.h"
+#include "core/people/character_parts.h"
 #include "platform/pool.h"
 #include "platform/rendering/lighting.h"
 #include "platform/scene/scenes.h"
 #include "platform/traffic.h"
+#include "playtest/shopper/ground.h"
 #include "playtest/shopper/shopper.h"
 #include "street/pedestrians/npc.h"
 #include "street/pedestrians/npc_traffic_manager.h"
@@ -62,8 +64,8 @@ class StreetWatch {
       Footing footing{at, now};
       if (last != m_Footing.end()) {
         footing = glm::distance(last->second.where, at) < 0.5f ? last->second : footing;
-        m_Play.Expect(now - footing.since < kStuckAfter, "no pedestrian stands still for ", kStuckAfter,
-                      " s (one at ", Describe(at), ")");
+        m_Play.Expect(now - footing.since < kStuckAfter, "no pedestrian stands still for ", kStuckAfter, " s (one at ",
+                      Describe(at), ")");
       } else {
         ++m_Walked;
       }
@@ -81,6 +83,13 @@ class StreetWatch {
       m_Play.Expect(collider.ActiveSelf() && glm::distance(collider.Position(), car->Object().Position()) < 1.5f,
                     "a car's collider keeps up with it");
       m_CarsSeen.insert(&car->Object());
+      // Its collider is in the walkers' way too: nobody walks through a car, even one that stands.
+      const Quat facing = glm::inverse(car->Object().Rotation());
+      for (const Ref<WaypointNavigator>& npc : Crowd().ActiveNPCs()) {
+        const Vec3 local = facing * (npc->Object().Position() - car->Object().Position());
+        m_Play.Expect(std::abs(local.x) > car->m_Width / 2 - 0.3f || std::abs(local.z) > car->m_Length / 2 - 0.3f,
+                      "no pedestrian walks through a car (one at ", Describe(npc->Object().Position()), ")");
+      }
     }
   }
 
@@ -99,13 +108,20 @@ class StreetWatch {
   std::set<const SceneObject*> m_CarsSeen;
   int m_MostPedestrians = 0;
   /// Pooled objects wait inactive, and a pool of each look of customer or pedestrian fills up over the first days,
-  /// so what must level off is the number of active objects. Counting walks the scene, so it is done once a second.
+  /// so what must level off is the number of active objects. A person's figure counts as one, whatever it wears, so
+  /// that a few more people out at the busiest moment do not hide a leak or look like one. Counting walks the scene,
+  /// so it is done once a second.
   static constexpr int kLooksBetweenCounts = 50;
   static int LiveObjects() {
     int live = 0;
-    for (const SceneObject* root : {&Scenes::Root(), &Scenes::LastingRoot()}) {
-      root->Visit(Include::Active, [&](SceneObject&) { ++live; });
-    }
+    std::function<void(const SceneObject&)> count = [&](const SceneObject& object) {
+      ++live;
+      if (object.Get<FigureBody>()) return;
+      for (const SceneObject* child : object.Children()) {
+        if (child->ActiveSelf()) count(*child);
+      }
+    };
+    for (const SceneObject* root : {&Scenes::Root(), &Scenes::LastingRoot()}) count(*root);
     return live;
   }
 
@@ -127,7 +143,8 @@ void StandInTheRoad(Driver& play, Shopper& me) {
     }
     return static_cast<TrafficCar*>(nullptr);
   };
-  play.WaitUntil("a car stops for the player", [&] { return waiting() != nullptr; }, 90);
+  play.WaitUntil(
+      "a car stops for the player", [&] { return waiting() != nullptr; }, 90);
   play.Wait(3);
   const TrafficCar* car = waiting();
   play.Expect(car != nullptr, "the car keeps waiting while the player stands there");
@@ -136,7 +153,8 @@ void StandInTheRoad(Driver& play, Shopper& me) {
   play.Expect(FlatDistance(standing, me.Feet()) < 0.05f, "the player is not pushed");
   play.Photograph("street-car-waits");
   me.WalkTo({11.5f, 0, plan::kNearWalkZ});
-  play.WaitUntil("the car drives on", [&] { return car->Speed() > 1; }, 10);
+  play.WaitUntil(
+      "the car drives on", [&] { return car->Speed() > 1; }, 10);
 }
 
 /// Milliseconds of a frame without drawing, as the game stands.

@@ -1,8 +1,11 @@
 #pragma once
 
-// The one skeleton that every person stands on, and the dressed mesh of a look over it.
+// The one skeleton that every person stands on, and the pieces of clothing and body that dress it.
 
 #include <array>
+#include <optional>
+#include <span>
+#include <string_view>
 
 #include "content/art/people/look.h"
 #include "platform/rendering/mesh.h"
@@ -61,52 +64,62 @@ inline constexpr float kHeadTop = 1.765f;
 /// Where the eyes sit, for the blink: each closes towards its middle.
 inline constexpr std::array<Vec3, 2> kEyes{{{-0.038f, 1.655f, 0.094f}, {0.038f, 1.655f, 0.094f}}};
 
-/// What a look comes to once its model's choices are read.
+/// What the tailor cuts a piece from: the cut of each garment and the colour it is made in.
 struct Outfit {
   enum class Top { TShirt, Shirt, Jacket, OpenJacket, Hoodie, TankTop };
-  enum class Bottom { Trousers, Skirt, Shorts };
   enum class Hair { Bald, Short, Side, Medium, Long, PonyTail, Bun, FrenchRoll, Quiff, Receding, Crew };
   enum class Hat { None, Cap, CapBackwards };
-  enum class Glasses { None, Clear, Sun };
 
-  float height = 1;  ///< A factor on the whole figure.
-  float girth = 1;   ///< A factor on the width of the trunk and limbs.
-  Color skin;
-  Color eyes;
+  float girth = 1;  ///< A factor on the width of the trunk and limbs.
+  Color skin = Color::Hex(0xE2B89A);
+  Color legs = Color::Hex(0xE2B89A);  ///< Bare legs and feet.
+  Color eyes = Color::Hex(0x5A3A22);
   int face = 0;  ///< 0 to 4: the shape of nose, brows and chin.
   Hair hair = Hair::Short;
-  Color hairColor;
+  Color hairColor = Color::Hex(0x3E2A1E);
+  Color brows = Color::Hex(0x3E2A1E);
   Top top = Top::TShirt;
-  Color topColor;
-  Color shirtColor;  ///< Under an open jacket, and the collar.
-  std::optional<Color> tie;
-  bool bowTie = false;                 ///< The tie is a bow at the collar.
-  std::optional<Color> waistcoat;      ///< Over the shirt, under a jacket if there is one.
-  bool belt = false;
-  std::optional<Color> handkerchief;   ///< In the jacket's breast pocket.
-  Bottom bottom = Bottom::Trousers;
-  Color bottomColor;
-  Color shoes;
+  Color topColor = Color::Hex(0x5160A8);
+  Color shirtColor = Color::Hex(0xF4F2EE);  ///< Between the lapels, and at the cuffs.
+  Color tie = Color::Hex(0xB8302E);
+  std::optional<Color> waistcoat;  ///< Over the shirt, under a jacket if there is one.
+  Color handkerchief = Color::Hex(0xF6F5F1);
+  Color bottomColor = Color::Hex(0x35507E);
+  Color shoes = Color::Hex(0x1E1E20);
   Hat hat = Hat::None;
-  Color hatColor;
-  Glasses glasses = Glasses::None;
-  Color legs;                ///< Bare legs and feet, when not `skin`.
-  bool bareLegs = false;     ///< No trousers: underwear, and the legs bare.
-  bool bareFoot[2] = {};     ///< Left, right.
-  bool apron = false;  ///< The store's green.
-  bool beard = false;
+  Color hatColor = Color::Hex(0xD8553F);
+  Color frame = Color::Hex(0x1F2B26);  ///< Of glasses.
+  Color lens = Color::Hex(0xDDEAF2);
 };
 
-/// Reads the look's choices as its model's customizer would. Out-of-range choices wrap around; the customizers let none
-/// through.
-Outfit Dress(const Look& look);
+/// The names of the pieces that the tailor cuts, each of which a part of a figure is made of.
+namespace piece {
+inline constexpr std::string_view kHead = "Head", kEyes = "Eyes", kBrows = "Brows", kBeard = "Beard",
+                                  kGlasses = "Glasses", kHair = "Hair", kHat = "Hat";
+/// Neck, arms and hands, bare; sleeves go over them.
+inline constexpr std::string_view kSkin = "Skin";
+inline constexpr std::string_view kTorso = "Torso";  ///< Bare, with the waist of what is worn below.
+inline constexpr std::string_view kTop = "Top";      ///< The cut of `Outfit::top`, with its sleeves.
+/// The shirt that shows between a jacket's lapels, or above a waistcoat.
+inline constexpr std::string_view kShirt = "Shirt", kWaistcoatShirt = "WaistcoatShirt";
+inline constexpr std::string_view kWaistcoat = "Waistcoat", kTie = "Tie", kShortTie = "ShortTie", kBow = "Bow",
+                                  kHandkerchief = "Handkerchief", kApron = "Apron";
+inline constexpr std::string_view kLegs = "Legs";  ///< Bare, in briefs.
+inline constexpr std::string_view kTrousers = "Trousers", kShorts = "Shorts", kSkirt = "Skirt", kBelt = "Belt",
+                                  kLoops = "Loops";
+inline constexpr std::string_view kShoeL = "ShoeL", kShoeR = "ShoeR", kFootL = "FootL", kFootR = "FootR";
+}  // namespace piece
 
-/// The dressed person at rest, skinned to `kSkeleton`, with blend shape 0 closing the eyes. Made once per look.
-const MeshPtr& BodyMesh(const Look& look);
-/// The same with about half the facets.
-const MeshPtr& FarBodyMesh(const Look& look);
-/// Head and shoulders of the same, for portraits.
-const MeshPtr& BustMesh(const Look& look);
+/// The pieces of those names, cut for the outfit, skinned to `kSkeleton`. `far`: about half the facets, for a figure
+/// seen from across the store.
+MeshData Tailored(const Outfit& outfit, std::span<const std::string_view> pieces, bool far);
+/// Adds blend shape 0, which squeezes each eye to a line across its middle.
+void AddBlink(MeshData& body);
+/// After the blink: blend shapes 1 and 2 close the left and the right eye, and 3 rounds the belly.
+void AddBigBodyShapes(MeshData& body);
+/// Only the triangles above the shoulders, so that a portrait frames the head.
+MeshData Bust(const MeshData& body);
+
 /// A bag of the store's, hanging from its handles at the origin.
 const MeshPtr& ShoppingBagMesh();
 

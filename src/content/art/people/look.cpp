@@ -12,6 +12,10 @@ Look Draw(Model model, uint64_t seed) {
   RandomSource random(seed * 7919 + 17);
   Look look{model};
   for (int size : CharacterCustomizer::ChoiceCounts(model)) look.choices.push_back(random.Range(0, size));
+  // Out in the street nobody goes bare-chested: with neither of his two tops, the second.
+  if ((model == Model::Giant || model == Model::UrbanGuy) && look.choices[2] == 0 && look.choices[3] == 0) {
+    look.choices[3] = 1 + static_cast<int>(seed % 4);
+  }
   return look;
 }
 
@@ -26,7 +30,10 @@ int Wrap(int index, int count) { return ((index % count) + count) % count; }
 
 Look CrowdLook(int index) {
   const int i = Wrap(index, kCrowdLooks);
-  return Draw(kCrowdModels[static_cast<size_t>(i) % kCrowdModels.size()], static_cast<uint64_t>(i) + 1);
+  Look look = Draw(kCrowdModels[static_cast<size_t>(i) % kCrowdModels.size()], static_cast<uint64_t>(i) + 1);
+  // Nobody shops bare-chested; out on the street the big man may walk without his shirt.
+  if (look.model == Model::BigGuy && look.choices[1] == 2) look.choices[1] = 0;
+  return look;
 }
 
 Look PedestrianLook(Model model, int index) {
@@ -60,7 +67,12 @@ Look RestockerLook(int index) {
   const int i = Wrap(index, kRestockerLooks);
   Look look = Draw(kModels[static_cast<size_t>(i)], static_cast<uint64_t>(i) + 201);
   look.uniform = true;
-  if (look.model == Model::UrbanGuy) look.choices[3] = 0;  // No hoodie over the apron.
+  // No hoodie over the apron, and a tank top instead; and nobody works bare-chested.
+  if (look.model == Model::UrbanGuy) {
+    look.choices[3] = 0;
+    look.choices[2] = std::max(look.choices[2], 1);
+  }
+  if (look.model == Model::BigGuy && look.choices[1] == 2) look.choices[1] = 0;
   return look;
 }
 

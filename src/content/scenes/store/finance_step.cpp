@@ -34,11 +34,12 @@ void BuildStoreFinance(SceneObject& root, StoreParts& parts) {
   parts.autoPayment = autoPayment;
   // The staff's wages: the cashiers' line, then the restockers'.
   autoPayment.m_WagesDue = [] {
-    std::vector<std::shared_ptr<PlayerPaymentData>> wages;
+    std::vector<AutoPaidLine> wages;
     if (const EmployeeManager* roster = EmployeeManager::Find()) {
-      for (const auto& lines : {roster->OverduePayments(), roster->RestockerOverduePayments()}) {
-        for (const PlayerPaymentData& line : lines) wages.push_back(std::make_shared<PlayerPaymentData>(line));
-      }
+      for (const PlayerPaymentData& line : roster->OverduePayments())
+        wages.push_back({std::make_shared<PlayerPaymentData>(line), "Cashiers' wages"});
+      for (const PlayerPaymentData& line : roster->RestockerOverduePayments())
+        wages.push_back({std::make_shared<PlayerPaymentData>(line), "Restockers' wages"});
     }
     return wages;
   };
@@ -61,13 +62,7 @@ void BuildStoreFinance(SceneObject& root, StoreParts& parts) {
     notice->m_QueueInterval = tuning.queueSeconds;
   }
 
-  const Ref<MissionSystem> missions = BuildMissionPanels(*parts.hud.leftColumn);
-  missions->m_CheckoutObjectiveGoal = tuning.checkoutGoal;
-  missions->m_LicenseObjectiveGoal = tuning.licenceGoal;
-  missions->m_ShelfObjectiveGoal = tuning.displayGoal;
-  missions->m_SecitonObjectiveGoal = tuning.sectionGoal;
-  missions->m_CompletedObjectiveLifetime = tuning.goalMetSeconds;
-  parts.missions = missions;
+  parts.missions = BuildMissionPanels(*parts.hud.leftColumn, tuning);
 }
 
 }  // namespace aisle

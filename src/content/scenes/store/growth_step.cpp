@@ -92,7 +92,7 @@ AnimatorGraphPtr RockerGraph() {
 }
 
 /// With the lamps off, the rooms have only the daylight from the windows: dimmer and cooler.
-constexpr Color kDaylightOnly = Color::Hex(0x9A9EA6);
+constexpr Color kDaylightOnly = Color::Hex(0x80848C);
 
 void DimWithTheLights(StoreLightManager& lights, SceneObject& root) {
   std::vector<std::pair<Ref<IndoorVolume>, Color>> rooms;

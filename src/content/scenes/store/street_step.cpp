@@ -247,6 +247,9 @@ Template CarColliderTemplate() {
             collider.SetLayer(layers::kVehicle);
             collider.Add<BoxCollider>(Vec3(largest.width, largest.height, largest.length),
                                       Vec3(0, largest.height / 2 + 0.05f, 0));
+            // The walkers go round it, or wait, as the player bumps into it.
+            collider.Add<NavObstacle>(Vec3(largest.width, largest.height, largest.length),
+                                      Vec3(0, largest.height / 2 + 0.05f, 0));
           }};
 }
 

@@ -31,12 +31,12 @@ constexpr int kGuidedSteps = OnboardingManager::OpenStore + 1;
 constexpr std::array<const char*, OnboardingManager::StepCount> kSentences{
     "Walk to the computer and order your first goods in the market app.",
     "Your order is at the door. Pick up one of its boxes.",
-    "Carry the box to a shelf and tap the shelf to put the products out.",
+    "Carry the box to a shelf, open it, then tap Place products to fill the shelf.",
     "Once the box is empty, throw it into the trash bin outside.",
-    "Tap a price tag and set a selling price.",
-    "Flip the sign in the window to open the store.",
+    "Aim at the price tag under the products and tap Use to set a selling price.",
+    "Aim at the sign in the window and tap Use to open the store.",
     "Your first customer is on the way. Go behind the counter.",
-    "Tap the counter to serve the customer.",
+    "Aim at the register and tap Use to serve the customer.",
     "Tap each product on the belt to scan it.",
     "Tap the customer's cash to take it.",
     "Tap notes and coins in the drawer to count out the change shown on the screen.",
@@ -44,7 +44,7 @@ constexpr std::array<const char*, OnboardingManager::StepCount> kSentences{
     "Well done! Wait at the counter for the next customer.",
     "Scan every product on the belt.",
     "Tap the customer's card to take it.",
-    "Tap the card reader to work it.",
+    "Tap Card reader to work the card reader.",
     "Type the amount due on the card reader's keypad.",
     "Press Approve on the card reader to take the payment.",
 };
@@ -170,22 +170,36 @@ void BuildStoreTutorial(SceneObject& root, StoreParts& parts) {
       tutorial.IndicatorsOf(step).emplace_back(&Pointer(desk, std::move(name), local, scale));
     };
     const Vec3 above = kUp * 0.25f;
+    // Just over the hand that holds out the notes or the card, and below the notices at the top of the screen.
+    const Vec3 kOverTheHand{-0.07f, 0.43f, -0.3f};
     onCounter(OnboardingManager::WaitForCustomer, "Cashier pointer", counter::kCashierStand + kUp * 1.2f);
     onCounter(OnboardingManager::InteractCheckout, "Counter pointer", counter::kScanner + above);
     for (const int step : {OnboardingManager::Scan, OnboardingManager::CompleteScanning}) {
       onCounter(step, "Belt pointer", counter::kBeltOrigin + Vec3(0.15f, 0.3f, -0.1f));
     }
-    onCounter(OnboardingManager::TakePayment, "Cash pointer", counter::kNotesSpot + Vec3(-0.2f, 0.6f, -0.3f));
-    // The cashier's view looks down into the open drawer from close by: a small pointer at its far edge.
-    onCounter(OnboardingManager::CollectChange, "Drawer pointer", counter::kDrawerShut + Vec3(0, 0.14f, 0.12f),
+    onCounter(OnboardingManager::TakePayment, "Cash pointer", counter::kNotesSpot + kOverTheHand);
+    // The cashier's view looks down into the open drawer from close by: a small pointer over its notes, clear of the
+    // register's screen behind them.
+    onCounter(OnboardingManager::CollectChange, "Drawer pointer", counter::kDrawerOpen + Vec3(0, 0.09f, -0.1f),
               kTinyPointer);
-    onCounter(OnboardingManager::ApproveCheckout, "Change pointer", counter::kNotesSpot + above);
-    onCounter(OnboardingManager::WaitForSecondCustomer, "Queue pointer", counter::kQueue[0] + kUp * 2.1f);
-    onCounter(OnboardingManager::TakeCreditCard, "Card pointer", counter::kNotesSpot + Vec3(-0.2f, 0.6f, -0.3f));
-    for (const int step : {OnboardingManager::InteractWithCardReader, OnboardingManager::EnterExactTotal,
-                           OnboardingManager::ApproveCardReader}) {
-      onCounter(step, "Reader pointer", counter::kReader + above);
-    }
+    // Seen from the drawer's view, this one stands over the Approve button in the screen's corner, leaning towards
+    // the cashier so that it points down the screen.
+    SceneObject& approve =
+        Pointer(desk, "Approve pointer", counter::kDrawerOpen + Vec3(-0.52f, 0.1f, 0.12f), kTinyPointer);
+    approve.SetLocalEuler({-50, 0, 0});
+    tutorial.IndicatorsOf(OnboardingManager::ApproveCheckout).emplace_back(&approve);
+    onCounter(OnboardingManager::WaitForSecondCustomer, "Queue pointer", counter::kQueue[0] + kUp * 1.35f);
+    onCounter(OnboardingManager::TakeCreditCard, "Card pointer", counter::kNotesSpot + kOverTheHand);
+    onCounter(OnboardingManager::InteractWithCardReader, "Reader pointer", counter::kReader + above);
+    // In the reader's close-up a pointer on the keypad's free side, away from the card, shows the keys, then Approve.
+    const auto besideKeypad = [&](int step, std::string name, float towardsCashier) {
+      SceneObject& pointer =
+          Pointer(desk, std::move(name), counter::kReader + Vec3(-0.045f, 0.12f, towardsCashier), kTinyPointer * 0.45f);
+      pointer.SetLocalEuler({0, 0, 90});
+      tutorial.IndicatorsOf(step).emplace_back(&pointer);
+    };
+    besideKeypad(OnboardingManager::EnterExactTotal, "Keypad pointer", 0);
+    besideKeypad(OnboardingManager::ApproveCardReader, "Approve pointer", 0.074f);
   }
 
   tutorial.m_LightsTutorial = {&LightsCard(column, tutorial),

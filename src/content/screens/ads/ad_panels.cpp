@@ -3,6 +3,7 @@
 #include "content/art/kit/painter.h"
 #include "content/screens/ads/house_ads.h"
 #include "content/screens/kit/widget.h"
+#include "content/screens/menus/menus.h"
 #include "core/money/money_text.h"
 #include "core/ui/motion_helpers.h"
 #include "services/ads/ad_placements.h"
@@ -103,6 +104,30 @@ void BuildAppServices(SceneObject& root) {
   BuildAppOpenPanel(appOpen);
   appOpen.Add<AppopenManager>();
   BuildLowMemoryDialog(services.AddChild("Memory"));
+}
+
+void BuildAdSplash(SceneObject& parent) {
+  constexpr float kBarWidth = 80 * kGap;
+  // Under the banners, which may take the corners of a splash.
+  const auto screen = ui::Screen(parent, "Splash", Depth::Tutorial);
+  screen.Swatch(kPrimary.face).Stretch().BlockTouches()->SetGradient(kBrandDark);
+  const auto column = screen.Column(kPad).Centred().Pin(anchor::kCentre);
+  BuildLogo(column, 14 * kGap);
+  column.Label(kHeading.In(kBrandTint), "Opening the store");
+  column.Group().Height(2 * kGap);
+  // A bar that only shows: the player has nothing to drag.
+  const auto slider = column.Slider().Width(kBarWidth).IgnoreTouches();
+  slider->SetRange(0, 100);
+  // In the loading bar's colours, which read on the green: the track, its fill, and the knob's ring.
+  SceneObject& track = slider.Object().Child(0);
+  track.Get<Image>()->SetColor(kBlack.WithAlpha(0.3f));
+  track.Child(0).Get<Image>()->SetColor(kAccent);
+  track.Child(1).Child(0).Get<Image>()->SetBorder(kGap, kAccent);
+  const auto percentage = column.Label(kHeading.In(kWhite), "0%").Centred();
+  auto& splash = screen.Add<LoadingAdSplash>();
+  splash.slider = slider;
+  splash.percentageText = percentage;
+  splash.Scene_No = 1;
 }
 
 void BuildMenuAds(SceneObject& menuScreen) {

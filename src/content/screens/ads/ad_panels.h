@@ -13,6 +13,10 @@ void BuildAppServices(SceneObject& root);
 /// The menu's adaptive banner, and the rate-us panel that shows the second time the menu opens.
 void BuildMenuAds(SceneObject& menuScreen);
 
+/// The splash: the logo over a bar that fills from 0 to 100 % and then opens the menu, with its hook for an app-open
+/// ad half-way. The boot scene keeps its own loader; this is for a first scene that wants the splash instead.
+void BuildAdSplash(SceneObject& parent);
+
 /// The HUD's small banner and the timed reward button. The pause menu, if given, shows the rectangle banner.
 void BuildStoreAds(SceneObject& hudScreen, SceneObject* pauseMenu);
 

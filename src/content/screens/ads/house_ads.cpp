@@ -123,7 +123,7 @@ HouseAdStage& BuildStage(SceneObject& parent) {
   dialog.card.Paragraph(kBody,
                         "Aisle One is free because it shows ads for our partner brands. May they be picked for you "
                         "from how you play? Either way, you see the same number of ads.");
-  dialog.card.Paragraph(kCaption, "You can play on whatever you choose. The answer stays on this device.");
+  dialog.card.Paragraph(kCaption, "Whichever you choose, you play on. Your answer stays on this device.");
   const auto answers = dialog.card.Row(kPad);
   answers.Button("General ads only", "block", kSecondary).Grow().OnClick(stage, [&stage] { stage.AnswerConsent(false); });
   answers.Button("Personalised ads", "check", kCallToAction).Grow().OnClick(stage, [&stage] { stage.AnswerConsent(true); });
@@ -194,9 +194,9 @@ void HouseAdStage::Update() {
     return;
   }
   m_Earned = true;
-  rewardCountdown->SetText("Reward earned! Close the ad to collect it.");
+  rewardCountdown->SetText("Reward earned! It is yours: close the ad and play on.");
   rewardCountdown->SetColor(kGood);
-  if (closeCaption) closeCaption->SetText("Collect");
+  if (closeCaption) closeCaption->SetText("Close");
   if (m_OnEarned) m_OnEarned();
 }
 

@@ -141,7 +141,7 @@ std::string ValueText(float value) {
   return std::to_string(static_cast<int>(std::lround(value * 100))) + "¢";
 }
 
-/// A clear button over each compartment, its value on a chip at its front, so that a tap on the money lays a piece.
+/// A clear button over each whole compartment, its value on a chip, so that a tap anywhere on the money lays a piece.
 void BuildDrawerButtons(SceneObject& drawer, const std::vector<Ref<MoneyPack>>& notes,
                         const std::vector<Ref<MoneyPack>>& coins) {
   const Vec3 size = counter::kDrawerSize;
@@ -150,17 +150,18 @@ void BuildDrawerButtons(SceneObject& drawer, const std::vector<Ref<MoneyPack>>& 
   sign->SetTouchReach(kDrawerReach);
   const auto face = sign.Group("Compartments").Stretch().AsColumn(6).Padding({4, 4});
   const ButtonStyle clear{Color::Hex(0xFFFFFF, 0.06f), kInk, Color::Hex(0xFFFFFF, 0.35f), false};
-  const auto row = [&](const std::vector<Ref<MoneyPack>>& packs, float grow) {
-    const auto line = face.Row(6).Grow(grow);
+  const auto row = [&](const std::vector<Ref<MoneyPack>>& packs, float grow, Align chipEdge) {
+    const auto line = face.Row(6).Grow(grow).Aligned(Align::Start, Align::Stretch);
     for (const auto& pack : packs) {
       const auto button = line.BlankButton(clear).Named(ValueText(pack->Value())).Grow();
-      button.AsColumn(0).Aligned(Align::Centre, Align::End).Padding({2, 6});
+      button.AsColumn(0).Aligned(Align::Centre, chipEdge).Padding({2, 6});
       button.Chip(ValueText(pack->Value()), kWhite, Color::Hex(0x124734, 0.92f));
       button.Object().Add<MoneyClick>().Money = pack;
     }
   };
-  row(notes, 1.3f);
-  row(coins, 1);
+  // The till hides the back of the notes, and the drawer's front the front of the coins.
+  row(notes, 1.3f, Align::End);
+  row(coins, 1, Align::Centre);
 }
 
 void BuildTill(SceneObject& root, Checkout& checkout, std::vector<Ref<Renderer>>& renderers) {
@@ -263,8 +264,9 @@ void BuildReader(SceneObject& root, Checkout& checkout, std::vector<Ref<Renderer
   reader.m_Buttons.emplace_back(*approve);
   checkout.m_PosTerminal = reader;
 
+  // The whole keypad, Approve included, sits above the banner at the foot of the screen.
   const Vec3 look = face + Vec3(0.025f, 0.028f, -0.016f);
-  AddCamera(object, "Reader camera", look + Vec3(0, 0.25f, 0.2f), look, 42, reader.m_PosCam);
+  AddCamera(object, "Reader camera", look + Vec3(0, 0.25f, 0.2f), look + Vec3(0, -0.009f, 0.012f), 46, reader.m_PosCam);
 }
 
 void BuildNotEnoughMoney(SceneObject& root, Checkout& checkout) {

@@ -1,13 +1,17 @@
 #include "content/templates/people/figure.h"
 
+#include "content/art/kit/cache.h"
 #include "content/art/kit/materials.h"
 #include "content/art/kit/portrait.h"
 #include "content/art/people/body.h"
 #include "content/art/people/clips.h"
+#include "content/templates/people/wardrobe.h"
 #include "core/people/blink_controller.h"
 #include "core/people/character_customize.h"
 #include "platform/rendering/effects.h"
 #include "platform/rendering/skeleton.h"
+#include "platform/scene/template.h"
+#include "platform/strings.h"
 
 namespace aisle {
 namespace {
@@ -113,30 +117,19 @@ constexpr float kFarFrom = 7;  ///< Metres.
 constexpr Vec3 kBoxHolder{0, 1.02f, 0.42f};
 constexpr Vec3 kBagHandle{0, -0.075f, 0.01f};  ///< From the left wrist.
 
-CharacterCustomizer& AddCustomizer(SceneObject& model, art::Model kind) {
-  switch (kind) {
-    case art::Model::Basic:
-      return model.Add<CharacterCustomize>();
-    case art::Model::Woman:
-      return model.Add<BWomanCustomise>();
-    case art::Model::SuitedMan:
-      return model.Add<BmanCustomize>();
-    case art::Model::BigGuy:
-      return model.Add<BigGuy_CharCustomize>();
-    case art::Model::Giant:
-      return model.Add<GiantMan_CharacterCustomize>();
-    case art::Model::UrbanGuy:
-      return model.Add<UrbanGuy_CharacterCustomize>();
-  }
-  return model.Add<CharacterCustomize>();
+/// A little taller or shorter than others of the model, by the look: at most 3 %.
+float HeightOf(const art::Look& look) {
+  int sum = 0;
+  for (size_t i = 0; i < look.choices.size(); ++i) sum += look.choices[i] * static_cast<int>(i + 1);
+  return BuildOf(look.model).height * (0.97f + 0.015f * static_cast<float>(sum % 5));
 }
 
 }  // namespace
 
 Figure BuildFigure(SceneObject& root, const art::Look& look, Role role) {
-  const art::Outfit outfit = art::Dress(look);
+  const float height = HeightOf(look);
   SceneObject& model = root.AddChild("Model");
-  model.SetLocalScale(Vec3(outfit.height));
+  model.SetLocalScale(Vec3(height));
 
   std::vector<Ref<SceneObject>> bones;
   for (const art::BoneSpot& spot : art::kSkeleton) {
@@ -145,27 +138,27 @@ Figure BuildFigure(SceneObject& root, const art::Look& look, Role role) {
     bones.emplace_back(&parent.AddChild(spot.name, spot.at - from));
   }
   model.Add<Skeleton>().SetBones(bones);
-  SceneObject& body = model.AddChild("Body");
-  auto& skin = body.Add<SkinnedRenderer>(art::BodyMesh(look), art::Matte());
+  // The parts are dressed below the model and drawn as one mesh on "Body".
+  auto& skin = model.AddChild("Body").Add<SkinnedRenderer>(MeshPtr(), art::Matte());
+  auto& body = model.Add<FigureBody>();
+  body.m_Renderer = &skin;
+  body.m_FarFrom = kFarFrom;
+  const bool big = look.model == art::Model::BigGuy;
+  body.m_Finish = [big](MeshData& mesh) {
+    art::AddBlink(mesh);
+    if (big) art::AddBigBodyShapes(mesh);
+  };
 
   auto& blink = model.Add<BlinkController>();
-  blink.faceType = &body;
+  blink.faceType = &skin.Object();
   blink.skinnedMeshRenderer = &skin;
   blink.m_Random = RandomSource(static_cast<uint64_t>(look.choices.empty() ? 1 : look.choices.front() + 3));
   blink.timeBetweenBlinks = 2.5f + 0.25f * static_cast<float>(look.choices.size() % 4);
 
-  CharacterCustomizer& customizer = AddCustomizer(model, look.model);
+  CharacterCustomizer& customizer = AddWardrobe(model, look.model, look.uniform, body);
   customizer.skinnedMeshRenderer = &skin;
-  customizer.blinkScript = &blink;
-  customizer.m_FarFrom = kFarFrom;
-  // A new look may also change the figure's height.
-  customizer.materialsList = [uniform = look.uniform, scaled = Ref<SceneObject>(&model)](
-                                 CharacterCustomizer::Model kind, const std::vector<int>& choices) {
-    const art::Look dressed{kind, choices, uniform};
-    if (scaled) scaled->SetLocalScale(Vec3(art::Dress(dressed).height));
-    return std::pair{art::BodyMesh(dressed), art::FarBodyMesh(dressed)};
-  };
   customizer.Customize(look.choices);
+  if (!skin.GetMesh()) body.Merge();
 
   auto& animator = model.Add<Animator>(GraphFor(role));
   animator.SetPosedOnlyWhenDrawn(true);
@@ -175,20 +168,34 @@ Figure BuildFigure(SceneObject& root, const art::Look& look, Role role) {
   figure.animator = &animator;
   figure.rightHand = &bones[art::kHandR]->AddChild("RightHand", kFingerTips, Euler(kHandOverPitch, 0, 0));
   figure.boxHolder = &model.AddChild("BoxHolder", kBoxHolder);
-  figure.headHeight = art::kHeadTop * outfit.height;
+  figure.headHeight = art::kHeadTop * height;
   if (role == Role::Customer) {
     SceneObject& bag = bones[art::kHandL]->AddChild("ShoppingBag", kBagHandle);
     bag.Add<Renderer>(art::ShoppingBagMesh(), art::Matte());
     bag.SetActive(false);
     figure.shoppingBag = &bag;
   }
-  root.Add<ContactShadow>(ContactShadow::Shape::Round, Vec2(0.55f * outfit.girth, 0.42f), 0.42f);
+  root.Add<ContactShadow>(ContactShadow::Shape::Round, Vec2(0.55f * BuildOf(look.model).girth, 0.42f), 0.42f);
   return figure;
 }
 
 Sprite FigurePortrait(const art::Look& look) {
   return art::Portrait(
-      128, [look] { return std::vector<art::Sitter>{{.mesh = art::BustMesh(look)}}; }, 200, 5);
+      128,
+      [look] {
+        std::string key = Concat("bust ", static_cast<int>(look.model), look.uniform ? " u" : "");
+        for (int choice : look.choices) key += Concat(' ', choice);
+        const MeshPtr& bust = art::Cached(key, [&look] {
+          // Dressed as in the store, then only its head and shoulders kept.
+          const Template sitter("Sitter", [&look](SceneObject& root) { BuildFigure(root, look, Role::Pedestrian); });
+          SceneObject& copy = sitter.Instantiate(nullptr);
+          const MeshPtr whole = copy.ComponentBelow<SkinnedRenderer>()->GetMesh();
+          copy.DestroyNow();
+          return MakeMesh(art::Bust(whole->Data()));
+        });
+        return std::vector<art::Sitter>{{.mesh = bust}};
+      },
+      200, 5);
 }
 
 }  // namespace aisle

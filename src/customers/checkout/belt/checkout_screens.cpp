@@ -34,6 +34,8 @@ void CheckoutItem::UpdateUI(bool setup) {
   if (!kind) return Log::Error("Product is null on Checkout Item");
   const float price = m_Product.ProductPrice.ValueOr(m_Product.FirstItemID(), 0.f);
   if (setup) {
+    Log::Info("m_Product", kind->ProductName);
+    Log::Info("m_Product", m_ProductNameText ? m_ProductNameText->Object().Name() : "");
     if (m_ProductNameText) m_ProductNameText->SetText(kind->ProductName);
     Show(m_PriceText, price);
   }

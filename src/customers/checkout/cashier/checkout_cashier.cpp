@@ -60,6 +60,7 @@ void Checkout::CashierCompletedCheckout() {
     money->MoneyTransition(m_TotalPrice, MoneyManager::TransitionType::CHECKOUT_INCOME);
   customer->FinishShopping(false);
   m_SaleOpen = false;
+  m_CurrentShoppingCart = {};
   ResetCashRegister();
   if (m_CheckoutScreen) m_CheckoutScreen->Clear();
   Unsubscribe(*customer);

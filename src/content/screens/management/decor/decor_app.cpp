@@ -92,7 +92,7 @@ void BuildDecorApp(DesktopParts& desktop) {
     button.OnClick(tabs, [&tabs, name] { tabs.OpenTab(name); });
     buttons.emplace_back(name, button);
   }
-  header.Label(kCaption, "Buy a look once, then switch to it whenever you like.").Grow().Fitted();
+  header.Label(kCaption, "Buy a look once, then switch to it any time.").Grow().Fitted();
   tabs.onTabOpened.Add(&tabs, [buttons](std::string_view opened) {
     for (const auto& [name, button] : buttons) {
       if (button) ui::Restyle(*button, name == opened ? kPrimary : kSecondary);

@@ -127,7 +127,7 @@ Ref<AutoPaidBillsCanvas> BuildAutoPaidBillsPopup(SceneObject& column) {
   head.Medallion("schedule", 5 * kGap, kWhite, kAccent);
   const auto words = head.Column(0).Grow();
   words.Label(kStrong, "Paid automatically");
-  words.Label(kCaption, "Overdue, so taken from the till").Fitted();
+  words.Label(kCaption, "Taken from the till this morning").Fitted();
   const auto lines = card.Column(kGap / 2).AlignSelf(Align::Stretch);
   const auto first = lines.Row(kPad).AlignSelf(Align::Stretch);
   popup.m_BillKindText = first.Label(kBody).Grow().Fitted();

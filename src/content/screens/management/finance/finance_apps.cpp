@@ -12,11 +12,13 @@ namespace {
 using namespace theme;
 
 constexpr float kDateWidth = 9 * kGap;
-/// A repayment's row has its fee too, and room for "(3 days past due)"; a bill's row is narrower.
+/// A repayment's row has its fee too, and room for "(3 days past due)"; a bill's row shares half the window with the
+/// rents, and keeps its columns tight so that the amount has room.
 constexpr float kDueWidth = 17 * kGap;
-constexpr float kBillDueWidth = 14 * kGap;
+constexpr float kBillDateWidth = 8 * kGap;
+constexpr float kBillDueWidth = 11 * kGap;
 constexpr float kPayWidth = 12 * kGap;
-constexpr float kBillPayWidth = 10 * kGap;
+constexpr float kBillPayWidth = 9 * kGap;
 
 /// The heads of a list's columns, over its rows.
 void BuildColumnHeads(const ui::Node& parent, std::initializer_list<std::pair<const char*, float>> heads,
@@ -39,7 +41,7 @@ Row& BuildOwedRow(SceneObject& root, bool withFee) {
   const auto row = ui::On(root).Filled(kBackground, kRadius).AsRow(kGap).Padding({kPad, kGap});
   row.AlignSelf(Align::Stretch);
   auto& item = row.Add<Row>();
-  item.m_BillDateText = row.Label(kStrong).Width(kDateWidth);
+  item.m_BillDateText = row.Label(kStrong).Width(withFee ? kDateWidth : kBillDateWidth);
   const auto due = row.Column(0).Width(withFee ? kDueWidth : kBillDueWidth);
   item.m_DueDateText = due.Label(kBody);
   item.m_DaysLeftToDueDateText = due.Label(kCaption).Fitted(12);
@@ -83,7 +85,10 @@ ListParts BuildList(const ui::Node& parent, std::string_view icon, std::string t
   const auto words = head.Column(0).Grow();
   words.Label(kHeading, std::move(title));
   words.Label(kCaption, std::move(note)).Fitted();
-  BuildColumnHeads(card, {{"DAY", kDateWidth}, {"DUE", withFee ? kDueWidth : kBillDueWidth}, {"AMOUNT", 0}},
+  BuildColumnHeads(card,
+                   {{"DAY", withFee ? kDateWidth : kBillDateWidth},
+                    {"DUE", withFee ? kDueWidth : kBillDueWidth},
+                    {"AMOUNT", 0}},
                    withFee ? kPayWidth : kBillPayWidth);
   const auto scroll = card.Scroll();
   scroll.view.AlignSelf(Align::Stretch).Grow();
@@ -175,7 +180,7 @@ void BuildBillsApp(DesktopParts& desktop) {
                  "Electricity and rent are billed at the end of each day. Pay them before they are due, or they are "
                  "taken from the till automatically.");
   const auto lists = body.Row(kPad).Grow().AlignSelf(Align::Stretch).Aligned(Align::Start, Align::Start);
-  const ListParts bills = BuildList(lists, "bolt", "Electricity", "Lights, fridges and freezers while you are open",
+  const ListParts bills = BuildList(lists, "bolt", "Electricity", "Lights, fridges and freezers",
                                     "No electricity bills to pay", false);
   const ListParts rents =
       BuildList(lists, "home_work", "Rent", "Grows with each section you buy", "No rent to pay", false);

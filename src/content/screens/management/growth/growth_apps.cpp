@@ -62,9 +62,10 @@ Template StorageRow() {
   });
 }
 
-/// What shows in the list's place once everything is bought.
-ui::Widget BuildAllBought(const ui::Node& page, std::string text) {
-  const auto notice = page.Column(kGap).Named("All bought").Centred().Grow().Hidden();
+/// What shows at the head of the emptied list once everything is bought.
+ui::Widget BuildAllBought(const ui::Node& list, std::string text) {
+  const auto notice = list.Column(kGap).Named("All bought").Centred().AlignSelf(Align::Stretch).Hidden();
+  notice.Padding({6 * kGap, 6 * kGap});
   notice.Medallion("verified", 12 * kGap, kGood, kBrandTint);
   notice.Label(kHeading, "Everything is bought");
   notice.Label(kBody.In(kMutedInk), std::move(text));
@@ -77,7 +78,7 @@ ui::Widget BuildList(const ui::Node& page, SectionRowList& list, Template rows, 
   scroll.content.AsColumn(kGap).AlignSelf(Align::Stretch);
   list.m_RowTemplate = std::move(rows);
   list.m_Content = scroll.content.Object();
-  const auto notice = BuildAllBought(page, std::move(allBought));
+  const auto notice = BuildAllBought(scroll.content, std::move(allBought));
   list.m_PurchasedAllText = notice.Object();
   return notice;
 }

@@ -1,13 +1,15 @@
 #include "content/screens/management/missions/mission_panels.h"
 
 #include "content/screens/kit/widget.h"
+#include "content/screens/management/finance/finance_tuning.h"
 #include "management/missions/mission_system.h"
+#include "platform/strings.h"
 
 namespace aisle {
 
 using namespace theme;
 
-Ref<MissionSystem> BuildMissionPanels(SceneObject& leftColumn) {
+Ref<MissionSystem> BuildMissionPanels(SceneObject& leftColumn, const FinanceTuning& tuning) {
   const auto holder = ui::Node(leftColumn).Column(kGap).Named("Missions").IgnoreTouches();
   auto& missions = holder.Add<MissionSystem>();
   const auto panel = [&](std::string_view icon, std::string goal, std::string hint) {
@@ -20,20 +22,25 @@ Ref<MissionSystem> BuildMissionPanels(SceneObject& leftColumn) {
     const auto counter = card.Label(kHeading.In(kWhite));
     return std::pair<Ref<SceneObject>, Ref<Text>>{card.Object(), counter};
   };
-  missions.m_CheckoutObjectiveGoal = 10;
+  // Each panel names its goal as the tuning sets it.
+  const auto many = [](int goal, std::string_view one, std::string_view several) {
+    return goal == 1 ? std::string(one) : Concat(goal, " ", several);
+  };
+  missions.m_CheckoutObjectiveGoal = tuning.checkoutGoal;
   std::tie(missions.m_CheckoutObjectiveCanvas, missions.m_CheckoutObjectiveCounter) =
-      panel("point_of_sale", "Serve 10 customers", "At a checkout counter");
-  missions.m_LicenseObjectiveGoal = 1;
+      panel("point_of_sale", Concat("Serve ", many(tuning.checkoutGoal, "a customer", "customers")),
+            "At a checkout");
+  missions.m_LicenseObjectiveGoal = tuning.licenceGoal;
   std::tie(missions.m_LicenseObjectiveCanvas, missions.m_LicenseObjectiveCounter) =
-      panel("verified", "Buy a licence", "In the Licences app");
-  missions.m_ShelfObjectiveGoal = 1;
+      panel("verified", Concat("Buy ", many(tuning.licenceGoal, "a licence", "licences")), "In the Licences app");
+  missions.m_ShelfObjectiveGoal = tuning.displayGoal;
   std::tie(missions.m_ShelfObjectiveCanvas, missions.m_ShelfObjectiveCounter) =
-      panel("view_module", "Order a new display", "From the market's furniture");
-  missions.m_SecitonObjectiveGoal = 1;
+      panel("view_module", "Order a new display", "In the Market app");
+  missions.m_SecitonObjectiveGoal = tuning.sectionGoal;
   std::tie(missions.m_SecitonObjectiveCanvas, missions.m_SecitonObjectiveCounter) =
-      panel("open_with", "Grow the store", "Buy a section on the computer");
+      panel("open_with", Concat("Buy ", many(tuning.sectionGoal, "a section", "sections")), "In the Growth app");
   missions.m_CompletedObjectiveTextColor = kGoodOnGlass;
-  missions.m_CompletedObjectiveLifetime = 2.5f;
+  missions.m_CompletedObjectiveLifetime = tuning.goalMetSeconds;
   return missions;
 }
 

@@ -5,8 +5,10 @@
 namespace aisle {
 
 class MissionSystem;
+struct FinanceTuning;
 
-/// The four goals' cards, in the HUD's left column, with their goals.
-Ref<MissionSystem> BuildMissionPanels(SceneObject& leftColumn);
+/// The four goals' cards, in the HUD's left column, with the goals, their words and the time a met goal stays, all
+/// from the tuning.
+Ref<MissionSystem> BuildMissionPanels(SceneObject& leftColumn, const FinanceTuning& tuning);
 
 }  // namespace aisle

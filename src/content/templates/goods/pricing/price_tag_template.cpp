@@ -28,7 +28,7 @@ Ref<PriceTag> BuildPriceTag(SceneObject& parent, Vec3 localPosition, Quat localR
   auto& holder = object.Add<Renderer>(art::PriceTagHolder(), art::Matte());
   object.Add<Highlightable>().m_RenderersToHighlight = {&holder};
   // A little larger than the card, so that it is easy to aim at over a full shelf.
-  object.Add<BoxCollider>(size + Vec3(0.02f, 0.02f, 0.01f));
+  object.Add<BoxCollider>(size + Vec3(0.05f, 0.035f, 0.01f));
   auto& tag = object.Add<PriceTag>();
 
   const auto print = ui::Sign(object, "Print", kPrintSize, size.x * 0.96f, {0, 0, -size.z / 2 - 0.0015f});

@@ -1,0 +1,89 @@
+#include "core/people/character_parts.h"
+
+#include <map>
+
+#include "platform/application.h"
+#include "platform/rendering/skeleton.h"
+#include "platform/scene/scene_object.h"
+#include "platform/strings.h"
+
+namespace aisle {
+namespace {
+
+struct FigureMeshes {
+  std::map<std::string, MeshData, std::less<>> pieces;
+  std::map<std::string, std::pair<MeshPtr, MeshPtr>, std::less<>> bodies;
+};
+
+void Append(MeshData& into, const MeshData& piece) {
+  const auto offset = static_cast<uint32_t>(into.vertices.size());
+  into.vertices.insert(into.vertices.end(), piece.vertices.begin(), piece.vertices.end());
+  into.skin.insert(into.skin.end(), piece.skin.begin(), piece.skin.end());
+  if (into.skin.size() != into.vertices.size()) into.skin.resize(into.vertices.size());
+  for (uint32_t index : piece.indices) into.indices.push_back(index + offset);
+}
+
+}  // namespace
+
+std::string PartRenderer::Key() const {
+  std::string key = m_Geometry;
+  for (const CharacterMaterial& material : m_Materials) {
+    key += Concat(' ', material.name, ':', material.color.r, ',', material.color.g, ',', material.color.b);
+  }
+  return key;
+}
+
+const MeshData& PartRenderer::Piece(bool far) const {
+  auto& pieces = App().State<FigureMeshes>().pieces;
+  const std::string key = Key() + (far ? " far" : "");
+  const auto found = pieces.find(key);
+  if (found != pieces.end()) return found->second;
+  return pieces.emplace(key, m_Build ? m_Build(m_Materials, far) : MeshData()).first->second;
+}
+
+std::vector<Ref<PartRenderer>> FigureBody::ActiveParts() const { return Object().ComponentsBelow<PartRenderer>(); }
+
+void FigureBody::Merge() {
+  const std::vector<Ref<PartRenderer>> parts = ActiveParts();
+  std::string key;
+  for (const Ref<PartRenderer>& part : parts) key += part->Key() + '|';
+  m_Key = key;
+  if (!m_Renderer) return;
+  auto& bodies = App().State<FigureMeshes>().bodies;
+  auto found = bodies.find(key);
+  if (found == bodies.end()) {
+    auto merge = [&](bool far) {
+      MeshData data;
+      for (const Ref<PartRenderer>& part : parts) {
+        if (part->m_Level < 0 || part->m_Level == (far ? 1 : 0)) Append(data, part->Piece(far));
+      }
+      if (m_Finish) m_Finish(data);
+      return MakeMesh(std::move(data));
+    };
+    found = bodies.emplace(key, std::pair{merge(false), merge(true)}).first;
+  }
+  if (m_Renderer->GetMesh() == found->second.first) return;
+  m_Renderer->SetMesh(found->second.first);
+  m_Renderer->AddFarMesh(found->second.second, m_FarFrom);
+}
+
+void ColourPart(SceneObject* part, const CharacterMaterial& material) {
+  ColourPart(part, CharacterMaterials{material});
+}
+
+void ColourPart(SceneObject* part, const CharacterMaterials& materials) {
+  if (!part) return;
+  for (SceneObject* child : part->Children()) {
+    if (auto* renderer = child->Get<PartRenderer>()) renderer->SetMaterials(materials);
+  }
+}
+
+void ShowOnly(const std::vector<Ref<SceneObject>>& group, size_t chosen) {
+  for (size_t i = 0; i < group.size(); ++i) Show(group[i].Get(), i == chosen);
+}
+
+void Show(SceneObject* part, bool shown) {
+  if (part) part->SetActive(shown);
+}
+
+}  // namespace aisle
