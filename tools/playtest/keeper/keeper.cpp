@@ -239,8 +239,8 @@ const DisplaySO* CheapestDisplay(DisplayType type) {
   return best;
 }
 
-/// Where a new piece might stand: along the back wall and the far side wall of the shop as it is now, then on the open
-/// floor behind the front, clear of the counter and the computer.
+/// Where a new piece might stand: along the back wall and the far side wall of the shop as it is now, clear of the
+/// counter and the computer, so that no aisle is closed off and customers keep room to pass.
 std::vector<Vec3> FloorSpots() {
   const Rect floor = plan::ShopFloor(SaveManager::Find()->Progression->StoreUpgradeLevel);
   constexpr float kFromWall = 0.9f;
@@ -250,9 +250,6 @@ std::vector<Vec3> FloorSpots() {
   for (float x = floor.max.x - kFromWall; x >= 1.2f; x -= kStep) spots.push_back({x, 0, floor.max.y - kFromWall});
   for (float z = floor.max.y - kFromWall - kStep; z >= kClearOfTheFront; z -= kStep) {
     spots.push_back({floor.max.x - kFromWall, 0, z});
-  }
-  for (float z = floor.max.y - kFromWall - kStep; z >= kClearOfTheFront; z -= kStep) {
-    for (float x = floor.max.x - kFromWall - kStep; x >= 1.2f; x -= kStep) spots.push_back({x, 0, z});
   }
   const Vec3 computer = Scenes::FindFirst<Computer>()->Object().Position();
   std::erase_if(spots, [&](Vec3 spot) {
@@ -313,9 +310,10 @@ DayLog Keeper::PlayTheFirstDay() {
     // The sign is turned while the shelves are filled: whoever is inside already is served first.
     m_Me.SetStoreOpen(false);
     ServeTheQueue();
-    SitAtTheComputer();
-    OrderWhatIsShort();
-    StandUp(m_Me);
+    if (SitAtTheComputer()) {
+      OrderWhatIsShort();
+      StandUp(m_Me);
+    }
     StockTheShelves();
     PriceTheShelves();
     m_Me.SetStoreOpen(true);
@@ -341,7 +339,7 @@ DayLog Keeper::PlayADay() {
 }
 
 void Keeper::Morning(DayLog& log) {
-  SitAtTheComputer();
+  if (!SitAtTheComputer()) return;
   PayBills();
   OrderWhatIsShort();
   BuyWhatTheMoneyAllows(log);
@@ -715,10 +713,20 @@ bool Keeper::RestockDue() const {
          (ShelvesRunLow() || NearestBoxWithGoods(m_Me, none) != nullptr);
 }
 
-void Keeper::SitAtTheComputer() {
+bool Keeper::SitAtTheComputer() {
   // In front of it first: boxes and customers about the shop may hide it from farther off.
-  WalkRound(m_Play, m_Me, Flat(m_Play.Find<Computer>().Object().ToWorld({0, 0, -1.1f})));
-  SitDown(m_Play, m_Me);
+  auto& computer = m_Play.Find<Computer>();
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    WalkRound(m_Play, m_Me, Flat(computer.Object().ToWorld({0, 0, -1.1f})));
+    if (TryUse(m_Play, m_Me, computer, 1) && m_Play.WaitAtMost(3, [&] { return computer.OpenPC(); })) {
+      m_Play.WaitForText("Exit");
+      return true;
+    }
+    m_Me.WaitUntilFree();
+    m_Play.Wait(5);
+  }
+  m_Play.Say("customers crowd the computer: its round waits");
+  return false;
 }
 
 void Keeper::ServeTheQueue() {
@@ -746,9 +754,10 @@ void Keeper::RestockIfLow() {
   if (!RestockDue()) return;
   m_LastRestock = m_Play.Elapsed();
   m_Play.Say("the shelves run low at ", Clock().CurrentHour(), Clock().AM() ? " AM" : " PM", ": restock");
-  SitAtTheComputer();
-  OrderWhatIsShort();
-  StandUp(m_Me);
+  if (SitAtTheComputer()) {
+    OrderWhatIsShort();
+    StandUp(m_Me);
+  }
   StockTheShelves(true);
   PriceTheShelves();
 }

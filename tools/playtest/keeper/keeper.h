@@ -70,7 +70,8 @@ class Keeper {
   bool RestockDue() const;
   /// Those already queueing at the counter.
   void ServeTheQueue();
-  void SitAtTheComputer();
+  /// False when it cannot be reached now.
+  bool SitAtTheComputer();
   /// At a counter that has no cashier.
   bool CustomersWaiting() const;
   /// Between customers: when a product's slots have room for a box, the keeper orders and fills them.
