@@ -239,7 +239,10 @@ class Monkey {
       }
     }
     if (InStore() && BoxMode() && BoxMode()->Enabled() && m_Me.Offered(InputActionID::THROW)) {
-      m_Me.Press(InputActionID::THROW);  // A box in the hands: the quickest way to free them.
+      // A box in the hands: the quickest way to free them, once there is room to throw.
+      m_Me.PushStick({Roll(-0.5f, 0.5f), -1}, Roll(0.3f, 1));
+      m_Me.Face(m_Me.Yaw() + Roll(-90, 90), -10);
+      m_Me.Press(InputActionID::THROW);
     } else if (InStore() && m_Me.Offered(InputActionID::CANCEL) && m_Play.Dice().Range(0, 3) > 0) {
       m_Me.Press(InputActionID::CANCEL);
     } else {
