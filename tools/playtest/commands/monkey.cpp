@@ -5,7 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/day/day_cycle_manager.h"
+#include "core/money/money_format.h"
 #include "core/store/store_sign.h"
+#include "customers/checkout/belt/checkout_belt.h"
+#include "customers/checkout/card/pos_terminal.h"
+#include "customers/checkout/cash/money.h"
+#include "platform/ui/button.h"
 #include "customers/checkout/checkout.h"
 #include "goods/boxes/box.h"
 #include "goods/boxes/box_interaction.h"
@@ -14,6 +19,7 @@
 #include "goods/displays/display_slot.h"
 #include "platform/pool.h"
 #include "player/interaction/player_interaction.h"
+#include "playtest/checkout/counter_hands.h"
 #include "playtest/driver/playtest.h"
 #include "playtest/shopper/shopper.h"
 
@@ -153,12 +159,33 @@ class Monkey {
     if (!checkout) return;
     m_Me.Use(*checkout);
     m_Play.WaitUntil("the counter's view shows", [&] { return checkout->InInteraction(); }, 3);
-    // Customers may come; the taps fall where the belt, the drawer and the reader are.
+    // Serves whoever comes, with a slip of the finger where the belt, the drawer and the reader are now and then.
     for (int i = m_Play.Dice().Range(0, 6); i > 0; --i) {
-      m_Play.TapAt(ScreenPoint(Roll(0.2f, 0.8f), Roll(0.1f, 0.6f)));
+      if (Roll(0, 1) < 0.3f) m_Play.TapAt(ScreenPoint(Roll(0.2f, 0.8f), Roll(0.1f, 0.6f)));
       m_Play.Wait(Roll(0.2f, 1.5f));
+      Serve(*checkout);
     }
     m_Me.Press(InputActionID::CANCEL);
+  }
+
+  /// Scans, takes the payment and gives change, as far as the customer at the counter has got.
+  void Serve(Checkout& checkout) {
+    if (!checkout.Belt().Products().empty()) ScanTheBelt(m_Play, checkout);
+    if (MoneyPack* payment = checkout.OfferedPayment()) {
+      m_Play.Tap(*payment);
+      m_Play.Wait(0.6f);
+    }
+    if (checkout.CurrentState() == Checkout::State::PAYMENT_CASH) {
+      const float missing = RoundToCents(checkout.CorrectChange() - checkout.CollectedChange());
+      if (missing > 0) CountOutChange(m_Play, checkout, missing);
+      m_Me.Press(InputActionID::APPROVE);
+    } else if (checkout.CurrentState() == Checkout::State::PAYMENT_CREDIT_CARD && checkout.PosInteraction()) {
+      PosTerminal& reader = *checkout.m_PosTerminal;
+      TypeOnReader(m_Play, reader, std::string(12, '<'));
+      TypeOnReader(m_Play, reader, Extensions::ToMoneyText(checkout.TotalPrice()).substr(1));
+      m_Play.Tap(*reader.m_Buttons.back());
+    }
+    m_Play.Wait(0.3f);
   }
 
   void UseComputer() {
@@ -238,7 +265,11 @@ class Monkey {
         return;
       }
     }
-    if (InStore() && BoxMode() && BoxMode()->Enabled() && m_Me.Offered(InputActionID::THROW)) {
+    if (auto* checkout = InStore() ? Scenes::FindFirst<Checkout>() : nullptr;
+        checkout && checkout->InInteraction() && checkout->CurrentState() != Checkout::State::IDLE &&
+        m_Play.Dice().Range(0, 2) == 0) {
+      Serve(*checkout);  // A customer is being served, and cannot be left half way.
+    } else if (InStore() && BoxMode() && BoxMode()->Enabled() && m_Me.Offered(InputActionID::THROW)) {
       // A box in the hands: the quickest way to free them, once there is room to throw.
       m_Me.PushStick({Roll(-0.5f, 0.5f), -1}, Roll(0.3f, 1));
       m_Me.Face(m_Me.Yaw() + Roll(-90, 90), -10);
