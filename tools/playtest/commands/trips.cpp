@@ -68,6 +68,8 @@ void MakeTrips(Driver& play, int trips, Figures& figures) {
   }
   play.Expect(trips > kSettlingTrips + kLastTrips, "there are more than ", kSettlingTrips + kLastTrips, " trips");
   const auto settled = static_cast<size_t>(kSettlingTrips - 1);
+  // Under the sanitizers the allocator is their own, and tells nothing: then only the objects are judged.
+  if (figures.heap.back() <= 0) play.Say("the heap in use cannot be measured here; only the objects are judged");
   const double lastGrowth = figures.heap.back() - figures.heap[figures.heap.size() - 1 - kLastTrips];
   play.Expect(lastGrowth <= kLastTripsHeapMb, "the memory levels off, but the last ", kLastTrips,
               " trips added ", lastGrowth, " MB to the heap in use");
@@ -86,6 +88,7 @@ void RunTrips(Playtest& playtest) {
   playtest.Record("first_rss_mb", figures.rss.front());
   playtest.Record("last_rss_mb", figures.rss.back());
   playtest.Record("peak_rss_mb", *std::ranges::max_element(figures.rss));
+  playtest.Result()["heap_measured"] = figures.heap.back() > 0;
   playtest.Record("settled_heap_mb", figures.heap[std::min<size_t>(kSettlingTrips - 1, figures.heap.size() - 1)]);
   playtest.Record("last_heap_mb", figures.heap.back());
   playtest.Result()["menu_objects"] = figures.menuObjects;
