@@ -13,7 +13,7 @@
 #include "support/core_managers.h"
 
 // A save is the same file on every processor: these run on x86-64 and, cross-built, on 64-bit ARM under qemu, against
-// a store that the x86-64 build played and saved (the management play-through, seed 1).
+// stores that each build played and saved (the management play-through, seed 1).
 namespace aisle {
 namespace {
 
@@ -68,16 +68,46 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-TEST(SavedOnAnotherProcessor, LoadsWithEveryFigureAndSavesThemBackBitForBit) {
-  const TempFolder folder;
-  std::filesystem::copy_file(kFixtures / "store_saved_on_x86_64.json", folder.Path() / "save.json");
-  std::vector<std::string> problems;
-  Game game({.dataFolder = folder.Path(), .logWatcher = [&](LogLevel level, std::string_view line) {
-               if (level != LogLevel::Info) problems.emplace_back(line);
-             }});
-  Scenes::Load(GameKeys::Scene_GamePlay);
-  for (float left = 0.3f; left > 0; left -= TestApp::kFrame) App().Step(TestApp::kFrame);
-  EXPECT_EQ(problems, std::vector<std::string>{});
+/// Plays on from a fixture: the game loads it as its save, opens the store and lets it run a moment.
+class SavedOnAnotherProcessor : public testing::Test {
+ protected:
+  void Continue(const std::string& fixture) {
+    m_Fixture = kFixtures / fixture;
+    std::filesystem::copy_file(m_Fixture, m_Folder.Path() / "save.json");
+    m_Game.emplace(GameOptions{.dataFolder = m_Folder.Path(), .logWatcher = [this](LogLevel level, std::string_view line) {
+                                 if (level != LogLevel::Info) m_Problems.emplace_back(line);
+                               }});
+    Scenes::Load(GameKeys::Scene_GamePlay);
+    for (float left = 0.3f; left > 0; left -= TestApp::kFrame) App().Step(TestApp::kFrame);
+  }
+  /// Saved again here, the money, the prices, the bills, the staff, the day's figures and the shelves are the same
+  /// text as the fixture's.
+  void ExpectSavedBackAsItWas() {
+    ASSERT_TRUE(SaveManager::Instance()->Save());
+    const auto again = m_Folder.Path() / "save.json";
+    for (const auto path : std::initializer_list<std::initializer_list<std::string_view>>{
+             {"Price"},
+             {"Expenses"},
+             {"Employees"},
+             {"Progression", "Money"},
+             {"Progression", "DailyStatisticsData"},
+             {"Progression", "LoanDatas"},
+             {"Progression", "DisplayDatas"},
+             {"Progression", "RackDatas"},
+         }) {
+      EXPECT_EQ(Printed(again, path), Printed(m_Fixture, path)) << *path.begin() << '/' << *std::prev(path.end());
+    }
+  }
+
+  TempFolder m_Folder;
+  std::filesystem::path m_Fixture;
+  std::vector<std::string> m_Problems;
+  std::optional<Game> m_Game;
+};
+
+TEST_F(SavedOnAnotherProcessor, AStoreFromX86LoadsWithEveryFigureAndSavesThemBackBitForBit) {
+  Continue("store_saved_on_x86_64.json");
+  EXPECT_EQ(m_Problems, std::vector<std::string>{});
 
   // The figures of the file, as the x86-64 build wrote them.
   const auto& progression = *SaveManager::Instance()->Progression;
@@ -87,23 +117,7 @@ TEST(SavedOnAnotherProcessor, LoadsWithEveryFigureAndSavesThemBackBitForBit) {
   EXPECT_EQ(progression.CurrentStoreLevel, 24);
   EXPECT_EQ(DisplayManager::Instance()->Displays().size(), 4u);
   EXPECT_EQ(PriceManager::Instance()->SellingPrice(1), 2.4f);
-
-  // Saved again here, the money, the prices, the bills and the day's figures are the same text as the file's.
-  ASSERT_TRUE(SaveManager::Instance()->Save());
-  const auto original = kFixtures / "store_saved_on_x86_64.json";
-  const auto again = folder.Path() / "save.json";
-  for (const auto path : std::initializer_list<std::initializer_list<std::string_view>>{
-           {"Price"},
-           {"Expenses"},
-           {"Employees"},
-           {"Progression", "Money"},
-           {"Progression", "DailyStatisticsData"},
-           {"Progression", "LoanDatas"},
-           {"Progression", "DisplayDatas"},
-           {"Progression", "RackDatas"},
-       }) {
-    EXPECT_EQ(Printed(again, path), Printed(original, path)) << *path.begin() << '/' << *std::prev(path.end());
-  }
+  ExpectSavedBackAsItWas();
 
   // What the pricing rules and the till make of them is what they made on x86-64, to the bit.
   const auto expected = Lines(Read(kFixtures / "prices_on_x86_64.txt"));
@@ -112,8 +126,21 @@ TEST(SavedOnAnotherProcessor, LoadsWithEveryFigureAndSavesThemBackBitForBit) {
   for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i], expected[i]);
 }
 
+/// The same play-through on ARM: the money comes out the same, a display stands a few micrometres elsewhere (the
+/// physics library rounds differently there), and the store has one point fewer.
+TEST_F(SavedOnAnotherProcessor, AStoreFromArmLoadsWithEveryFigureAndSavesThemBack) {
+  Continue("store_saved_on_arm64.json");
+  EXPECT_EQ(m_Problems, std::vector<std::string>{});
+  const auto& progression = *SaveManager::Instance()->Progression;
+  EXPECT_EQ(MoneyManager::Instance()->Money(), 15251.029f);
+  EXPECT_EQ(progression.CurrentStorePoint, 1083);
+  EXPECT_EQ(progression.CompletedCheckoutCount, 201);
+  EXPECT_EQ(DisplayManager::Instance()->Displays().size(), 4u);
+  ExpectSavedBackAsItWas();
+}
+
 /// A program that sets a locale of its own (a host's, or a library's) must not change how a save reads or writes.
-TEST(SavedOnAnotherProcessor, NumbersIgnoreTheLocale) {
+TEST(SavedNumbers, IgnoreTheLocale) {
   struct Comma : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }
     char do_thousands_sep() const override { return '.'; }
