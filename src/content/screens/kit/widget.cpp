@@ -7,7 +7,7 @@ using namespace theme;
 Handle<Canvas> Screen(SceneObject& parent, std::string name, Depth depth) {
   SceneObject& object = parent.AddChild(std::move(name));
   auto& canvas = object.Add<Canvas>(CanvasMode::Overlay, static_cast<int>(depth));
-  object.Add<CanvasScaler>();
+  object.Add<CanvasScaler>(kSmallestCanvas);
   return Handle(canvas);
 }
 
