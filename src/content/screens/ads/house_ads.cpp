@@ -11,7 +11,6 @@ using namespace theme;
 constexpr Vec2 kBannerSize{320, 56};
 constexpr Vec2 kAdaptiveSize{400, 64};
 constexpr Vec2 kRectangleSize{300, 250};
-constexpr float kBottomBannerShift = 10 * kGap;
 constexpr float kAdCardWidth = 70 * kGap;
 
 Color BrandColour(const HouseCreative& creative) { return Color::Hex(creative.colour); }
@@ -152,9 +151,6 @@ void HouseAdStage::SetBanner(int slot, AdSize size, AdPosition position, const H
     const bool rectangle = size == AdSize::MediumRectangle;
     place.SetParent(rectangle ? rectangleLayer.Get() : bannerLayer.Get(), Keep::LocalPose);
     ui::On(place).Dock(Anchor(position), kScreenMargin);
-    // A strip at the foot sits a little left of the middle, in the gap between the stick and the action buttons,
-    // which on a 4:3 screen lies left of the screen's middle.
-    if (position == AdPosition::Bottom) ui::On(place).Pin(anchor::kBottom, {-kBottomBannerShift, kScreenMargin});
     FillBanner(ui::On(place), size, *creative);
     shown = creative->brand;
   }
