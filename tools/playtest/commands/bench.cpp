@@ -40,7 +40,7 @@ namespace aisle::playtest {
 namespace {
 
 using nlohmann::json;
-using Clock = std::chrono::steady_clock;
+using Clock = std::chrono::steady_clock;  // For the load and the save; frames are timed by the driver.
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -285,7 +285,6 @@ std::vector<double> TimeSteps(Driver& play, int frames) {
   for (int i = 0; i < frames; ++i) {
     if (i % 50 == 0) FillTheStore();
     times.push_back(play.TimedStep());
-    if (std::getenv("AISLE_BENCH_SPIKES") && times.back() > 5) play.Say("  frame ", i, ": ", times.back(), " ms");
   }
   return times;
 }
