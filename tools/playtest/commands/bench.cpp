@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 
 #include "content/art/store_plan.h"
 #include "core/catalogue/id_manager.h"
@@ -289,6 +290,20 @@ std::vector<double> TimeSteps(Driver& play, int frames) {
   return times;
 }
 
+/// Megabytes held now, and at most so far.
+std::string Memory() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  std::string now;
+  std::string peak;
+  while (std::getline(status, line)) {
+    const auto megabytes = [&] { return std::to_string(std::stol(line.substr(6)) / 1024); };
+    if (line.starts_with("VmRSS:")) now = megabytes();
+    if (line.starts_with("VmHWM:")) peak = megabytes();
+  }
+  return now + " MB held, " + peak + " MB at most";
+}
+
 double Mean(const std::vector<double>& values) {
   double sum = 0;
   for (const double value : values) sum += value;
@@ -312,9 +327,9 @@ const View kViews[] = {
     {"entrance", {3.2f, 0, 0.8f}, {14, 1.2f, 18}},
     {"from-the-back", {22, 0, 19.5f}, {6, 1.0f, 3}},
     {"across", {1, 0, 16.8f}, {23, 1.2f, 8}},
-    {"counters", {17.5f, 0, 6.5f}, {6, 1.0f, 2.0f}},
+    {"counters", {14.4f, 0, 5.2f}, {6, 1.0f, 2.4f}},
     {"fridges", {19.8f, 0, 3.2f}, {23.4f, 1.2f, 12}},
-    {"storage-room", {-4.2f, 0, 5.4f}, {-4.2f, 1.0f, 20}},
+    {"storage-room", {-2.3f, 0, 4.6f}, {-2.6f, 1.0f, 20}},
     {"street", {6.5f, 0, -6.0f}, {6.5f, 1.4f, 4}},
 };
 
@@ -394,6 +409,7 @@ void Bench(Playtest& playtest, Driver& play) {
            counts.restockers, " restockers, ", counts.customers, " customers; on the street ", counts.pedestrians,
            " pedestrians and ", counts.cars, " cars");
 
+  play.Say("memory before drawing: ", Memory());
   play.Say("time frames without drawing");
   const auto steps = TimeSteps(play, 1000);
   const double stepMs = Mean(steps);
@@ -408,6 +424,7 @@ void Bench(Playtest& playtest, Driver& play) {
   const auto byCalls = std::ranges::max_element(drawn, {}, [](const Drawn& d) { return d.stats.drawCalls; });
   const auto byTime = std::ranges::max_element(drawn, {}, &Drawn::frameMs);
 
+  play.Say("memory after drawing: ", Memory());
   play.Say("the same store with bare shelves");
   me.Save();
   play.Restart([&] {
