@@ -2,7 +2,10 @@
 
 #include <cxxabi.h>
 
+#include <chrono>
+
 #include "app/game.h"
+#include "platform/rendering/graphics.h"
 
 namespace aisle::playtest {
 namespace {
@@ -28,7 +31,8 @@ void Driver::Launch() {
       GameOptions{.dataFolder = m_Options.dataFolder,
                   .seed = m_Options.seed + kSeedStride * m_Launches++,
                   .size = m_Options.size,
-                  .logWatcher = [this](LogLevel level, std::string_view line) { m_Log.Add(level, line); }});
+                  .logWatcher = [this](LogLevel level, std::string_view line) { m_Log.Add(level, line); },
+                  .waitForDisk = m_Options.waitForDisk});
   for (const auto& running : m_Audits) Scenes::OnLoaded().Add(running.audit.get(), &Audit::OnSceneLoaded);
 }
 
@@ -63,6 +67,15 @@ void Driver::Step(int frames) {
     App().Step(kFrame);
     EndFrame();
   }
+}
+
+double Driver::TimedStep(Drawing drawing) {
+  const auto start = std::chrono::steady_clock::now();
+  App().Step(kFrame, drawing);
+  if (Graphics* graphics = App().Find<Graphics>(); graphics && drawing == Drawing::On) graphics->Finish();
+  const double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  EndFrame();
+  return milliseconds;
 }
 
 void Driver::EndFrame() {

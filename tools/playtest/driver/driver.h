@@ -78,6 +78,9 @@ class Driver : public Referable {
 
   /// Frames in which no reflex interferes.
   void Step(int frames = 1);
+  /// One such frame, and the milliseconds that the game took for it, without the audits' share. A drawn frame is
+  /// waited for until its drawing is done.
+  double TimedStep(Drawing drawing = Drawing::Off);
   void Wait(float seconds);
   /// `what` completes "waited in vain until ...".
   void WaitUntil(std::string_view what, const Condition& done, float seconds = 30);

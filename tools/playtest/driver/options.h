@@ -16,6 +16,7 @@ struct Options {
   Vec2i size{1280, 720};
   std::filesystem::path dataFolder{};   ///< Used and kept. Empty: a temporary one.
   std::filesystem::path photoFolder{};  ///< Empty: photographs are skipped.
+  bool waitForDisk = true;              ///< Off only to time a save by itself.
 };
 
 /// Nothing when an option is unknown or its value is missing or malformed.

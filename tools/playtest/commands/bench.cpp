@@ -1,0 +1,501 @@
+// `playtest bench`: the full store, built as a shopkeeper who has bought everything would have it, and the figures of
+// the budget table measured on it. Nothing here judges a time: the run fails only when the store could not be built
+// with its counts.
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+
+#include "content/art/store_plan.h"
+#include "core/catalogue/id_manager.h"
+#include "core/money/money_format.h"
+#include "core/save/save_manager.h"
+#include "customers/checkout/checkout_manager.h"
+#include "customers/shoppers/customer_manager.h"
+#include "customers/staff/employee_manager.h"
+#include "goods/boxes/box.h"
+#include "goods/boxes/box_generator.h"
+#include "goods/displays/display.h"
+#include "goods/displays/display_manager.h"
+#include "goods/displays/display_slot.h"
+#include "goods/racks/rack.h"
+#include "goods/racks/rack_manager.h"
+#include "goods/racks/rack_slot.h"
+#include "app/game.h"
+#include "platform/application.h"
+#include "platform/physics.h"
+#include "platform/pool.h"
+#include "platform/rendering/graphics.h"
+#include "platform/scene.h"
+#include "platform/traffic.h"
+#include "playtest/driver/driver.h"
+#include "playtest/driver/playtest.h"
+#include "playtest/scenarios/finance_save.h"
+#include "playtest/scenarios/stock_save.h"
+#include "playtest/shopper/shopper.h"
+#include "street/pedestrians/npc_traffic_manager.h"
+
+namespace aisle::playtest {
+namespace {
+
+using nlohmann::json;
+using Clock = std::chrono::steady_clock;  // For the load and the save; frames are timed by the driver.
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The full store's counts.
+constexpr int kUnitsOnDisplay = 10'000;
+constexpr int kStockedRacks = 30;
+constexpr int kCounters = 4;
+constexpr int kCashiers = 4;
+constexpr int kRestockers = 3;
+constexpr int kCustomers = 40;
+constexpr int kPedestrians = 20;  ///< As many as the street has out at its busiest.
+
+constexpr int kWallShelf = 1;
+constexpr int kCompactShelf = 2;
+constexpr int kWideShelf = 3;
+constexpr int kSmallFridge = 4;
+constexpr int kLargeFridge = 5;
+constexpr int kFreezer = 6;
+constexpr int kCrate = 7;
+constexpr int kCheckoutCounter = 21;
+
+struct Piece {
+  int furnitureID;
+  plan::Spot spot;  ///< Yaw 0 shows the front to -Z.
+};
+
+void Row(std::vector<Piece>& pieces, int id, Vec3 first, Vec3 step, int count, float yaw) {
+  for (int i = 0; i < count; ++i) pieces.push_back({id, {first + step * static_cast<float>(i), yaw}});
+}
+
+/// The displays of a store with every section bought: the starting shop as it came, gondolas in the middle, fridges
+/// and freezers along the far walls, crates of produce in the last section. The first section's front is kept free for
+/// the counters, so most compact shelves stand in the fifth.
+std::vector<Piece> Displays() {
+  std::vector<Piece> pieces = {{kWallShelf, {{3.2f, 0, 7.7f}, 0}},
+                               {kWallShelf, {{5.4f, 0, 7.7f}, 0}},
+                               {kLargeFridge, {{7.4f, 0, 7.55f}, 0}}};
+  Row(pieces, kWideShelf, {2.2f, 0, 9.7f}, {3.0f, 0, 0}, 4, 0);
+  Row(pieces, kWideShelf, {2.2f, 0, 10.4f}, {3.0f, 0, 0}, 4, 180);
+  Row(pieces, kSmallFridge, {16.5f, 0, 2.2f}, {0, 0, 1.1f}, 4, -90);
+  Row(pieces, kSmallFridge, {16.5f, 0, 7.0f}, {0, 0, 1.1f}, 4, -90);
+  Row(pieces, kSmallFridge, {15.8f, 0, 2.2f}, {0, 0, 1.1f}, 4, 90);
+  Row(pieces, kSmallFridge, {15.8f, 0, 7.0f}, {0, 0, 1.1f}, 4, 90);
+  Row(pieces, kCompactShelf, {9.6f, 0, 6.9f}, {1.3f, 0, 0}, 3, 0);
+  Row(pieces, kCompactShelf, {9.6f, 0, 7.5f}, {1.3f, 0, 0}, 3, 180);
+  Row(pieces, kFreezer, {3.0f, 0, 14.0f}, {2.8f, 0, 0}, 5, 0);
+  Row(pieces, kLargeFridge, {23.45f, 0, 1.8f}, {0, 0, 1.9f}, 7, 90);
+  Row(pieces, kCompactShelf, {20.3f, 0, 7.2f}, {0, 0, 1.3f}, 4, 90);
+  Row(pieces, kCompactShelf, {20.9f, 0, 7.2f}, {0, 0, 1.3f}, 4, -90);
+  Row(pieces, kWallShelf, {1.5f, 0, 20.55f}, {2.2f, 0, 0}, 10, 0);
+  Row(pieces, kCrate, {4.0f, 0, 18.0f}, {1.8f, 0, 0}, 10, 0);
+  Row(pieces, kWideShelf, {17.0f, 0, 13.7f}, {3.0f, 0, 0}, 2, 0);
+  Row(pieces, kWideShelf, {17.0f, 0, 14.4f}, {3.0f, 0, 0}, 2, 180);
+  return pieces;
+}
+
+/// The counter of a new game, and three more beside it, each with room for its queue and its cashier.
+std::vector<plan::Spot> Counters() {
+  return {plan::kCounter,
+          {{10.2f, 0, 2.6f}, 90},
+          {{12.9f, 0, 2.6f}, 90},
+          {{20.6f, 0, 2.6f}, 90}};
+}
+
+/// The storage room's racks: its own, the shop's, and 28 more, down both long walls and back to back in the middle.
+std::vector<plan::Spot> ExtraRacks() {
+  std::vector<plan::Spot> racks;
+  for (int i = 0; i < 7; ++i) {
+    const float z = 6.15f + 2.25f * static_cast<float>(i);
+    for (const auto& [x, yaw] : {std::pair{-7.55f, 90.f}, std::pair{-4.55f, -90.f}, std::pair{-3.85f, 90.f},
+                                 std::pair{-0.85f, -90.f}}) {
+      racks.push_back({{x, 0, z}, yaw});
+    }
+  }
+  return racks;
+}
+
+/// For each display kind, the products that go on it, each with a full slot's units, and its number of slots.
+struct Kind {
+  std::vector<std::pair<int, int>> products;
+  size_t slots = 0;
+};
+
+std::map<int, Kind> Goods(Driver& play) {
+  std::map<int, Kind> goods;
+  const IDManager& ids = *IDManager::Find();
+  for (const int id : {kWallShelf, kCompactShelf, kWideShelf, kSmallFridge, kLargeFridge, kFreezer, kCrate}) {
+    const auto* display = dynamic_cast<const DisplaySO*>(ids.FurnitureSO(id));
+    play.Expect(display != nullptr, "furniture ", id, " is a display");
+    SceneObject* sample = Pool::Spawn(display->FurniturePrefab, Vec3(0, -50, 0), {});
+    goods[id].slots = sample->ComponentsBelow<DisplaySlot>(Include::Inactive).size();
+    Pool::Despawn(*sample);
+    for (const ProductSO* product : ids.Products()) {
+      if (product->ProductDisplayType == display->DisplayType) {
+        goods[id].products.emplace_back(product->ID, product->GridLayoutInStorage.productCount);
+      }
+    }
+    play.Expect(!goods[id].products.empty(), "some product goes on furniture ", id);
+  }
+  return goods;
+}
+
+/// Every licence bought, and every product priced at a fair markup; read while a game runs.
+struct Catalogue {
+  std::vector<int> licences;
+  json prices = json::array();
+};
+
+Catalogue ReadCatalogue() {
+  const IDManager& ids = *IDManager::Find();
+  Catalogue catalogue;
+  for (const ProductLicenseSO* licence : ids.m_ProductLicenses) catalogue.licences.push_back(licence->ID);
+  for (const ProductSO* product : ids.Products()) {
+    catalogue.prices.push_back({{"ProductID", product->ID}, {"Price", RoundToCents(product->BasePrice * 1.3f)}});
+  }
+  return catalogue;
+}
+
+/// Everything bought and priced, the displays standing (stocked, or bare with only their labels), the counters and
+/// racks standing, the staff hired. Runs while no game does.
+void GrowTheSave(Driver& play, const std::map<int, Kind>& goods, const Catalogue& catalogue, bool stocked) {
+  const auto& [licences, prices] = catalogue;
+  EditWholeSave(play.Settings().dataFolder / "save.json", [&](json& save) {
+    json& progress = save["Progression"];
+    progress["Money"] = 60000;
+    progress["CurrentStoreLevel"] = 25;
+    progress["CompletedCheckoutCount"] = 400;
+    progress["UnlockedLicenses"] = licences;
+    save["Price"]["PricesSetByPlayer"] = prices;
+    progress["StoreUpgradeLevel"] = static_cast<int>(plan::kShopSections.size());
+    save["Storage"] = {{"Purchased", true}, {"StorageLevel", static_cast<int>(plan::kStorageSections.size())}};
+    save["Onboarding"]["CompletedShelfObjective"] = true;
+    save["Employees"] = {{"CashiersData", {1, 2, 3, 4}}, {"RestockersData", {1, 2, 3}}};
+
+    json displays = json::array();
+    json counts = json::object();
+    std::map<int, size_t> ofKind;
+    for (const Piece& piece : Displays()) {
+      const Kind& kind = goods.at(piece.furnitureID);
+      const size_t nth = ofKind[piece.furnitureID]++;
+      json slots = json::array();
+      for (size_t i = 0; i < kind.slots; ++i) {
+        const auto& [product, units] = kind.products[(i * 3 + nth * 2) % kind.products.size()];
+        slots.push_back(SavedSlot(product, stocked ? units : 0));
+        counts[std::to_string(product)] = counts.value(std::to_string(product), 0) + (stocked ? units : 0);
+      }
+      displays.push_back(
+          {{"Transform",
+            {{"Position", SavedVector(piece.spot.position)}, {"Rotation", SavedRotation(piece.spot.Rotation())}}},
+           {"DisplaySlots", slots},
+           {"FurnitureID", piece.furnitureID}});
+    }
+    progress["DisplayDatas"] = displays;
+    progress["DisplayedProductData"] = counts;
+
+    json counters = json::array();
+    for (const plan::Spot& spot : Counters()) {
+      counters.push_back(
+          {{"Transform", {{"Position", SavedVector(spot.position)}, {"Rotation", SavedRotation(spot.Rotation())}}},
+           {"FurnitureID", kCheckoutCounter}});
+    }
+    progress["CheckoutDatas"] = counters;
+
+    json& racks = progress["RackDatas"];
+    json storageRack;
+    for (const json& rack : racks) {
+      if (rack["Transform"]["Position"]["x"].get<float>() < 0) storageRack = rack;
+    }
+    play.Expect(!storageRack.is_null(), "a new game has a rack in the storage room");
+    for (const plan::Spot& spot : ExtraRacks()) {
+      json rack = storageRack;
+      rack["Transform"] = {{"Position", SavedVector(spot.position)}, {"Rotation", SavedRotation(spot.Rotation())}};
+      racks.push_back(rack);
+    }
+  });
+}
+
+/// Every slot of every rack holds closed boxes of one product, as deliveries racked by the shopkeeper would.
+void StockTheRacks(Driver& play) {
+  const auto& products = IDManager::Find()->Products();
+  size_t next = 0;
+  for (const auto& rack : RackManager::Find()->Racks()) {
+    for (RackSlot* slot : rack->RackSlots()) {
+      const ProductSO& product = *products[(++next * 7) % products.size()];
+      while (!slot->Full()) {
+        Box* box = BoxGenerator::Instance()->SpawnBox(product, slot->Object().Position(), slot->Object().Rotation());
+        play.Expect(box != nullptr, "a box of ", product.ProductName, " can be made");
+        box->Setup(product.ID, true);
+        if (auto* body = box->Object().Get<RigidBody>()) body->SetKinematic(true);
+        box->SetRacked(true);
+        slot->AddBox(box->BoxID(), *box);
+      }
+    }
+  }
+}
+
+struct Counts {
+  int sections = 0;
+  int unitsOnDisplay = 0;
+  int racksStocked = 0;
+  int counters = 0;
+  int cashiers = 0;
+  int restockers = 0;
+  int customers = 0;
+  int pedestrians = 0;
+  int cars = 0;
+};
+
+Counts CountTheStore(Driver& play) {
+  Counts counts;
+  const SaveManager& saves = *SaveManager::Find();
+  counts.sections = saves.Progression->StoreUpgradeLevel + saves.Storage->StorageLevel;
+  for (const auto& display : DisplayManager::Find()->Displays()) {
+    for (const auto& slot : display->DisplaySlots()) counts.unitsOnDisplay += static_cast<int>(slot->Products().size());
+  }
+  for (const auto& rack : RackManager::Find()->Racks()) {
+    const auto slots = rack->RackSlots();
+    counts.racksStocked += std::ranges::any_of(slots, &RackSlot::HasBox) ? 1 : 0;
+  }
+  counts.counters = static_cast<int>(CheckoutManager::Find()->Pieces().size());
+  counts.cashiers = static_cast<int>(EmployeeManager::Find()->ActiveCashiers().size());
+  counts.restockers = static_cast<int>(EmployeeManager::Find()->ActiveRestockers().size());
+  counts.customers = static_cast<int>(CustomerManager::Find()->ActiveCustomers().size());
+  counts.pedestrians = static_cast<int>(NPCTrafficManager::Find()->ActiveNPCs().size());
+  counts.cars = static_cast<int>(play.Find<Traffic>().Cars().size());
+  return counts;
+}
+
+/// The store open, 40 customers in it and the street at its busiest, topped up as people leave.
+void FillTheStore() {
+  CustomerManager& customers = *CustomerManager::Find();
+  NPCTrafficManager& street = *NPCTrafficManager::Find();
+  while (static_cast<int>(customers.ActiveCustomers().size()) < kCustomers) customers.SpawnCustomer();
+  while (static_cast<int>(street.ActiveNPCs().size()) < kPedestrians) street.SpawnNPC();
+}
+
+/// Milliseconds of each frame without drawing, the crowd kept full.
+std::vector<double> TimeSteps(Driver& play, int frames) {
+  std::vector<double> times;
+  for (int i = 0; i < frames; ++i) {
+    if (i % 50 == 0) FillTheStore();
+    times.push_back(play.TimedStep());
+  }
+  return times;
+}
+
+/// Megabytes held now, and at most so far.
+std::string Memory() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  std::string now;
+  std::string peak;
+  while (std::getline(status, line)) {
+    const auto megabytes = [&] { return std::to_string(std::stol(line.substr(6)) / 1024); };
+    if (line.starts_with("VmRSS:")) now = megabytes();
+    if (line.starts_with("VmHWM:")) peak = megabytes();
+  }
+  return now + " MB held, " + peak + " MB at most";
+}
+
+double Mean(const std::vector<double>& values) {
+  double sum = 0;
+  for (const double value : values) sum += value;
+  return values.empty() ? 0 : sum / static_cast<double>(values.size());
+}
+
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
+}
+
+struct View {
+  const char* name;
+  Vec3 stand;
+  Vec3 lookAt;
+};
+
+/// Where a player stands in the full store: the long views are the dear ones.
+const View kViews[] = {
+    {"entrance", {3.2f, 0, 0.8f}, {14, 1.2f, 18}},
+    {"from-the-back", {22, 0, 19.5f}, {6, 1.0f, 3}},
+    {"across", {1, 0, 16.8f}, {23, 1.2f, 8}},
+    {"counters", {14.4f, 0, 5.2f}, {6, 1.0f, 2.4f}},
+    {"fridges", {19.8f, 0, 3.2f}, {23.4f, 1.2f, 12}},
+    {"storage-room", {-2.3f, 0, 4.6f}, {-2.6f, 1.0f, 20}},
+    {"street", {6.5f, 0, -6.0f}, {6.5f, 1.4f, 4}},
+};
+
+struct Drawn {
+  std::string view;
+  DrawStats stats;
+  double frameMs = 0;
+};
+
+/// What a whole frame costs in each view: the calls and triangles at the default quality, and at the lowest the time
+/// of a frame, drawing included and waited for.
+std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me) {
+  Game& game = play.GetGame();
+  std::vector<Drawn> drawn;
+  for (const View& view : kViews) {
+    me.WalkTo(view.stand);
+    me.AimAt(view.lookAt);
+    play.Wait(0.3f);
+    Drawn seen{view.name};
+    App().SetQualityLevel(1);
+    play.Photograph(Concat("bench-", view.name));
+    if (play.Settings().photoFolder.empty()) game.DrawFrame(Driver::kFrame);
+    Graphics* graphics = App().Find<Graphics>();
+    play.Expect(graphics != nullptr, "the game can draw");
+    seen.stats = graphics->LastFrame();
+    App().SetQualityLevel(0);
+    std::vector<double> times;
+    for (int i = 0; i < 20; ++i) times.push_back(play.TimedStep(Drawing::On));
+    seen.frameMs = Percentile(times, 0.5);
+    App().SetQualityLevel(1);
+    play.Say("  ", view.name, ": ", seen.stats.drawCalls, " calls, ", seen.stats.triangles, " triangles; ",
+             seen.frameMs, " ms a frame at the lowest quality");
+    drawn.push_back(seen);
+  }
+  return drawn;
+}
+
+void Bench(Playtest& playtest, Driver& play) {
+  Shopper me(play);
+  me.StartNewGame();
+  me.WaitUntilFree();
+  const auto goods = Goods(play);
+  const Catalogue catalogue = ReadCatalogue();
+  me.Save();
+
+  play.Say("the full store: every section, displays, counters, racks and staff");
+  play.Restart([&] { GrowTheSave(play, goods, catalogue, true); });
+  me.ContinueGame();
+  me.WaitUntilFree();
+  StockTheRacks(play);
+  play.Wait(0.5f);
+  me.Save();
+
+  play.Say("load it again, timed");
+  play.Restart();
+  play.WaitForText("Continue");
+  auto start = Clock::now();
+  play.TapText("Continue");
+  play.WaitForScene("Main Scene");
+  const double loadMs = MillisecondsSince(start);
+  me.WaitUntilFree();
+  me.SetStoreOpen(true);
+  FillTheStore();
+  play.Wait(20);
+
+  play.Say("save it, timed without the wait for the disk");
+  start = Clock::now();
+  const bool saved = SaveManager::Find()->Save();
+  const double saveMs = MillisecondsSince(start);
+  play.Expect(saved, "the full store can be saved");
+
+  FillTheStore();
+  play.Step();
+  const Counts counts = CountTheStore(play);
+  play.Say("in the store: ", counts.sections, " sections, ", counts.unitsOnDisplay, " units on display, ",
+           counts.racksStocked, " racks stocked, ", counts.counters, " counters, ", counts.cashiers, " cashiers, ",
+           counts.restockers, " restockers, ", counts.customers, " customers; on the street ", counts.pedestrians,
+           " pedestrians and ", counts.cars, " cars");
+
+  play.Say("memory before drawing: ", Memory());
+  play.Say("time frames without drawing");
+  const auto steps = TimeSteps(play, 1000);
+  const double stepMs = Mean(steps);
+
+  play.Say("draw it from several views");
+  const auto drawn = DrawTheViews(play, me);
+  Graphics& graphics = *App().Find<Graphics>();
+  std::vector<double> passes;
+  for (int i = 0; i < 5; ++i) passes.push_back(graphics.TimeFullScreenPass());
+  const double pass = Percentile(passes, 0.5);
+  const auto byTriangles = std::ranges::max_element(drawn, {}, [](const Drawn& d) { return d.stats.triangles; });
+  const auto byCalls = std::ranges::max_element(drawn, {}, [](const Drawn& d) { return d.stats.drawCalls; });
+  const auto byTime = std::ranges::max_element(drawn, {}, &Drawn::frameMs);
+
+  play.Say("memory after drawing: ", Memory());
+  play.Say("the same store with bare shelves");
+  me.Save();
+  play.Restart([&] {
+    EditWholeSave(play.Settings().dataFolder / "save.json", [](json& save) {
+      json& progress = save["Progression"];
+      for (json& display : progress["DisplayDatas"]) {
+        for (json& slot : display["DisplaySlots"]) {
+          for (auto& [product, units] : slot["Products"].items()) units = 0;
+        }
+      }
+      for (auto& [product, units] : progress["DisplayedProductData"].items()) units = 0;
+    });
+  });
+  me.ContinueGame();
+  me.WaitUntilFree();
+  me.SetStoreOpen(true);
+  FillTheStore();
+  play.Wait(20);
+  const Counts bare = CountTheStore(play);
+  const double bareMs = Mean(TimeSteps(play, 1000));
+
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+
+  playtest.Record("step_ms", stepMs);
+  playtest.Record("step_p99_ms", Percentile(steps, 0.99));
+  playtest.Record("stocked_ratio", stepMs / bareMs);
+  playtest.Record("draw_calls", byCalls->stats.drawCalls);
+  playtest.Result()["draw_calls_view"] = byCalls->view;
+  playtest.Record("triangles", byTriangles->stats.triangles);
+  playtest.Result()["triangles_view"] = byTriangles->view;
+  playtest.Record("frame_ratio", byTime->frameMs / pass);
+  playtest.Result()["frame_ratio_view"] = byTime->view;
+  playtest.Record("frame_ms", byTime->frameMs);
+  playtest.Record("full_screen_pass_ms", pass);
+  playtest.Record("bare_step_ms", bareMs);
+  playtest.Record("load_ms", loadMs);
+  playtest.Record("save_ms", saveMs);
+  playtest.Record("peak_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
+  playtest.Result()["store"] = nlohmann::ordered_json{{"sections", counts.sections},
+           {"units_on_display", counts.unitsOnDisplay},
+           {"racks_stocked", counts.racksStocked},
+           {"counters", counts.counters},
+           {"cashiers", counts.cashiers},
+           {"restockers", counts.restockers},
+           {"customers", counts.customers},
+           {"pedestrians", counts.pedestrians},
+           {"cars", counts.cars}};
+  playtest.Result()["bare_units_on_display"] = bare.unitsOnDisplay;
+
+  const int allSections = static_cast<int>(plan::kShopSections.size() + plan::kStorageSections.size());
+  play.Expect(counts.sections == allSections, "every section is bought");
+  play.Expect(counts.unitsOnDisplay >= kUnitsOnDisplay, "10,000 units are on display (", counts.unitsOnDisplay, ")");
+  play.Expect(counts.racksStocked >= kStockedRacks, "30 racks are stocked (", counts.racksStocked, ")");
+  play.Expect(counts.counters == kCounters && counts.cashiers == kCashiers, "4 counters have their cashiers (",
+              counts.counters, " counters, ", counts.cashiers, " cashiers)");
+  play.Expect(counts.restockers == kRestockers, "3 restockers work (", counts.restockers, ")");
+  play.Expect(counts.customers >= kCustomers, "40 customers are in (", counts.customers, ")");
+  play.Expect(counts.pedestrians >= kPedestrians && counts.cars > 0, "the street is busy (", counts.pedestrians,
+              " pedestrians, ", counts.cars, " cars)");
+}
+
+void RunBench(Playtest& playtest) {
+  playtest.Settings().waitForDisk = false;
+  playtest.Play("bench", [&](Driver& play) { Bench(playtest, play); });
+}
+
+const Register<Command> kBench({.name = "bench",
+                                .summary = "builds the full store and measures the figures of the budget table",
+                                .run = RunBench,
+                                .checks = {""}});
+
+}  // namespace
+}  // namespace aisle::playtest
