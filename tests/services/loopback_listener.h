@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <functional>
+#include <system_error>
 #include <thread>
 
 namespace aisle {
@@ -22,11 +24,12 @@ class LoopbackListener {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
     socklen_t length = sizeof address;
-    getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &length);
+    if (bind(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 || listen(m_Socket, 8) != 0) {
+      throw std::system_error(errno, std::generic_category(), "listening on 127.0.0.1");
+    }
     m_Port = ntohs(address.sin_port);
-    listen(m_Socket, 8);
     m_Thread = std::thread([this] { Accept(); });
   }
   LoopbackListener(const LoopbackListener&) = delete;
