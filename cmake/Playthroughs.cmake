@@ -1,6 +1,6 @@
-# Read by CTest: one test for each line of `playtest checks`.
+# Read by CTest: one test for each line of `playtest checks`. A cross build runs the tool through its emulator.
 
-execute_process(COMMAND ${PLAYTEST} checks OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+execute_process(COMMAND ${PLAYTEST_EMULATOR} ${PLAYTEST} checks OUTPUT_VARIABLE listing RESULT_VARIABLE status)
 string(REGEX MATCHALL "playtest [^\n]+" calls "${listing}")
 if(NOT status EQUAL 0 OR NOT calls)
   set(calls "playtest checks --listing-failed")
@@ -12,7 +12,7 @@ foreach(call ${calls})
   list(POP_FRONT arguments)
   string(STRIP "${call}" call)
   string(REGEX REPLACE " +-*" "." name "${call}")
-  add_test(${name} ${PLAYTEST} ${arguments})
+  add_test(${name} ${PLAYTEST_EMULATOR} ${PLAYTEST} ${arguments})
   # The cost makes the long tests start first.
   set_tests_properties(${name} PROPERTIES LABELS playthrough COST 100 TIMEOUT 1200 WORKING_DIRECTORY ${build_folder})
   # The real window is judged against the clock, so it has the machine to itself.

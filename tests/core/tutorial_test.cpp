@@ -118,7 +118,7 @@ TEST(Tutorial, TheBillsScreenShowsOnTheSecondDayOnly) {
   EXPECT_EQ(shown, 1);
 }
 
-TEST(Tutorial, TheLightsHintShowsFromSevenInTheEveningUntilItIsDismissed) {
+TEST(Tutorial, TheLightsHintShowsEachEveningFromSevenUntilItIsDismissed) {
   TestApp app;
   const CoreManagers core(app);
   auto& hint = app.Add("Lights hint");
@@ -135,6 +135,22 @@ TEST(Tutorial, TheLightsHintShowsFromSevenInTheEveningUntilItIsDismissed) {
   EXPECT_TRUE(app.RunUntil([&] { return core.clock->HasReached(7, /*am=*/false); }));
   app.Step();
   EXPECT_TRUE(hint.IsActive() && pointer.IsActive() && core.tutorial->ShowingLights());
+
+  // Left up overnight, it is gone at 8 AM, and back the next evening.
+  EXPECT_TRUE(app.RunUntil([&] { return core.clock->EndOfDay(); }));
+  core.clock->FinishTheDay();
+  core.clock->StartNextDay();
+  app.Step();
+  ASSERT_TRUE(core.clock->AM());
+  EXPECT_FALSE(hint.IsActive() || pointer.IsActive() || core.tutorial->ShowingLights()) << "not in the morning";
+  EXPECT_FALSE(core.tutorial->Lights()) << "not dismissed";
+  core.clock->StartDayCycle();
+  EXPECT_TRUE(app.RunUntil([&] { return core.clock->HasReached(6, /*am=*/false); }));
+  app.Step();
+  EXPECT_FALSE(hint.IsActive());
+  EXPECT_TRUE(app.RunUntil([&] { return core.clock->HasReached(7, /*am=*/false); }));
+  app.Step();
+  EXPECT_TRUE(hint.IsActive() && core.tutorial->ShowingLights());
   core.tutorial->ShowLightsTutorial(false);
   EXPECT_FALSE(hint.IsActive() || pointer.IsActive());
   EXPECT_TRUE(core.tutorial->Lights()) << "dismissed for good";

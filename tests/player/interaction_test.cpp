@@ -229,6 +229,44 @@ TEST_F(Targeting, AButtonThatIsReplacedWhileHeldReleasesWhatWasPressed) {
   EXPECT_EQ(hints->m_HintsWindow->Child(0).Get<HintInteractionButton>()->m_Label->GetText(), "Toss");
 }
 
+// A box's Open becomes Place products under the finger, a counter's Take becomes the next step's button: the press
+// that did the first must not go on as a hold of the second.
+TEST_F(Targeting, APressEndsWhenItsButtonIsGivenAnotherActionUnderTheFinger) {
+  for (const bool removedFirst : {true, false}) {
+    SCOPED_TRACE(removedFirst ? "taken away and put back" : "relabelled in place");
+    hints->Clear();
+    hints->AddHint(InputActionID::USE, "Open", "");
+    std::string heard;
+    Ref<SceneObject> listener = &app.Add("Box mode");
+    player->onUse.Add(listener.Get(), [&](bool down) {
+      heard += down ? "down " : "up ";
+      if (!down) return;
+      if (removedFirst) hints->RemoveHint(InputActionID::USE);
+      hints->AddHint(InputActionID::USE, "Place products", "");
+    });
+    Down();
+    app.Step();
+    EXPECT_EQ(heard, "down up ") << "the hold ends while the finger is still down";
+    EXPECT_FALSE(player->Use());
+    Up();
+    app.Step();
+    EXPECT_EQ(heard, "down up ") << "lifting the finger sends nothing more";
+    listener->Destroy();
+    app.Step();
+  }
+}
+
+TEST_F(Targeting, AHeldButtonThatKeepsItsActionHoldsUntilLifted) {
+  hints->AddHint(InputActionID::USE, "Place products", "");
+  Down();
+  hints->AddHint(InputActionID::USE, "Place products", "");
+  hints->AddHint(InputActionID::TAKE, "Take", "");
+  app.Run(0.5f);
+  EXPECT_TRUE(player->Use());
+  Up();
+  EXPECT_FALSE(player->Use());
+}
+
 using Outlines = PlayerTest;
 
 TEST_F(Outlines, FollowTheObjectsContentAndAreSharedByBothManagers) {

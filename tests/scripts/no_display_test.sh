@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# no_display_test.sh GAME: without a display, or without graphics, the game says why in one line and fails.
+# no_display_test.sh [EMULATOR...] GAME: without a display, or without graphics, the game says why in one line and
+# fails.
 set -euo pipefail
-game=$1
+game=("$@")
 XDG_DATA_HOME=$(mktemp -d)
 export XDG_DATA_HOME
 server=
@@ -11,7 +12,7 @@ unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 expect_refusal() {
   local words=$1 status=0 output
   shift
-  output=$(env "$@" timeout 30 "$game" 2>&1) || status=$?
+  output=$(env "$@" timeout 30 "${game[@]}" 2>&1) || status=$?
   [[ $status == 1 && $output == *"$words"* && $output != *$'\n'* ]] && return
   echo "With [$*], expected status 1 and one line with \"$words\", but got $status and: $output"
   exit 1

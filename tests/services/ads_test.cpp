@@ -117,6 +117,19 @@ TEST_F(AdsTest, TheAppOpenAdWaitsThreeSecondsAfterAFullScreenAdAndThenHoldsItsPa
   EXPECT_FALSE(m_PausePanel->ActiveSelf());
 }
 
+/// A player who comes back to a paused game: the panel's touches would otherwise be held for as long as the pause.
+TEST_F(AdsTest, TheAppOpenPanelLeavesInAPauseToo) {
+  App().SetFocused(false);
+  App().SetFocused(true);
+  m_App.Run(0.3f);
+  ASSERT_TRUE(Stage().FullScreenOpen());
+  Close();
+  Time::SetScale(0);
+  m_App.Run(3.5f);
+  EXPECT_FALSE(m_PausePanel->ActiveSelf());
+  Time::SetScale(1);
+}
+
 TEST_F(AdsTest, ALaterDeliveryRefreshesTheSwitchesWithoutReloadingAnAd) {
   const auto* loaded = Ads().interstitialAd.get();
   Ads().RemoteInterstitialString = "No";

@@ -15,6 +15,8 @@ Curve ReadCurve(const DataNode& list) {
     key.Require(point.y >= 0 && point.y <= kMostChance, "must be a percent from 0 to 200");
     keys.push_back({point.x, point.y});
   }
+  // A missing list has no keys; its fault is already told.
+  if (keys.empty()) return Curve({{0, 100}, {1, 100}}, Interpolation::Smooth);
   list.Require(keys.front().time == 0 && keys.back().time == 1, "must run from position 0 to position 1");
   return Curve(std::move(keys), Interpolation::Smooth);
 }

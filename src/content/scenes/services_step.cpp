@@ -13,7 +13,8 @@ void BuildMenuServices(SceneObject& root) { BuildMenuAds(root.AddChild("Menu ads
 
 void BuildStoreServices(SceneObject& root, StoreParts& parts) {
   auto* pause = root.ComponentBelow<EscapeMenuManager>(Include::Inactive);
-  BuildStoreAds(parts.hud.status->Object(), pause && pause->m_Menu ? pause->m_Menu.Get() : nullptr);
+  BuildStoreAds(parts.hud.status->Object(), *parts.hud.rightColumn,
+                pause && pause->m_Menu ? pause->m_Menu.Get() : nullptr);
 }
 
 }  // namespace aisle

@@ -10,6 +10,11 @@
 namespace aisle {
 namespace {
 
+/// People are dressed in random colours, and a mesh is kept for each colouring, so these could pile up for as long as
+/// the game runs. Past these counts, pieces are built again when needed, and bodies that nobody wears are let go.
+constexpr size_t kKeptPieces = 96;
+constexpr size_t kKeptBodies = 64;
+
 struct FigureMeshes {
   std::map<std::string, MeshData, std::less<>> pieces;
   std::map<std::string, std::pair<MeshPtr, MeshPtr>, std::less<>> bodies;
@@ -38,6 +43,8 @@ const MeshData& PartRenderer::Piece(bool far) const {
   const std::string key = Key() + (far ? " far" : "");
   const auto found = pieces.find(key);
   if (found != pieces.end()) return found->second;
+  // Only a merge reads them, and it copies each at once: none is in use now.
+  if (pieces.size() >= kKeptPieces) pieces.clear();
   return pieces.emplace(key, m_Build ? m_Build(m_Materials, far) : MeshData()).first->second;
 }
 
@@ -52,6 +59,11 @@ void FigureBody::Merge() {
   auto& bodies = App().State<FigureMeshes>().bodies;
   auto found = bodies.find(key);
   if (found == bodies.end()) {
+    if (bodies.size() >= kKeptBodies) {
+      std::erase_if(bodies, [](const auto& body) {
+        return body.second.first.use_count() == 1 && body.second.second.use_count() == 1;
+      });
+    }
     auto merge = [&](bool far) {
       MeshData data;
       for (const Ref<PartRenderer>& part : parts) {

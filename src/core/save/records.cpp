@@ -11,6 +11,17 @@ constexpr int kMostUnits = 1000;
 constexpr int kMostDays = 1'000'000;
 constexpr int kMostCounted = 100'000'000;
 constexpr int kMostSteps = 1000;
+/// The largest store holds a few dozen pieces of furniture and rarely a few hundred loose boxes. A damaged save that
+/// lists thousands would take minutes to set up, and hold the game as if it had hung.
+constexpr size_t kMostPieces = 500;
+constexpr size_t kMostBoxes = 1000;
+
+template <class List>
+void LimitLength(List& list, size_t most, std::string_view what) {
+  if (list.size() <= most) return;
+  Log::Warning("The save lists ", list.size(), ' ', what, "; only the first ", most, " are kept");
+  list.resize(most);
+}
 
 void Limit(int& value, int least, int most) { value = std::clamp(value, least, most); }
 
@@ -67,6 +78,12 @@ void ProgressionContainer::Mend() {
   Limit(CurrentStoreLevel, 0, kMostSteps);
   Limit(StoreUpgradeLevel, 0, kMostSteps);
   for (auto& [id, count] : DisplayedProductData) Limit(count, 0, kMostCounted);
+  LimitLength(BoxDatas, kMostBoxes, "boxes");
+  LimitLength(FurnitureBoxDatas, kMostBoxes, "furniture boxes");
+  LimitLength(DisplayDatas, kMostPieces, "displays");
+  LimitLength(RackDatas, kMostPieces, "racks");
+  LimitLength(CheckoutDatas, kMostPieces, "counters");
+  LimitLength(FurnitureDatas, kMostPieces, "pieces of furniture");
 }
 
 void SettingsContainer::Mend() { Limit(QualitySetting, 0, Application::kQualityLevels - 1); }

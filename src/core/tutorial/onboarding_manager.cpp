@@ -161,16 +161,23 @@ void OnboardingManager::NewDayStarted() {
   if (DayCycleManager::Instance()->CurrentDay() == kExpensesDay) Show(m_ExpensesScreen);
 }
 
+/// The hint belongs to the evening: one left up overnight goes with the next morning's first hour, and comes back in
+/// the evening, until it is dismissed.
 void OnboardingManager::CheckLightsTime() {
-  if (Lights() || m_ShowingLightsTutorial) return;
-  if (DayCycleManager::Instance()->HasReached(m_TimeToShowLightsTutorial, m_AM)) ShowLightsTutorial(true);
+  if (Lights()) return;
+  const bool evening = DayCycleManager::Instance()->HasReached(m_TimeToShowLightsTutorial, m_AM);
+  if (evening != m_ShowingLightsTutorial) ShowLightsHint(evening);
 }
 
 void OnboardingManager::ShowLightsTutorial(bool show) {
+  ShowLightsHint(show);
+  if (!show) SetLights(true);
+}
+
+void OnboardingManager::ShowLightsHint(bool show) {
   // The hint is its first two objects: the card and the pointer at the switch.
   for (size_t i = 0; i < std::min<size_t>(m_LightsTutorial.size(), 2); ++i) m_LightsTutorial[i]->SetActive(show);
   m_ShowingLightsTutorial = show;
-  if (!show) SetLights(true);
 }
 
 void OnboardingManager::ShowOverChangeWarning() {

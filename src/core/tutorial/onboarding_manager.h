@@ -88,6 +88,7 @@ class OnboardingManager : public Singleton<OnboardingManager> {
   Routine SendScriptedCustomer(int step);
   void NewDayStarted();
   void CheckLightsTime();
+  void ShowLightsHint(bool show);
 
   TaskHandle m_PendingStep;
   TaskHandle m_ScriptedCustomer;

@@ -73,6 +73,7 @@ void Customer::OnDespawn() {
   m_InCheckout = false;
   m_HandingPayment = false;
   m_PaymentViaCreditCard = false;
+  m_Finished = false;
   m_Bargains.clear();
 }
 
@@ -356,6 +357,7 @@ void Customer::FinishShopping(bool shortchange) {
     statistics->AddCustomer();
   }
   LeaveCheckout();
+  m_Finished = true;
   Begin(ExitStore());
 }
 

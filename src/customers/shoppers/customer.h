@@ -46,6 +46,10 @@ class Customer : public CheckoutCustomer {
   SceneObject* OfferedPayment() const override;
   /// The counter in whose queue it stands, or null.
   Checkout* CurrentCheckout() const { return m_Checkout; }
+  /// The display of the slot that it heads for, or null.
+  Display* TargetDisplay() const { return m_TargetDisplay; }
+  /// Its visit is over, paid or empty-handed, and it walks home.
+  bool FinishedShopping() const { return m_Finished; }
 
   // At the shelves.
 
@@ -123,6 +127,7 @@ class Customer : public CheckoutCustomer {
   bool m_InCheckout = false;  ///< Its cart is on the belt.
   bool m_HandingPayment = false;
   bool m_PaymentViaCreditCard = false;
+  bool m_Finished = false;
   /// Products whose wanted count a bargain has already changed: a second slot of one does not change it again.
   std::vector<int> m_Bargains;
 };

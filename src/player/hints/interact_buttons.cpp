@@ -1,5 +1,6 @@
 #include "player/hints/interact_buttons.h"
 
+#include "player/hints/interaction_hints_manager.h"
 #include "player/interaction/player_interaction.h"
 
 namespace aisle {
@@ -41,10 +42,22 @@ void Send(InputActionID action, CallbackContext context) {
 
 void HintInteractionButton::OnPointerDown(const PointerEvent&) {
   lastActionId = actionID;
+  m_Held = true;
   Send(lastActionId, CallbackContext::Started);
 }
 
-void HintInteractionButton::OnPointerUp(const PointerEvent&) { Send(lastActionId, CallbackContext::Canceled); }
+void HintInteractionButton::OnPointerUp(const PointerEvent&) {
+  if (std::exchange(m_Held, false)) Send(lastActionId, CallbackContext::Canceled);
+}
+
+void HintInteractionButton::LetGo() {
+  if (!std::exchange(m_Held, false)) return;
+  // The manager outlives its pooled buttons, which may be put away before the call runs.
+  InteractionHintsManager* hints = InteractionHintsManager::Find();
+  if (!hints) return;
+  hints->CallAfter(
+      0, [action = lastActionId] { Send(action, CallbackContext::Canceled); }, Clock::Real);
+}
 
 void HintInteractionButton::FinishDay() {
   Log::Info("Finish Day");

@@ -26,8 +26,15 @@ class HintInteractionButton : public InteractButton {
 
   void OnPointerDown(const PointerEvent&) override;
   void OnPointerUp(const PointerEvent&) override;
+  /// Ends a press whose button is taken away or given another action while the finger is still down, so that the
+  /// hold cannot go on as the action that now stands in its place: one tap does one thing. The release is sent on
+  /// the next frame, away from the press that may have changed the buttons.
+  void LetGo();
   /// For the finish-the-day button to bind to.
   void FinishDay();
+
+ private:
+  bool m_Held = false;
 };
 
 /// A fixed Use button.

@@ -22,6 +22,7 @@ void SetCaption(Text& caption, std::string_view actionName, std::string_view key
 void InteractionHintsManager::AddHint(InputActionID actionID, std::string_view actionName,
                                       std::string_view localizationEntryKey) {
   HintInteractionButton* button = ButtonOf(actionID);
+  if (button && button->m_Label->GetText() != actionName) button->LetGo();
   if (!button) button = Pool::Spawn<HintInteractionButton>(m_HintButton, m_HintsWindow.Get());
   if (!button) return;
   button->Object().SetSiblingIndex(0);
@@ -37,13 +38,17 @@ void InteractionHintsManager::AddHint(InputActionID actionID, std::string_view a
 void InteractionHintsManager::RemoveHint(InputActionID actionID) {
   HintInteractionButton* button = ButtonOf(actionID);
   m_Hints.erase(actionID);
-  if (button) Pool::Despawn(*button);
+  if (!button) return RefreshWindow();
+  button->LetGo();
+  Pool::Despawn(*button);
   RefreshWindow();
 }
 
 void InteractionHintsManager::Clear() {
   for (const auto& [action, button] : std::exchange(m_Hints, {})) {
-    if (button) Pool::Despawn(*button);
+    if (!button) continue;
+    button->LetGo();
+    Pool::Despawn(*button);
   }
   RefreshWindow();
 }

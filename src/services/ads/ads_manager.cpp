@@ -329,7 +329,8 @@ void AppopenManager::ShowAdIfAvailable() {
   Log::Info("Showing app open ad.");
   appOpenAd->Show();
   if (PausePanel) PausePanel->SetActive(true);
-  CallAfter(AdsManager::kAppOpenGateSeconds, [this] { Button_Action(); });
+  // On the watch: the player may come back to a paused game, whose clock would hold the panel, and its touches, forever.
+  CallAfter(AdsManager::kAppOpenGateSeconds, [this] { Button_Action(); }, Clock::Real);
 }
 
 void AppopenManager::ShowAdIfAvailable1st() {

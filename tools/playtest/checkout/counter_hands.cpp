@@ -16,9 +16,9 @@ namespace aisle::playtest {
 
 namespace counter = art::counter;
 
-void ScanTheBelt(Driver& play, const Checkout& checkout) {
+void ScanTheBelt(Driver& play, const Checkout& checkout, size_t leave) {
   const CheckoutBelt& belt = checkout.Belt();
-  while (!belt.Products().empty()) {
+  while (belt.Products().size() > leave) {
     // The unit that lies in front; one that is hidden further back comes forward as the belt empties.
     Product* front = nullptr;
     for (const auto& unit : belt.Products()) {
@@ -26,7 +26,10 @@ void ScanTheBelt(Driver& play, const Checkout& checkout) {
     }
     play.Expect(front != nullptr, "a unit on the belt shows");
     if (CanTap(*front)) {
+      const size_t before = belt.Products().size();
       play.Tap(*front);
+      play.Expect(belt.Products().size() == before - 1, "one tap scans one unit, but ", before - belt.Products().size(),
+                  " left the belt");
     } else {
       play.Note("scan ", front->Object().Name(), " as its tap would");
       front->Scan();

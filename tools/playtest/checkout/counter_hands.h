@@ -11,8 +11,8 @@ class PosTerminal;
 
 namespace aisle::playtest {
 
-/// Taps the unit in front on the belt until the belt is empty.
-void ScanTheBelt(Driver& play, const Checkout& checkout);
+/// Taps the unit in front on the belt until the belt is empty, or holds only so many units.
+void ScanTheBelt(Driver& play, const Checkout& checkout, size_t leave = 0);
 /// Taps the drawer's buttons for that amount, the largest pieces first.
 void CountOutChange(Driver& play, const Checkout& checkout, float amount);
 /// Taps the reader's keys: digits, the point, and '<' for Delete.

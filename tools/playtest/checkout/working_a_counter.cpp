@@ -111,7 +111,8 @@ void WorkTheCounter(Driver& play) {
   // Serve customers until one has paid cash and one by card, whichever the counter draws first.
   bool paidCash = false;
   bool paidCard = false;
-  for (int visit = 0; visit < 10 && !(paidCash && paidCard); ++visit) {
+  // A seed can give a long run of one kind of payment: seeds have drawn nine cards in a row.
+  for (int visit = 0; visit < 24 && !(paidCash && paidCard); ++visit) {
     CounterVisitor& visitor = CounterVisitor::Send(checkout, SomeGoods(play, visit == 0 ? 8 : 3 + visit % 3));
     play.WaitUntil("the goods are on the belt", [&] { return !checkout.Belt().Products().empty(); }, 3);
     play.Wait(0.3f);

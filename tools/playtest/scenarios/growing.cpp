@@ -18,6 +18,7 @@
 #include "platform/navigation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "playtest/goods/desk_hands.h"
 #include "playtest/scenarios/stock_save.h"
 #include "playtest/shopper/shopper.h"
 
@@ -28,17 +29,6 @@ SceneObject& Window(Driver& play, std::string_view app) {
   BaseWindow* window = play.Find<ComputerOperatingSystem>().GetAppWindowByName(app);
   play.Expect(window != nullptr, "the desktop has the app ", app);
   return window->Object();
-}
-
-void CloseApp(Driver& play, const std::string& name) {
-  play.Tap(play.Find<ComputerOperatingSystem>().Object().Find("Desktop/Windows/" + name + "/Title bar/Close " + name));
-}
-
-void SitDown(Driver& play, Shopper& me) {
-  me.Use(play.Find<Computer>());
-  play.WaitUntil(
-      "the desktop fills the screen", [&] { return play.Find<Computer>().OpenPC(); }, 2);
-  play.WaitForText("Exit");
 }
 
 template <class Row>

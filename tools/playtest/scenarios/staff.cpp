@@ -23,6 +23,7 @@
 #include "goods/racks/rack_manager.h"
 #include "goods/racks/rack_slot.h"
 #include "management/finance/auto_payment.h"
+#include "playtest/goods/desk_hands.h"
 #include "playtest/scenarios/stock_save.h"
 #include "playtest/shopper/shopper.h"
 
@@ -31,14 +32,6 @@ namespace {
 
 EmployeeManager& Roster() { return *EmployeeManager::Find(); }
 float Balance() { return MoneyManager::Find()->Money(); }
-
-SceneObject* FindNamed(SceneObject& from, std::string_view name) {
-  if (from.Name() == name) return &from;
-  for (int i = 0; i < from.ChildCount(); ++i) {
-    if (SceneObject* found = FindNamed(from.Child(i), name)) return found;
-  }
-  return nullptr;
-}
 
 /// A shopkeeper some weeks in: enough money, level and sales for the first cashier and restocker, the storage room
 /// bought, and two shelf slots kept for the product of the starter boxes, empty.
@@ -64,7 +57,7 @@ SceneObject& StaffWindow(Driver& play) {
   return window->Object();
 }
 
-void SitDown(Driver& play, Shopper& me) {
+void OpenTheStaffApp(Driver& play, Shopper& me) {
   me.WaitUntilFree();
   me.Use(play.Find<Computer>());
   play.WaitUntil(
@@ -227,7 +220,7 @@ std::shared_ptr<BoxData> WatchTheRestockerSetOff(Driver& play, Shopper& me, int 
 /// carries the second.
 void FireTheRestockerWithABox(Driver& play, Shopper& me, int product, const std::shared_ptr<BoxData>& first,
                               RackSlot& rack) {
-  SitDown(play, me);
+  OpenTheStaffApp(play, me);
   play.WaitUntil(
       "the first box is empty and thrown away",
       [&] {
@@ -321,7 +314,7 @@ void PlayStaff(Driver& play) {
   for (const Ref<Box>& box : starters) RackAStarterBox(play, me, *box, rack);
 
   play.Say("hire a cashier and a restocker on the computer");
-  SitDown(play, me);
+  OpenTheStaffApp(play, me);
   play.Photograph("staff-app");
   Hire(play, "Cashier");
   play.BringIntoView(CardButton(play, "Restocker", "Hire"));
@@ -349,7 +342,7 @@ void PlayStaff(Driver& play) {
   PassANightWithStaff(play, me);
 
   play.Say("fire them both");
-  SitDown(play, me);
+  OpenTheStaffApp(play, me);
   play.Tap(CardButton(play, "Cashier", "Fire"));
   play.Tap(CardButton(play, "Restocker", "Fire"));
   play.Expect(!Roster().IsCashierHired(1) && !Roster().IsRestockerHired(1), "neither is hired any more");

@@ -36,6 +36,7 @@
 #include "player/hints/interaction_hints_manager.h"
 #include "player/interaction/player_interaction.h"
 #include "playtest/shopper/ground.h"
+#include "playtest/goods/desk_hands.h"
 #include "playtest/goods/shop_hands.h"
 #include "playtest/shopper/shopper.h"
 
@@ -57,14 +58,6 @@ Box* Carried() { return BoxMode().Enabled() ? BoxMode().CarriedBox() : nullptr; 
 FurnitureBoxInteraction& FurnitureBoxMode() { return *Scenes::FindFirst<FurnitureBoxInteraction>(Include::Inactive); }
 bool Moving() { return FurniturePlacer::Instance()->MovedFurniture() != nullptr; }
 
-SceneObject* FindNamed(SceneObject& from, std::string_view name) {
-  if (from.Name() == name) return &from;
-  for (int i = 0; i < from.ChildCount(); ++i) {
-    if (SceneObject* found = FindNamed(from.Child(i), name)) return found;
-  }
-  return nullptr;
-}
-
 SceneObject& Named(Driver& play, SceneObject& from, std::string_view name) {
   SceneObject* found = FindNamed(from, name);
   play.Expect(found != nullptr, from.Name(), " holds ", name);
@@ -78,13 +71,6 @@ SceneObject& AppWindow(Driver& play, std::string_view app) {
 }
 
 // The computer.
-
-void SitDown(Driver& play, Shopper& me) {
-  me.Use(play.Find<Computer>());
-  play.WaitUntil(
-      "the desktop fills the screen", [&] { return play.Find<Computer>().OpenPC(); }, 2);
-  play.WaitForText("Exit");
-}
 
 void StandUp(Driver& play, Shopper& me) {
   me.Press(InputActionID::CANCEL);

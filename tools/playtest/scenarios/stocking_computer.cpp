@@ -15,6 +15,7 @@
 #include "platform/ui/text.h"
 #include "playtest/goods/shop_hands.h"
 #include "playtest/shopper/shopper.h"
+#include "playtest/goods/desk_hands.h"
 
 namespace aisle::playtest {
 namespace {
@@ -22,14 +23,6 @@ namespace {
 constexpr const char* kNewName = "CORNER SHOP";
 
 float Balance() { return MoneyManager::Find()->Money(); }
-
-SceneObject* FindNamed(SceneObject& from, std::string_view name) {
-  if (from.Name() == name) return &from;
-  for (int i = 0; i < from.ChildCount(); ++i) {
-    if (SceneObject* found = FindNamed(from.Child(i), name)) return found;
-  }
-  return nullptr;
-}
 
 SceneObject& Window(Driver& play, std::string_view app) {
   BaseWindow* window = play.Find<ComputerOperatingSystem>().GetAppWindowByName(app);
@@ -48,12 +41,6 @@ void TypeOnScreen(Driver& play, std::string_view text) {
     }
   }
   play.TapText("Done", &keys);
-}
-
-void SitDown(Driver& play, Shopper& me) {
-  me.Use(play.Find<Computer>());
-  play.WaitUntil("the desktop fills the screen", [&] { return play.Find<Computer>().OpenPC(); }, 2);
-  play.WaitForText("Exit");
 }
 
 void StandUp(Driver& play, Shopper& me) {

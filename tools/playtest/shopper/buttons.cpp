@@ -53,4 +53,14 @@ void Shopper::HoldUse(Target target) {
   HoldUntil(InputActionID::USE, "the hold has begun a mode", inMode, Driver::kPatience);
 }
 
+bool Shopper::TryHoldUse(Target target, float seconds) {
+  if (!TryApproach(target)) return false;
+  const auto inMode = [] { return PlayerInteraction::Find()->InInteraction(); };
+  Finger thumb = m_Play.Press(AwaitButton(InputActionID::USE));
+  const bool began = m_Play.WaitAtMost(seconds, inMode);
+  thumb.Lift();
+  m_Play.Step();
+  return began;
+}
+
 }  // namespace aisle::playtest

@@ -64,6 +64,9 @@ class Shopper {
   void Use(Target target);
   /// Approaches it and holds Use until its mode begins.
   void HoldUse(Target target);
+  /// The same, but the thumb lifts and it gives false when no mode has begun within so long: someone may have walked
+  /// across the crosshair.
+  bool TryHoldUse(Target target, float seconds = 3);
 
   // Menus and days.
 

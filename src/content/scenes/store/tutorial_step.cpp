@@ -43,7 +43,7 @@ constexpr std::array<const char*, OnboardingManager::StepCount> kSentences{
     "Press Approve to hand over the change and finish the sale.",
     "Well done! Wait at the counter for the next customer.",
     "Scan every product on the belt.",
-    "Tap the customer's card to take it.",
+    "Tap the customer's card to take it: it goes onto the card reader, which opens.",
     "Tap Card reader to work the card reader.",
     "Type the amount due on the card reader's keypad.",
     "Press Approve on the card reader to take the payment.",
@@ -52,6 +52,24 @@ constexpr std::array<std::string_view, OnboardingManager::StepCount> kIcons{
     "computer",      "inventory_2",     "view_module",     "delete",   "sell",    "storefront",
     "person",        "point_of_sale",   "qr_code_scanner", "payments", "savings", "check_circle",
     "hourglass_top", "qr_code_scanner", "credit_card",     "dialpad",  "dialpad", "check_circle",
+};
+
+/// A big pointer shrinks as the player comes close, so that it points at its target without hiding it: at arm's length
+/// it is a third of its size.
+class ShrinksUpClose final : public Component {
+ public:
+  static constexpr float kFullSizeFrom = 1.5f;  ///< Metres from the eyes.
+  static constexpr float kSmallestAt = 0.5f;
+  static constexpr float kSmallest = 0.35f;
+
+ private:
+  void LateUpdate() override {
+    const Camera* eyes = Camera::Current();
+    if (!eyes || Object().ChildCount() == 0) return;
+    const float distance = glm::distance(eyes->Object().Position(), Object().Position());
+    const float near = std::clamp((distance - kSmallestAt) / (kFullSizeFrom - kSmallestAt), 0.f, 1.f);
+    Object().Child(0).SetLocalScale(Vec3(kSmallest + (1 - kSmallest) * near));
+  }
 };
 
 SceneObject& Pointer(SceneObject& parent, std::string name, Vec3 position, float scale = 1) {
@@ -153,9 +171,15 @@ void BuildStoreTutorial(SceneObject& root, StoreParts& parts) {
   }
 
   const Vec3 shelf = plan::kShelves[0].position;
-  const auto mark = [&](int step, std::string name, Vec3 position, float scale = 1) {
-    tutorial.IndicatorsOf(step).emplace_back(&Pointer(marks, std::move(name), position, scale));
+  const auto mark = [&](int step, std::string name, Vec3 position) {
+    SceneObject& pointer = Pointer(marks, std::move(name), position);
+    pointer.Add<ShrinksUpClose>();
+    tutorial.IndicatorsOf(step).emplace_back(&pointer);
   };
+  // The computer's own pointer, over its screen.
+  for (const auto& indicator : tutorial.IndicatorsOf(OnboardingManager::OrderGoods)) {
+    if (indicator && !indicator->Get<UiRect>()) indicator->Add<ShrinksUpClose>();
+  }
   mark(OnboardingManager::PickUpBoxes, "Boxes pointer", plan::kDeliveryPoint.position + kUp * 1.1f);
   mark(OnboardingManager::PlaceProducts, "Shelf pointer", shelf + kUp * 2.1f);
   mark(OnboardingManager::TrashBin, "Bin pointer", plan::kTrashBin.position + kUp * 1.4f);
@@ -202,8 +226,9 @@ void BuildStoreTutorial(SceneObject& root, StoreParts& parts) {
     besideKeypad(OnboardingManager::ApproveCardReader, "Approve pointer", 0.074f);
   }
 
-  tutorial.m_LightsTutorial = {&LightsCard(column, tutorial),
-                               &Pointer(marks, "Switch pointer", plan::kLightSwitch.position + Vec3(0, 0.45f, 0.1f))};
+  SceneObject& switchPointer = Pointer(marks, "Switch pointer", plan::kLightSwitch.position + Vec3(0, 0.45f, 0.1f));
+  switchPointer.Add<ShrinksUpClose>();
+  tutorial.m_LightsTutorial = {&LightsCard(column, tutorial), &switchPointer};
   tutorial.m_ExpensesScreen = ExpensesScreen(root).screen;
 
   TutorialController& moving = HintPanel(column, marks, "MoveFurniture", "open_with",

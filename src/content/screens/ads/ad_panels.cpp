@@ -6,6 +6,7 @@
 #include "content/screens/menus/menus.h"
 #include "core/money/money_text.h"
 #include "core/ui/motion_helpers.h"
+#include "platform/rendering/camera.h"
 #include "services/ads/ad_placements.h"
 #include "services/ads/ads_manager.h"
 #include "services/extras/app_extras.h"
@@ -14,6 +15,20 @@
 
 namespace aisle {
 namespace {
+
+/// Hides its object while a close-up camera (the counter's, the card reader's, the computer's) is shown instead of the
+/// player's eyes: those views fill the screen with things to tap.
+class OutOfCloseUps final : public Component {
+ public:
+  Ref<SceneObject> m_Hidden;
+
+ private:
+  void LateUpdate() override {
+    const Camera* shown = Camera::Current();
+    const bool closeUp = shown && shown != Camera::Main();
+    if (m_Hidden && m_Hidden->ActiveSelf() == closeUp) m_Hidden->SetActive(!closeUp);
+  }
+};
 
 using namespace theme;
 using Tarnwick::Quality::MemoryAdvisorDialog;
@@ -135,19 +150,22 @@ void BuildMenuAds(SceneObject& menuScreen) {
   BuildRateUs(menuScreen);
 }
 
-void BuildStoreAds(SceneObject& hudScreen, SceneObject* pauseMenu) {
+void BuildStoreAds(SceneObject& hudScreen, SceneObject& rewardColumn, SceneObject* pauseMenu) {
   SceneObject& banner = hudScreen.AddChild("HUD banner");
   banner.Add<ShowSmallBannerGamePlay>();
 
-  const auto button = ui::On(hudScreen)
-                          .Button("Free $200", "smart_display", kCallToAction)
-                          .Named("Reward button")
-                          .Height(kHudButtonSize)
-                          .Pin(anchor::kLeft, {kScreenMargin + 13 * kGap, 4 * kGap});
+  // In the column under the money, clear of the middle of the screen and of the cards under the level, which grow
+  // with the lessons, tips and missions, and above the action buttons.
+  const auto holder = ui::On(rewardColumn).Group("Reward place").AsRow();
+  const auto button =
+      holder.Button("Free $200", "smart_display", kCallToAction).Named("Reward button").Height(kHudButtonSize);
   // On an object of its own, since it hides the button's.
-  auto& reward = hudScreen.AddChild("Reward").Add<RewardedAdButton>();
+  SceneObject& owner = hudScreen.AddChild("Reward");
+  owner.Add<OutOfCloseUps>().m_Hidden = holder.Object();
+  auto& reward = owner.Add<RewardedAdButton>();
   reward.rewardAdButton = button;
-  if (auto* money = hudScreen.ComponentBelow<MoneyText>(Include::Inactive)) reward.MoneyText = money->Object().Get<Text>();
+  if (auto* money = hudScreen.ComponentBelow<MoneyText>(Include::Inactive))
+    reward.MoneyText = money->Object().Get<Text>();
   if (pauseMenu) {
     pauseMenu->Add<ShowRectBanner>();
     pauseMenu->Add<HideSmallOnRect>();

@@ -17,7 +17,8 @@ void BuildMenuAds(SceneObject& menuScreen);
 /// ad half-way. The boot scene keeps its own loader; this is for a first scene that wants the splash instead.
 void BuildAdSplash(SceneObject& parent);
 
-/// The HUD's small banner and the timed reward button. The pause menu, if given, shows the rectangle banner.
-void BuildStoreAds(SceneObject& hudScreen, SceneObject* pauseMenu);
+/// The HUD's small banner and the timed reward button, which stands in `rewardColumn` and hides in the close-up
+/// views (counter, card reader, computer). The pause menu, if given, shows the rectangle banner.
+void BuildStoreAds(SceneObject& hudScreen, SceneObject& rewardColumn, SceneObject* pauseMenu);
 
 }  // namespace aisle

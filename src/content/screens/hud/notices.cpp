@@ -5,6 +5,7 @@
 #include "core/notices/warning_canvas.h"
 #include "core/notices/warning_screen.h"
 #include "core/ui/motion_helpers.h"
+#include "customers/checkout/checkout_interaction.h"
 
 namespace aisle {
 namespace {
@@ -26,6 +27,14 @@ void BuildSpeechBubble(SceneObject& root) {
   bubble.Pin(anchor::kBottom, {0, kTail});
   root.Add<CustomerSpeech>().m_SpeechText = bubble.Paragraph(kHeading.Sized(36)).Centred();
 }
+
+/// The waiting-customer notice goes as soon as the player serves at a counter: it has been heeded.
+class GoesWhenServing final : public Component {
+  void LateUpdate() override {
+    const CheckoutInteraction* counter = CheckoutInteraction::Instance();
+    if (counter && counter->Enabled() && !counter->PlacingMode()) Object().SetActive(false);
+  }
+};
 
 SceneObject& BuildAdCover(const ui::Node& screen) {
   const auto pill = screen.Plate().Named("Ad cover").Pin(anchor::kBottom, {0, 10 * kGap}).IgnoreTouches().Hidden();
@@ -81,6 +90,7 @@ void BuildNotices(HudParts& hud) {
   warnings.m_InteractionWarningText = refusal.text;
   warnings.m_CheckoutNotification =
       BuildNotice(column, "point_of_sale", kAccent, "A customer is waiting at the checkout.").group;
+  warnings.m_CheckoutNotification->Object().Add<GoesWhenServing>();
   warnings.m_NoProfitNotification =
       BuildNotice(column, "sell", kAccent, "A product is selling without profit. Set its price on its tag.").group;
   hud.adCover = BuildAdCover(hud.status->Object());

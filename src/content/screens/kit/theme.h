@@ -38,6 +38,12 @@ inline constexpr float kWideActionHeight = 11 * kGap;
 inline constexpr float kRadius = 12;
 inline constexpr float kCardRadius = 20;
 
+/// Overlays are laid out for this size, and scaled so that it fits the screen.
+inline constexpr Vec2 kLayoutSize{1280, 720};
+/// Screens over the game (menus, dialogs, popups, panels) keep at least this room instead: on a 4:3 screen they lose
+/// width rather than shrink, so text keeps its 16 px and buttons their 48 px. Their layouts must fit in it.
+inline constexpr Vec2 kSmallestCanvas{1024, 720};
+
 inline const Shadow kCardShadow{Color::Hex(0x0A1812, 0.14f), 10, {0, -3}};
 inline const Shadow kFloatingShadow{Color::Hex(0x0A1812, 0.32f), 24, {0, -8}};
 

@@ -4,6 +4,9 @@
 
 namespace aisle {
 
+/// How far left of the middle the pause and settings cards sit, to leave the right for a rectangle ad.
+inline constexpr float kBesideAd = 20 * theme::kGap;
+
 class MainMenuManager;
 class SettingsMenuManager;
 

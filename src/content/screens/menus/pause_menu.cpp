@@ -12,6 +12,8 @@ void BuildPauseMenu(SceneObject& parent) {
   auto& menu = screen.Add<EscapeMenuManager>();
   const auto dialog = screen.Dialog("Paused", "pause", 52 * kGap);
   menu.m_Menu = dialog.root.Hidden().Object();
+  // Left of the middle, so that the rectangle ad docked on the right stays beside it on a 4:3 screen too.
+  dialog.card.Pin(anchor::kCentre, {-kBesideAd, 0});
 
   const auto card = dialog.card;
   const auto resume = card.Button("Continue", "play_arrow", kCallToAction).Height(kHudButtonSize);

@@ -55,6 +55,7 @@ SettingsParts BuildSettingsMenu(SceneObject& parent) {
   auto& settings = screen.Add<SettingsMenuManager>();
   const auto dialog = screen.Dialog("Settings", "settings");
   settings.m_Menu = dialog.root.Hidden().Object();
+  dialog.card.Pin(anchor::kCentre, {-kBesideAd, 0});
 
   dialog.card.Label(kCaption, "GRAPHICS");
   const auto qualities = dialog.card.Row(kPad);

@@ -95,6 +95,8 @@ Ref<SettingPriceCanvas> BuildPriceMenu(SceneObject& parent, PricingInteraction& 
     auto& menu = root.Add<SettingPriceCanvas>();
     menu.m_PricingInteraction = &mode;
     const auto screen = ui::Screen(root, "Price menu", Depth::Panels);
+    // A light veil sets the menu apart from the world and the status plates that it partly covers on narrow screens.
+    screen.Swatch(kVeil.WithAlpha(0.35f)).Named("Veil").Stretch();
     // Left of the middle, where the number pad, which docks on the right, leaves it in view.
     const auto card = screen.Card().Named("Menu").Width(kMenuWidth).Pin(anchor::kCentre, {-18 * kGap, 0});
     card.AsColumn(kPad).Padding(kWidePad);

@@ -78,18 +78,23 @@ Movable CounterRoom(std::vector<Ref<Renderer>> renderers) {
   };
 }
 
-// The screens.
+// The screens. Their text is as large as they allow, so that the cashier reads them from behind the counter.
+
+constexpr float kRowText = 24;
+constexpr float kQtyWidth = 52;
+constexpr float kEachWidth = 112;
+constexpr float kSumWidth = 120;
 
 Template ProductRow() {
   return Template("Product row", [](SceneObject& object) {
     const auto row = On(object).AsRow(kGap).Padding({kGap, 1}).Aligned(Align::Start, Align::Centre);
     auto& item = object.Add<CheckoutItem>();
-    const auto name = row.Label(kBody.Sized(20).In(kScreenInk)).Grow();
+    const auto name = row.Label(kBody.Sized(kRowText).In(kScreenInk)).Grow();
     name->SetEllipsis();
     item.m_ProductNameText = name;
-    item.m_UnitCountText = row.Label(kStrong.Sized(20).In(kScreenMuted)).Width(44).Aligned(Align::End);
-    item.m_PriceText = row.Label(kBody.Sized(20).In(kScreenMuted)).Width(96).Aligned(Align::End);
-    item.m_TotalText = row.Label(kStrong.Sized(20).In(kScreenInk)).Width(104).Aligned(Align::End);
+    item.m_UnitCountText = row.Label(kStrong.Sized(kRowText).In(kScreenMuted)).Width(kQtyWidth).Aligned(Align::End);
+    item.m_PriceText = row.Label(kBody.Sized(kRowText).In(kScreenMuted)).Width(kEachWidth).Aligned(Align::End);
+    item.m_TotalText = row.Label(kStrong.Sized(kRowText).In(kScreenInk)).Width(kSumWidth).Aligned(Align::End);
   });
 }
 
@@ -102,9 +107,9 @@ void BuildProductScreen(SceneObject& root, Checkout& checkout) {
   const auto header = face.Row(kGap);
   header.Icon("shopping_basket", 26, palette::kOrange);
   header.Label(kStrong.Sized(22).In(kScreenMuted), "Aisle One").Grow();
-  header.Label(kCaption.Sized(18).In(kScreenMuted), "QTY").Width(44).Aligned(Align::End);
-  header.Label(kCaption.Sized(18).In(kScreenMuted), "EACH").Width(96).Aligned(Align::End);
-  header.Label(kCaption.Sized(18).In(kScreenMuted), "SUM").Width(104).Aligned(Align::End);
+  header.Label(kCaption.Sized(20).In(kScreenMuted), "QTY").Width(kQtyWidth).Aligned(Align::End);
+  header.Label(kCaption.Sized(20).In(kScreenMuted), "EACH").Width(kEachWidth).Aligned(Align::End);
+  header.Label(kCaption.Sized(20).In(kScreenMuted), "SUM").Width(kSumWidth).Aligned(Align::End);
   face.Swatch(kScreenMuted.WithAlpha(0.3f)).Height(2);
   // Rows gather above the total, so that the newest stays in view when the list is longer than the screen.
   const auto list = face.Column(0).Grow().Aligned(Align::Stretch, Align::End);
@@ -112,25 +117,27 @@ void BuildProductScreen(SceneObject& root, Checkout& checkout) {
   screen.m_ContentParent = list.Object();
   screen.m_CheckoutItem = ProductRow();
   const auto total = face.Well(Color::Hex(0x1F3A2D)).Named("Total");
-  total.Label(kHeading.Sized(28).In(kScreenInk), "TOTAL").Grow();
-  screen.m_TotalPriceText = total.Label(kTitle.Sized(36).In(Color::Hex(0xFFD27A)));
+  total.Label(kHeading.Sized(32).In(kScreenInk), "TOTAL").Grow();
+  screen.m_TotalPriceText = total.Label(kTitle.Sized(44).In(Color::Hex(0xFFD27A)));
   checkout.m_CheckoutScreen = screen;
 }
 
 void BuildRegisterScreen(SceneObject& root, Checkout& checkout) {
   const auto sign = Sign(root, "Register screen", {440, 170}, 0.27f, counter::kRegisterScreen);
   sign.Object().SetLocalEuler({counter::kRegisterScreenTilt, 180, 0});
-  const auto face = sign.Swatch(kScreenFace, 10).Stretch().AsColumn(2).Padding({kPad, kGap});
+  // Four figures in two rows of two, each under its caption, large enough to count change by.
+  const auto face = sign.Swatch(kScreenFace, 10).Stretch().AsGrid(200, kGap).Padding({kPad, kGap});
+  face.Object().Get<Layout>()->SetColumns(2);
   auto& screen = sign.Object().Add<CashRegisterScreen>();
-  const auto line = [&](std::string caption, const TextStyle& style) {
-    const auto row = face.Row(kGap);
-    row.Label(kCaption.Sized(22).In(kScreenMuted), std::move(caption)).Grow();
-    return row.Label(style);
+  const auto figure = [&](std::string caption, Color ink) {
+    const auto cell = face.Column(0).Width(200);
+    cell.Label(kCaption.Sized(18).In(kScreenMuted), std::move(caption));
+    return cell.Label(kTitle.Sized(40).In(ink)).Fitted(28);
   };
-  screen.m_TotalText = line("TOTAL", kStrong.Sized(26).In(kScreenInk));
-  screen.m_ReceivedText = line("RECEIVED", kStrong.Sized(26).In(kScreenInk));
-  screen.m_CorrectChangeText = line("CHANGE DUE", kStrong.Sized(26).In(Color::Hex(0xFFD27A)));
-  screen.m_ChangeText = line("CHANGE GIVEN", kStrong.Sized(26).In(kScreenInk));
+  screen.m_TotalText = figure("TOTAL", kScreenInk);
+  screen.m_ReceivedText = figure("RECEIVED", kScreenInk);
+  screen.m_CorrectChangeText = figure("CHANGE DUE", Color::Hex(0xFFD27A));
+  screen.m_ChangeText = figure("CHANGE GIVEN", kScreenInk);
   checkout.m_RegisterScreen = screen;
 }
 

@@ -1,0 +1,98 @@
+#include "core/flow/game_keys.h"
+#include "core/money/money_text.h"
+#include "core/notices/warning_canvas.h"
+#include "core/notices/warning_screen.h"
+#include "core/notices/warning_system.h"
+#include "core/save/save_manager.h"
+#include "core/tutorial/onboarding_manager.h"
+#include "customers/checkout/checkout.h"
+#include "customers/checkout/checkout_interaction.h"
+#include "platform/rendering/camera.h"
+#include "player/hints/interact_buttons.h"
+#include "player/hints/interaction_hints_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_rect.h"
+#include "services/extras/app_extras.h"
+#include "support/shipped_game.h"
+
+namespace aisle {
+namespace {
+
+/// The shipped store at the first lesson, with its HUD laid out.
+struct NewStore : ShippedGame {
+  NewStore() {
+    Enter(GameKeys::Scene_Menu);
+    Enter(GameKeys::Scene_GamePlay);
+    Run(OnboardingManager::kOpeningShotSeconds + 1);
+    for (WarningScreen* screen : Scenes::Root().ComponentsBelow<WarningScreen>()) screen->SetShow(false);
+    // Past the notices' shortest spacing from the start of the run.
+    Run(6);
+  }
+};
+
+TEST_F(NewStore, TheRewardButtonCoversNoHudPanelNorTheMiddleAndLeavesTheCloseUpViews) {
+  SceneObject& button = The<RewardedAdButton>().rewardAdButton->Object();
+  button.SetActive(true);
+  // The left column at its longest: the lesson, every tip and the lights hint.
+  const auto& lesson = The<OnboardingManager>().IndicatorsOf(OnboardingManager::OrderGoods);
+  const auto card = std::ranges::find_if(lesson, [](const auto& shown) { return shown->template Get<UiRect>(); });
+  ASSERT_NE(card, lesson.end());
+  SceneObject& leftColumn = *(*card)->Parent();
+  for (SceneObject* child : leftColumn.Children()) {
+    if (child->Name().starts_with("Hint") || child->Name() == "Lights hint") child->SetActive(true);
+  }
+  Run(0.2f);
+  const Rect reward = button.Get<UiRect>()->ScreenRect();
+  std::vector<SceneObject*> panels = leftColumn.Children();
+  panels.push_back(&The<MoneyText>().Object());
+  panels.push_back(&Scenes::Root().ComponentBelow<CancelButton>()->Object());
+  panels.push_back(The<InteractionHintsManager>().m_HintsWindow.Get());
+  for (SceneObject* panel : panels) {
+    ASSERT_NE(panel->Get<UiRect>(), nullptr) << panel->Name();
+    if (panel->IsActive()) {
+      EXPECT_FALSE(reward.Overlaps(panel->Get<UiRect>()->ScreenRect())) << panel->Name();
+    }
+  }
+  EXPECT_GT(reward.min.x, App().ScreenSize().x * 2 / 3) << "clear of the middle";
+
+  SceneObject& counterView = *The<Checkout>().m_CheckoutCam;
+  counterView.SetActive(true);
+  Run(0.2f);
+  EXPECT_FALSE(button.IsActive()) << "hidden in the counter's view";
+  EXPECT_TRUE(button.ActiveSelf()) << "still on offer";
+  counterView.SetActive(false);
+  Run(0.2f);
+  EXPECT_TRUE(button.IsActive());
+}
+
+TEST_F(NewStore, TheWaitingCustomerNoticeGoesOnceThePlayerServes) {
+  SceneObject& notice = The<WarningCanvas>().m_CheckoutNotification->Object();
+  The<WarningSystem>().RaiseCheckoutWarning();
+  Run(0.5f);
+  ASSERT_TRUE(notice.IsActive());
+  The<CheckoutInteraction>().SetEnabled(true);
+  Run(0.1f);
+  EXPECT_FALSE(notice.IsActive());
+}
+
+TEST_F(NewStore, TheLessonsBigPointerShrinksWhenTheEyesComeClose) {
+  const auto& lesson = The<OnboardingManager>().IndicatorsOf(OnboardingManager::OrderGoods);
+  const auto pointer = std::ranges::find_if(lesson, [](const auto& shown) { return !shown->template Get<UiRect>(); });
+  ASSERT_NE(pointer, lesson.end());
+  SceneObject& computerPointer = **pointer;
+  ASSERT_TRUE(computerPointer.IsActive());
+  const SceneObject& arrow = computerPointer.Child(0);
+  EXPECT_FLOAT_EQ(arrow.LocalScale().x, 1) << "full size from the door";
+
+  SceneObject& eyes = Scenes::Root().AddChild("Close eyes", computerPointer.Position() + Vec3(0, -0.3f, -0.5f));
+  eyes.Add<Camera>();
+  Run(0.1f);
+  EXPECT_LT(arrow.LocalScale().x, 0.5f) << "small at arm's length";
+  eyes.SetPosition(computerPointer.Position() + Vec3(0, 0, -1.8f));
+  Run(0.1f);
+  EXPECT_FLOAT_EQ(arrow.LocalScale().x, 1);
+}
+
+}  // namespace
+}  // namespace aisle
