@@ -275,8 +275,8 @@ TEST(Customizers, KeepOfTwoExclusiveGarmentsTheOneNotWornBefore) {
 
   const Dressed urbanFigure(app, {art::Model::UrbanGuy, {0, 0, 0, 1, 0, 0}});
   auto& urban = dynamic_cast<UrbanGuy_CharacterCustomize&>(urbanFigure.customizer);
-  urban.charCustomize(1, 1, /*tank=*/0, /*hoodie=*/2, 0, false);
-  urban.charCustomize(1, 1, /*tank=*/4, /*hoodie=*/2, 0, false);
+  urban.charCustomize(1, 1, /*tank=*/0, /*hood=*/2, 0, false);
+  urban.charCustomize(1, 1, /*tank=*/4, /*hood=*/2, 0, false);
   EXPECT_EQ(urban.Choices()[3], UrbanGuy_CharacterCustomize::None) << "the hoodie was worn before";
   EXPECT_EQ(urban.Choices()[2], 4);
   EXPECT_TRUE(urbanFigure.Shown("Geo/TankTop") && !urbanFigure.Shown("Geo/Hoodie"));

@@ -5,6 +5,7 @@
 #include "goods/market/product_viewer.h"
 #include "goods/pricing/price_manager.h"
 #include "platform/ui.h"
+#include "goods/sales_row.h"
 #include "support/core_managers.h"
 
 namespace aisle {
@@ -34,14 +35,6 @@ Catalogue PagesCatalogue() {
       Define(ProductLicenseSO{.ID = 2, .Products = {products[3]}}),
   };
   return catalogue;
-}
-
-void BuildRow(SceneObject& root, SalesUIElement& row) {
-  row.m_ProductNameText = root.AddChild("Name").Add<Text>();
-  row.m_ProductBrandText = root.AddChild("Brand").Add<Text>();
-  row.m_UnitPriceText = root.AddChild("Unit price").Add<Text>();
-  row.m_TotalPriceText = root.AddChild("Total").Add<Text>();
-  row.m_ItemCountInput = root.AddChild("Count").Add<InputField>();
 }
 
 class ProductPageTest : public testing::Test {

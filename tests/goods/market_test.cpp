@@ -5,6 +5,7 @@
 #include "goods/pricing/price_manager.h"
 #include "platform/pool.h"
 #include "platform/ui.h"
+#include "goods/sales_row.h"
 #include "support/core_managers.h"
 
 namespace aisle {
@@ -35,15 +36,6 @@ Catalogue TestCatalogue() {
   catalogue.m_Products = {product(kBeans, "Beans", 1.5f, 12), product(kSoap, "Soap", 2.25f, 6)};
   catalogue.m_Furnitures = {Define<FurnitureSO>(shelf), Define<FurnitureSO>(rack)};
   return catalogue;
-}
-
-/// A row: what a cart or a card needs of one, without looks.
-void BuildRow(SceneObject& root, SalesUIElement& row) {
-  row.m_ProductNameText = root.AddChild("Name").Add<Text>();
-  row.m_ProductBrandText = root.AddChild("Brand").Add<Text>();
-  row.m_UnitPriceText = root.AddChild("Unit price").Add<Text>();
-  row.m_TotalPriceText = root.AddChild("Total").Add<Text>();
-  row.m_ItemCountInput = root.AddChild("Count").Add<InputField>();
 }
 
 std::shared_ptr<ItemQuantity> Line(int id, int count) {

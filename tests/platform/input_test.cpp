@@ -43,7 +43,7 @@ TEST(Input, NoPhaseOfATouchIsLostHoweverQuickTheEvents) {
 
 TEST(Input, MovesWithinAFrameAddUp) {
   TestApp app;
-  for (const FingerEvent event : {FingerEvent{Down, 0, {10, 10}}, {Move, 0, {14, 10}}, {Move, 0, {20, 7}}}) {
+  for (const FingerEvent& event : {FingerEvent{Down, 0, {10, 10}}, {Move, 0, {14, 10}}, {Move, 0, {20, 7}}}) {
     Input::Feed(event);
   }
   app.Step(2);
@@ -56,7 +56,7 @@ TEST(Input, MovesWithinAFrameAddUp) {
 TEST(Input, WithoutMultiTouchASecondFingerIsIgnored) {
   TestApp app;
   Input::SetMultiTouch(false);
-  for (const FingerEvent event : {FingerEvent{Down, 0}, {Down, 1}, {Up, 0}, {Move, 1, {9, 9}}}) Input::Feed(event);
+  for (const FingerEvent& event : {FingerEvent{Down, 0}, {Down, 1}, {Up, 0}, {Move, 1, {9, 9}}}) Input::Feed(event);
   EXPECT_EQ(TouchesOver(app, 3), "B0 | E0 |");
 }
 

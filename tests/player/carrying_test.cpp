@@ -50,11 +50,11 @@ TEST_F(Carrying, ABoxIsSetDownOnlyOnAFreeSpot) {
   SceneObject& obstacle = AddBlock({0.25f, 0.2f, 2}, Vec3(0.3f));
   PlaceAt({0, 0, 2});
   EXPECT_TRUE(Near(box->Position(), {0, 0, 2}, 0.05f));
-  EXPECT_EQ(Hologram(), Color(1, 0, 0, 0.5f));
+  EXPECT_EQ(Hologram(), (Color{1, 0, 0, 0.5f}));
   EXPECT_FALSE(holder->DropObject());
 
   obstacle.SetActive(false);
-  EXPECT_EQ(Hologram(), Color(0, 1, 0, 0.5f));
+  EXPECT_EQ(Hologram(), (Color{0, 1, 0, 0.5f}));
   EXPECT_EQ(holder->m_HologramMaterial->GetColor(), kWhite) << "the shared material is left alone";
   holder->Rotate(true);
   EXPECT_TRUE(holder->DropObject());

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -12,8 +10,10 @@
 
 #include <atomic>
 #include <csignal>
+#include <memory>
 #include <string>
-#include <thread>
+
+#include "services/loopback_listener.h"
 
 namespace aisle {
 
@@ -28,33 +28,18 @@ class SelfSignedTlsServer {
     m_Context = SSL_CTX_new(TLS_server_method());
     SSL_CTX_use_certificate(m_Context, m_Certificate);
     SSL_CTX_use_PrivateKey(m_Context, m_Key);
-
-    m_Socket = socket(AF_INET, SOCK_STREAM, 0);
-    int yes = 1;
-    setsockopt(m_Socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &length);
-    m_Port = ntohs(address.sin_port);
-    listen(m_Socket, 8);
-    m_Thread = std::thread([this] { Serve(); });
+    m_Listener = std::make_unique<LoopbackListener>([this](int client) { Serve(client); });
   }
   SelfSignedTlsServer(const SelfSignedTlsServer&) = delete;
   SelfSignedTlsServer& operator=(const SelfSignedTlsServer&) = delete;
   ~SelfSignedTlsServer() {
-    m_Stop = true;
-    shutdown(m_Socket, SHUT_RDWR);
-    close(m_Socket);
-    m_Thread.join();
+    m_Listener->Stop();
     SSL_CTX_free(m_Context);
     X509_free(m_Certificate);
     EVP_PKEY_free(m_Key);
   }
 
-  std::string Address() const { return "https://127.0.0.1:" + std::to_string(m_Port) + "/"; }
+  std::string Address() const { return "https://127.0.0.1:" + std::to_string(m_Listener->Port()) + "/"; }
   /// The certificate, for a client that is to trust it.
   std::string CertificatePem() const {
     BIO* out = BIO_new(BIO_s_mem());
@@ -93,41 +78,35 @@ class SelfSignedTlsServer {
     X509_sign(m_Certificate, m_Key, EVP_sha256());
   }
 
-  void Serve() {
-    while (!m_Stop) {
-      const int client = accept(m_Socket, nullptr, nullptr);
-      if (client < 0) return;
-      ++m_Connections;
-      timeval timeout{.tv_sec = 5, .tv_usec = 0};
-      setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-      SSL* tls = SSL_new(m_Context);
-      SSL_set_fd(tls, client);
-      if (SSL_accept(tls) == 1) {
-        char buffer[4096];
-        if (SSL_read(tls, buffer, sizeof buffer) > 0) {
-          const std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-                                    std::to_string(m_Body.size()) + "\r\nConnection: close\r\n\r\n" + m_Body;
-          SSL_write(tls, reply.data(), static_cast<int>(reply.size()));
-          ++m_Answered;
-        }
-        SSL_shutdown(tls);
+  void Serve(int client) {
+    ++m_Connections;
+    timeval timeout{.tv_sec = 5, .tv_usec = 0};
+    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    SSL* tls = SSL_new(m_Context);
+    SSL_set_fd(tls, client);
+    if (SSL_accept(tls) == 1) {
+      char buffer[4096];
+      if (SSL_read(tls, buffer, sizeof buffer) > 0) {
+        const std::string reply =
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(m_Body.size()) +
+            "\r\nConnection: close\r\n\r\n" + m_Body;
+        SSL_write(tls, reply.data(), static_cast<int>(reply.size()));
+        ++m_Answered;
       }
-      ERR_clear_error();
-      SSL_free(tls);
-      close(client);
+      SSL_shutdown(tls);
     }
+    ERR_clear_error();
+    SSL_free(tls);
+    close(client);
   }
 
   std::string m_Body;
   EVP_PKEY* m_Key = nullptr;
   X509* m_Certificate = nullptr;
   SSL_CTX* m_Context = nullptr;
-  int m_Socket = -1;
-  int m_Port = 0;
-  std::atomic<bool> m_Stop{false};
   std::atomic<int> m_Connections{0};
   std::atomic<int> m_Answered{0};
-  std::thread m_Thread;
+  std::unique_ptr<LoopbackListener> m_Listener;  ///< Made once the certificate is, since it serves at once.
 };
 
 }  // namespace aisle

@@ -27,7 +27,7 @@ std::vector<T> ReadByLevel(const DataNode& list, const char* rangeName, Vec2i T:
 }
 
 CustomerStrategySO ReadStrategy(const DataNode& entry) {
-  const CustomerStrategySO strategy{
+  CustomerStrategySO strategy{
       .DisplayedProductsRate = entry["DisplayedProductsRate"].Float(0, kWhole),
       .UnlockedProductsRate = entry["UnlockedProductsRate"].Float(0, kWhole),
       .ExpectedProductsRate = entry["ExpectedProductsRate"].Float(0, kWhole),

@@ -252,70 +252,17 @@ void BWomanCustomise::charCustomize(int face, int eye, int topType, int bottomTy
 
 // The suited man.
 
-void BmanCustomize::Customize(const std::vector<int>& c) {
-  charCustomize(At(c, 0), At(c, 1), At(c, 2), At(c, 3), At(c, 4), At(c, 5), At(c, 6), At(c, 7), At(c, 8), At(c, 9),
-                At(c, 10), At(c, 11), At(c, 12), At(c, 13), At(c, 14), At(c, 15), At(c, 16), At(c, 17));
-}
-
-void BmanCustomize::charCustomize(int face, int skin, int eye, int glasses, int hair, int hairColor, int jacket,
-                                  int waistcoat, int tie, int belt, int handkerchief, int jacketColor, int shirtColor,
-                                  int waistcoatColor, int tieColor, int pantsColor, int shoesColor,
-                                  int handkerchiefColor) {
+/// Shows the suited man's garments for the choices, which `charCustomize` has checked, and hides the others.
+void DressSuitedMan(BmanAssetsList& m, int jacket, int waistcoat, int tie, int belt, int handkerchief) {
   enum { kOpen, kClosed, kNoJacket };
   enum { kTie, kButterfly, kNoTie };
   constexpr int kYes = 0;
-  materialsList = Object().Get<BmanAssetsList>();
-  if (!materialsList) return;
-  BmanAssetsList& m = *materialsList;
-  const CharacterMaterials* hairs[] = {&m.HairA_Materials, &m.HairB_Materials, &m.HairC_Materials,
-                                       &m.HairD_Materials, &m.HairE_Materials, &m.HairF_Materials,
-                                       &m.HairG_Materials, &m.HairH_Materials, &m.HairI_Materials};
-  size_t hairColours = SIZE_MAX;
-  for (size_t k = 0; k < m.HairObjects.size() && k < std::size(hairs); ++k) {
-    hairColours = std::min(hairColours, hairs[k]->size());
-  }
-  if (!Within({{"FaceObjects", face, m.FaceObjects.size()},
-               {"GlassesObjects", glasses == 0 ? 0 : face, glasses == 0 ? SIZE_MAX : m.GlassesObjects.size()},
-               {"Skin_Materials", skin, m.Skin_Materials.size()},
-               {"Eye_Materials", eye, m.Eye_Materials.size()},
-               {"Glass_Materials", glasses, m.Glass_Materials.size()},
-               {"HairObjects", hair, std::min(m.HairObjects.size(), std::size(hairs))},
-               {"Hair_Materials", hairColor, hairColours},
-               {"Jacket", jacket, 3},
-               {"Waistcoat", waistcoat, 2},
-               {"Tie", tie, 3},
-               {"Belt", belt, 2},
-               {"Handkerchief", handkerchief, 2},
-               {"JacketMaterials", jacketColor, m.JacketMaterials.size()},
-               {"ShirtMaterials", shirtColor, m.ShirtMaterials.size()},
-               {"WaistcoatMaterials", waistcoatColor, m.WaistcoatMaterials.size()},
-               {"TieMaterials", tieColor, m.TieMaterials.size()},
-               {"PantsMaterials", pantsColor, m.PantsMaterials.size()},
-               {"ShoesMaterials", shoesColor, m.ShoesMaterials.size()},
-               {"HandkerchiefMaterials", handkerchiefColor, m.HandkerchiefMaterials.size()}})) {
-    return;
-  }
   for (const Ref<SceneObject>* outfit :
        {&m.BeltObj, &m.ButterflyTieObj, &m.ClosedJacketObj, &m.ClosedShirtObj, &m.ClosedTieObj, &m.ClosedWaistcoatObj,
         &m.OpenJacketObj, &m.OpenShirtObj, &m.OpenTieWObj, &m.OpenWaistcoatObj, &m.PantsLoopsObj, &m.ShirtObj,
         &m.ShirtWObj, &m.TieObj, &m.WaistcoatObj, &m.OpenHandkerchiefObj, &m.ClosedHandkerchiefObj}) {
     Show(Get(*outfit), false);
   }
-  ShowOnly(m.HairObjects, U(hair));
-  ShowOnly(m.GlassesObjects, SIZE_MAX);
-  if (glasses != 0) {
-    SceneObject* worn = Get(m.GlassesObjects[U(face)]);
-    Show(worn, true);
-    ColourPart(worn, CharacterMaterials{m.Glass_Materials[0], m.Glass_Materials[U(glasses)]});
-  }
-  ShowOnly(m.FaceObjects, U(face));
-  if (SceneObject* chosen = Get(m.FaceObjects[U(face)])) {
-    for (SceneObject* child : chosen->Children()) {
-      auto* renderer = child->Get<PartRenderer>();
-      if (renderer && child->Name().starts_with('F')) renderer->SetMaterial(m.Skin_Materials[U(skin)]);
-    }
-  }
-
   auto on = [](const Ref<SceneObject>& part) { Show(part.Get(), true); };
   auto off = [](const Ref<SceneObject>& part) { Show(part.Get(), false); };
   if (belt == kYes) on(m.BeltObj);
@@ -371,6 +318,64 @@ void BmanCustomize::charCustomize(int face, int skin, int eye, int glasses, int 
     off(m.OpenHandkerchiefObj);
     off(m.ClosedHandkerchiefObj);
   }
+}
+
+void BmanCustomize::Customize(const std::vector<int>& c) {
+  charCustomize(At(c, 0), At(c, 1), At(c, 2), At(c, 3), At(c, 4), At(c, 5), At(c, 6), At(c, 7), At(c, 8), At(c, 9),
+                At(c, 10), At(c, 11), At(c, 12), At(c, 13), At(c, 14), At(c, 15), At(c, 16), At(c, 17));
+}
+
+void BmanCustomize::charCustomize(int face, int skin, int eye, int glasses, int hair, int hairColor, int jacket,
+                                  int waistcoat, int tie, int belt, int handkerchief, int jacketColor, int shirtColor,
+                                  int waistcoatColor, int tieColor, int pantsColor, int shoesColor,
+                                  int handkerchiefColor) {
+  materialsList = Object().Get<BmanAssetsList>();
+  if (!materialsList) return;
+  BmanAssetsList& m = *materialsList;
+  const CharacterMaterials* hairs[] = {&m.HairA_Materials, &m.HairB_Materials, &m.HairC_Materials,
+                                       &m.HairD_Materials, &m.HairE_Materials, &m.HairF_Materials,
+                                       &m.HairG_Materials, &m.HairH_Materials, &m.HairI_Materials};
+  size_t hairColours = SIZE_MAX;
+  for (size_t k = 0; k < m.HairObjects.size() && k < std::size(hairs); ++k) {
+    hairColours = std::min(hairColours, hairs[k]->size());
+  }
+  if (!Within({{"FaceObjects", face, m.FaceObjects.size()},
+               {"GlassesObjects", glasses == 0 ? 0 : face, glasses == 0 ? SIZE_MAX : m.GlassesObjects.size()},
+               {"Skin_Materials", skin, m.Skin_Materials.size()},
+               {"Eye_Materials", eye, m.Eye_Materials.size()},
+               {"Glass_Materials", glasses, m.Glass_Materials.size()},
+               {"HairObjects", hair, std::min(m.HairObjects.size(), std::size(hairs))},
+               {"Hair_Materials", hairColor, hairColours},
+               {"Jacket", jacket, 3},
+               {"Waistcoat", waistcoat, 2},
+               {"Tie", tie, 3},
+               {"Belt", belt, 2},
+               {"Handkerchief", handkerchief, 2},
+               {"JacketMaterials", jacketColor, m.JacketMaterials.size()},
+               {"ShirtMaterials", shirtColor, m.ShirtMaterials.size()},
+               {"WaistcoatMaterials", waistcoatColor, m.WaistcoatMaterials.size()},
+               {"TieMaterials", tieColor, m.TieMaterials.size()},
+               {"PantsMaterials", pantsColor, m.PantsMaterials.size()},
+               {"ShoesMaterials", shoesColor, m.ShoesMaterials.size()},
+               {"HandkerchiefMaterials", handkerchiefColor, m.HandkerchiefMaterials.size()}})) {
+    return;
+  }
+  ShowOnly(m.HairObjects, U(hair));
+  ShowOnly(m.GlassesObjects, SIZE_MAX);
+  if (glasses != 0) {
+    SceneObject* worn = Get(m.GlassesObjects[U(face)]);
+    Show(worn, true);
+    ColourPart(worn, CharacterMaterials{m.Glass_Materials[0], m.Glass_Materials[U(glasses)]});
+  }
+  ShowOnly(m.FaceObjects, U(face));
+  if (SceneObject* chosen = Get(m.FaceObjects[U(face)])) {
+    for (SceneObject* child : chosen->Children()) {
+      auto* renderer = child->Get<PartRenderer>();
+      if (renderer && child->Name().starts_with('F')) renderer->SetMaterial(m.Skin_Materials[U(skin)]);
+    }
+  }
+
+  DressSuitedMan(m, jacket, waistcoat, tie, belt, handkerchief);
 
   ColourPart(Get(m.EyeObj), m.Eye_Materials[U(eye)]);
   for (const Ref<SceneObject>* jacketPart : {&m.OpenJacketObj, &m.ClosedJacketObj}) {

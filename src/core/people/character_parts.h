@@ -41,7 +41,7 @@ class PartRenderer : public Component {
 
   const CharacterMaterials& Materials() const { return m_Materials; }
   /// Its only material, as a renderer with one slot has.
-  void SetMaterial(CharacterMaterial material) { m_Materials.assign(1, std::move(material)); }
+  void SetMaterial(const CharacterMaterial& material) { m_Materials.assign(1, material); }
   void SetMaterials(CharacterMaterials materials) { m_Materials = std::move(materials); }
   /// Names the geometry and the materials.
   std::string Key() const;

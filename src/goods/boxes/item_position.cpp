@@ -8,8 +8,11 @@ Vec3 At(Vec3 first, Vec3 spacing, Vec2i placement, int i) {
   if (row == 0) return first;
   const int layer = row * placement.y;
   if (layer == 0) return {first.x - spacing.x * static_cast<float>(i % row), first.y, first.z};
-  return {first.x - spacing.x * static_cast<float>(i % row), first.y + spacing.y * static_cast<float>(i / layer),
-          first.z + spacing.z * static_cast<float>((i % layer) / row)};
+  // Whole rows and layers: the divisions are meant to drop the remainder.
+  const int height = i / layer;
+  const int depth = (i % layer) / row;
+  return {first.x - spacing.x * static_cast<float>(i % row), first.y + spacing.y * static_cast<float>(height),
+          first.z + spacing.z * static_cast<float>(depth)};
 }
 
 }  // namespace

@@ -95,9 +95,13 @@ Vec3 FurniturePlacingMode::FreePlaceNear(Vec3 position, float reach) const {
     const Volume room = RoomAt(place);
     const auto others = CollidersInTheWay(room);
     if (others.empty()) return place;
-    const auto ways =
-        others | std::views::transform([&](const auto& other) { return WayOut(room, other->WorldVolume()); });
-    place += std::ranges::min(ways, {}, [](Vec3 way) { return glm::length(way); });
+    // The shortest way out; of equal ones, the first.
+    Vec3 shortest = WayOut(room, others.front()->WorldVolume());
+    for (const auto& other : others) {
+      const Vec3 way = WayOut(room, other->WorldVolume());
+      if (glm::length(way) < glm::length(shortest)) shortest = way;
+    }
+    place += shortest;
   }
   return position;
 }

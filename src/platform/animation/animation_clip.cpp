@@ -40,6 +40,7 @@ AnimationClip& AnimationClip::AddTrack(std::string node, Property property, cons
   Track track{std::move(node), property};
   for (int axis = 0; axis < 3; ++axis) {
     std::vector<Curve::Key> values;
+    values.reserve(keys.size());
     for (const Key& key : keys) values.push_back({key.time, key.value[axis]});
     track.curves[axis] = Curve(std::move(values), how);
   }

@@ -40,7 +40,7 @@ const Skeleton* SkinnedRenderer::GetSkeleton() const {
 
 Bounds SkinnedRenderer::WorldBounds() const {
   // Reading its own pose also has the next move announced.
-  const Bounds own = Renderer::WorldBounds();
+  Bounds own = Renderer::WorldBounds();
   const Skeleton* skeleton = GetSkeleton();
   if (own.Empty() || !skeleton || GetMesh()->Data().skin.empty()) return own;
   const Bounds& rest = GetMesh()->LocalBounds();

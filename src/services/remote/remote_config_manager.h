@@ -93,7 +93,7 @@ class RemoteConfigManager : public Component {
  public:
   static constexpr int64_t DefaultLongParameter = 1;
   static constexpr double DefaultDoubleParameter = 1.0;
-  static constexpr std::string_view DefaultStringParameter = "";
+  static constexpr std::string_view DefaultStringParameter{};
 
   RemoteConfigManager();
   ~RemoteConfigManager() override;

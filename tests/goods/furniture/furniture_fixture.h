@@ -98,7 +98,7 @@ class FurnitureTest : public PlayerTest {
     piece.BoxSize = box;
     piece.Cost = cost;
     piece.FurniturePrefab = DecorativePieceTemplate(std::move(name), look, id);
-    return Define(std::move(piece));
+    return Define(piece);
   }
 };
 

@@ -36,7 +36,8 @@ void PhotographPeople(Driver& play) {
   // The crowd, eight at a time, in a row across the pavement.
   for (int first = 0; first < art::kCrowdLooks; first += 8) {
     for (int i = 0; i < 8; ++i) {
-      Customer* customer = Pool::Spawn<Customer>(generator.m_Customers[static_cast<size_t>(first + i)],
+      const int look = first + i;
+      Customer* customer = Pool::Spawn<Customer>(generator.m_Customers[static_cast<size_t>(look)],
                                                  Vec3(0.8f + 0.9f * static_cast<float>(i), 0, -4.6f), Euler(0, 180, 0),
                                                  &generator.Object());
       customer->Object().Get<NavAgent>()->Warp(customer->Object().Position());

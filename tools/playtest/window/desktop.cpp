@@ -19,6 +19,7 @@ using namespace std::chrono_literals;
 Process::Process(std::vector<std::string> command, const std::filesystem::path& output) {
   constexpr int kNotFound = 127;
   std::vector<char*> words;
+  words.reserve(command.size() + 1);
   for (std::string& word : command) words.push_back(word.data());
   words.push_back(nullptr);
 

@@ -143,50 +143,63 @@ class Tailor {
   void Trunk() {
     TrunkShell(Cut(piece::kTorso), o.skin, 0);
     const float front = Front() + kCloth;
-    {
-      Shape& s = Cut(piece::kTop);
-      TrunkShell(s, o.topColor, kCloth, o.top == Top::TankTop);
-      switch (o.top) {
-        case Top::OpenJacket:
-          Buttons(s, front, 1.16f, 2, o.topColor.Shaded(0.6f));
-          break;
-        case Top::Jacket:
-          Buttons(s, front, 1.12f, 3, o.topColor.Shaded(0.55f));
-          break;
-        case Top::Shirt:
-          Buttons(s, front, 1.12f, 4, o.topColor.Shaded(0.8f));
-          Collar(s, o.topColor.Shaded(1.05f));
-          break;
-        case Top::Hoodie: {
-          // The hood lies on the shoulders; the pocket sits on the belly; the cords hang from the neck.
-          const Color fold = o.topColor.Shaded(0.92f);
-          s.Capsule({-0.12f, 1.47f, -0.07f}, {0.12f, 1.47f, -0.07f}, 0.06f, 0.06f, fold, N(8)).Bind(kChest);
-          s.Sphere(1, fold, N(10), N(6)).Scale({0.13f, 0.09f, 0.06f}).Move({0, 1.47f, -0.1f}).Bind(kChest);
-          if (m_Far) break;
-          s.Rounded({W(0.22f), 0.1f, 0.02f}, 0.02f, o.topColor.Shaded(0.88f), 2)
-              .Move({0, 1.1f, W(0.155f) * 0.7f + kCloth})
-              .Bind(kSpine);
-          s.Bar({-0.03f, 1.45f, front}, {-0.035f, 1.3f, front + 0.01f}, 0.01f, palette::kWarmWhite).Bind(kChest);
-          s.Bar({0.03f, 1.45f, front}, {0.035f, 1.3f, front + 0.01f}, 0.01f, palette::kWarmWhite).Bind(kChest);
-          break;
-        }
-        case Top::TankTop:
-          // Straps over the shoulders, from the front of the hem to its back.
-          for (const float x : {-0.095f, 0.095f}) {
-            s.Tube({{x * o.girth, 1.385f, front - 0.012f},
-                    {x * o.girth * 1.05f, 1.46f, 0.04f},
-                    {x * o.girth * 1.05f, 1.47f, -0.04f},
-                    {x * o.girth, 1.385f, -front + 0.012f}},
-                   0.012f, o.topColor, N(4))
-                .Bind(kChest);
-          }
-          break;
-        case Top::TShirt:
-          s.Cylinder(0.052f, 0.02f, o.topColor.Shaded(0.85f), N(10)).Move({0, 1.47f, 0}).Bind(kChest);
-          break;
+    TopGarment(front);
+    ShirtFront(front);
+    if (o.waistcoat) Waistcoat(front);
+    Ties(front);
+    Handkerchief(front);
+    Apron(front);
+    Cut(piece::kSkin)
+        .Capsule({0, 1.44f, -0.005f}, {0, 1.58f, 0}, 0.048f, 0.045f, o.skin.Shaded(0.94f), N(10))
+        .Bind(kNeck);
+  }
+
+  void TopGarment(float front) {
+    Shape& s = Cut(piece::kTop);
+    TrunkShell(s, o.topColor, kCloth, o.top == Top::TankTop);
+    switch (o.top) {
+      case Top::OpenJacket:
+        Buttons(s, front, 1.16f, 2, o.topColor.Shaded(0.6f));
+        break;
+      case Top::Jacket:
+        Buttons(s, front, 1.12f, 3, o.topColor.Shaded(0.55f));
+        break;
+      case Top::Shirt:
+        Buttons(s, front, 1.12f, 4, o.topColor.Shaded(0.8f));
+        Collar(s, o.topColor.Shaded(1.05f));
+        break;
+      case Top::Hoodie: {
+        // The hood lies on the shoulders; the pocket sits on the belly; the cords hang from the neck.
+        const Color fold = o.topColor.Shaded(0.92f);
+        s.Capsule({-0.12f, 1.47f, -0.07f}, {0.12f, 1.47f, -0.07f}, 0.06f, 0.06f, fold, N(8)).Bind(kChest);
+        s.Sphere(1, fold, N(10), N(6)).Scale({0.13f, 0.09f, 0.06f}).Move({0, 1.47f, -0.1f}).Bind(kChest);
+        if (m_Far) break;
+        s.Rounded({W(0.22f), 0.1f, 0.02f}, 0.02f, o.topColor.Shaded(0.88f), 2)
+            .Move({0, 1.1f, W(0.155f) * 0.7f + kCloth})
+            .Bind(kSpine);
+        s.Bar({-0.03f, 1.45f, front}, {-0.035f, 1.3f, front + 0.01f}, 0.01f, palette::kWarmWhite).Bind(kChest);
+        s.Bar({0.03f, 1.45f, front}, {0.035f, 1.3f, front + 0.01f}, 0.01f, palette::kWarmWhite).Bind(kChest);
+        break;
       }
+      case Top::TankTop:
+        // Straps over the shoulders, from the front of the hem to its back.
+        for (const float x : {-0.095f, 0.095f}) {
+          s.Tube({{x * o.girth, 1.385f, front - 0.012f},
+                  {x * o.girth * 1.05f, 1.46f, 0.04f},
+                  {x * o.girth * 1.05f, 1.47f, -0.04f},
+                  {x * o.girth, 1.385f, -front + 0.012f}},
+                 0.012f, o.topColor, N(4))
+              .Bind(kChest);
+        }
+        break;
+      case Top::TShirt:
+        s.Cylinder(0.052f, 0.02f, o.topColor.Shaded(0.85f), N(10)).Move({0, 1.47f, 0}).Bind(kChest);
+        break;
     }
-    // The shirt between the lapels of an open jacket, or in the V of a closed one.
+  }
+
+  /// The shirt between the lapels of an open jacket, or in the V of a closed one.
+  void ShirtFront(float front) {
     if (o.top == Top::OpenJacket) {
       Cut(piece::kShirt)
           .Face({{-0.05f, 1.47f, front - 0.01f},
@@ -203,7 +216,9 @@ class Tailor {
           .Move({0, 0, 0.012f})
           .Bind(kChest);
     }
-    if (o.waistcoat) Waistcoat(front);
+  }
+
+  void Ties(float front) {
     const float tieAt = (o.waistcoat && o.top == Top::Shirt ? W(0.182f) * 0.7f + kCloth : front) + 0.016f;
     for (int side = -1; side <= 1; side += 2) {
       const auto x = static_cast<float>(side);
@@ -227,32 +242,29 @@ class Tailor {
         .Face({{-0.02f, 1.445f, 0}, {0.02f, 1.445f, 0}, {0.026f, 1.345f, 0}, {-0.026f, 1.345f, 0}}, {0, 0, 1}, o.tie)
         .Move({0, 0, tieAt + 0.004f})
         .Bind(kChest);
-    {
-      // Points of a folded square peeping out of the left breast pocket.
-      Shape& s = Cut(piece::kHandkerchief);
-      const Vec3 pocket{-0.085f, 1.355f, front * 0.9f + 0.016f};
-      s.Face({{-0.025f, 0, 0}, {0.025f, 0, 0}, {0.012f, 0.03f, 0}, {-0.004f, 0.022f, 0}, {-0.018f, 0.032f, 0}},
-             {0, 0, 1}, o.handkerchief)
-          .Move(pocket)
-          .Bind(kChest);
-      s.Box({0.056f, 0.006f, 0.006f}, o.handkerchief.Shaded(0.6f)).Move(pocket).Bind(kChest);
-    }
-    {
-      Shape& s = Cut(piece::kApron);
-      const float z = front + 0.014f;
-      s.Face({{-0.16f, 1.38f, z - 0.02f},
-              {0.16f, 1.38f, z - 0.02f},
-              {0.19f, 0.72f, z + 0.05f},
-              {-0.19f, 0.72f, z + 0.05f}},
-             {0, 0, 1}, palette::kGreen)
-          .Bind(kChest);
-      s.Box({0.12f, 0.08f, 0.01f}, palette::kCream).Move({0, 1.0f, z + 0.035f}).Bind(kChest);
-      s.Bar({-0.12f, 1.38f, z - 0.02f}, {-0.06f, 1.49f, 0.02f}, 0.025f, palette::kGreen).Bind(kChest);
-      s.Bar({0.12f, 1.38f, z - 0.02f}, {0.06f, 1.49f, 0.02f}, 0.025f, palette::kGreen).Bind(kChest);
-    }
-    Cut(piece::kSkin)
-        .Capsule({0, 1.44f, -0.005f}, {0, 1.58f, 0}, 0.048f, 0.045f, o.skin.Shaded(0.94f), N(10))
-        .Bind(kNeck);
+  }
+
+  /// Points of a folded square peeping out of the left breast pocket.
+  void Handkerchief(float front) {
+    Shape& s = Cut(piece::kHandkerchief);
+    const Vec3 pocket{-0.085f, 1.355f, front * 0.9f + 0.016f};
+    s.Face({{-0.025f, 0, 0}, {0.025f, 0, 0}, {0.012f, 0.03f, 0}, {-0.004f, 0.022f, 0}, {-0.018f, 0.032f, 0}}, {0, 0, 1},
+           o.handkerchief)
+        .Move(pocket)
+        .Bind(kChest);
+    s.Box({0.056f, 0.006f, 0.006f}, o.handkerchief.Shaded(0.6f)).Move(pocket).Bind(kChest);
+  }
+
+  void Apron(float front) {
+    Shape& s = Cut(piece::kApron);
+    const float z = front + 0.014f;
+    s.Face(
+         {{-0.16f, 1.38f, z - 0.02f}, {0.16f, 1.38f, z - 0.02f}, {0.19f, 0.72f, z + 0.05f}, {-0.19f, 0.72f, z + 0.05f}},
+         {0, 0, 1}, palette::kGreen)
+        .Bind(kChest);
+    s.Box({0.12f, 0.08f, 0.01f}, palette::kCream).Move({0, 1.0f, z + 0.035f}).Bind(kChest);
+    s.Bar({-0.12f, 1.38f, z - 0.02f}, {-0.06f, 1.49f, 0.02f}, 0.025f, palette::kGreen).Bind(kChest);
+    s.Bar({0.12f, 1.38f, z - 0.02f}, {0.06f, 1.49f, 0.02f}, 0.025f, palette::kGreen).Bind(kChest);
   }
 
   /// A sleeveless layer over the trunk, open at the neck over the shirt; under a jacket only its front shows.

@@ -134,7 +134,7 @@ SceneObject& OpeningCamera(SceneObject& root) {
 }
 
 ModalParts ExpensesScreen(SceneObject& root) {
-  const ModalParts expenses = BuildModal(root, "Your first bills", "receipt_long", "Understood");
+  ModalParts expenses = BuildModal(root, "Your first bills", "receipt_long", "Understood");
   expenses.body.Paragraph(kBody,
                           "From today your store has running costs: rent, power and the wages of anyone you hire.");
   expenses.body.Paragraph(kBody.In(kMutedInk), "Price your goods so that each day's sales cover them.");

@@ -16,7 +16,6 @@
 namespace aisle {
 namespace {
 
-using art::Bone;
 using Transition = AnimatorGraph::Transition;
 using Layer = AnimatorGraph::Layer;
 

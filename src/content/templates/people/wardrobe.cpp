@@ -256,18 +256,10 @@ void WomanModel(SceneObject& model, Cutter& cut) {
       Faded(kBasicHair);
 }
 
-void SuitedModel(SceneObject& model, Cutter& cut) {
-  auto& list = model.Add<BmanAssetsList>();
+/// The suited man's faces, glasses, eyes and haircuts.
+void SuitedHead(BmanAssetsList& list, Cutter& cut) {
   auto colour = [](Color Outfit::*field) {
     return [field](Outfit& o, const CharacterMaterials& m) { o.*field = M(m, 0); };
-  };
-  auto cloth = [&](const char* name, Pieces pieces, Top top, bool waistcoat, Color Outfit::*field) {
-    cut.Piece(name, "Mesh", std::move(pieces), [top, waistcoat, field](Outfit& o, const CharacterMaterials& m) {
-      o.top = top;
-      if (waistcoat) o.waistcoat = Color::Hex(0x3B3E44);
-      o.*field = M(m, 0);
-    });
-    return Ref<SceneObject>(&cut.Node(name));
   };
   for (int face = 0; face < 5; ++face) {
     const std::string path = "Faces/Face" + Letter(static_cast<size_t>(face));
@@ -296,6 +288,19 @@ void SuitedModel(SceneObject& model, Cutter& cut) {
     list.HairObjects.emplace_back(&cut.Node(path));
     *hairs[k] = kManHair;
   }
+}
+
+void SuitedModel(SceneObject& model, Cutter& cut) {
+  auto& list = model.Add<BmanAssetsList>();
+  auto cloth = [&](const char* name, Pieces pieces, Top top, bool waistcoat, Color Outfit::*field) {
+    cut.Piece(name, "Mesh", std::move(pieces), [top, waistcoat, field](Outfit& o, const CharacterMaterials& m) {
+      o.top = top;
+      if (waistcoat) o.waistcoat = Color::Hex(0x3B3E44);
+      o.*field = M(m, 0);
+    });
+    return Ref<SceneObject>(&cut.Node(name));
+  };
+  SuitedHead(list, cut);
   list.OpenJacketObj = cloth("OpenJacketObj", {piece::kTop}, Top::OpenJacket, false, &Outfit::topColor);
   list.OpenShirtObj = cloth("OpenShirtObj", {piece::kShirt}, Top::OpenJacket, false, &Outfit::shirtColor);
   list.ClosedJacketObj = cloth("ClosedJacketObj", {piece::kTop}, Top::Jacket, false, &Outfit::topColor);

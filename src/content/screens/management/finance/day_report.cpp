@@ -27,6 +27,22 @@ ui::Handle<Image> BuildPart(const ui::Node& parent, DailyStatisticsScreenAnimati
   return card;
 }
 
+/// The bankruptcy menu: a fresh store, or the main menu.
+BankruptcyCanvas& BuildBankruptcyMenu(SceneObject& parent) {
+  const auto menuCanvas = ui::Screen(parent, "Bankruptcy", Depth::Dialogs);
+  const auto dialog = menuCanvas.Dialog("Bankrupt", "money_off", 64 * kGap);
+  auto& menu = dialog.root.Add<BankruptcyCanvas>();
+  menu.m_BankruptcyMenu = dialog.root.Add<CanvasGroup>();
+  dialog.card.Paragraph(kBody, "Your savings are gone. Start a fresh store on day one, or go back to the main menu.");
+  const auto buttons = dialog.card.Row(kPad);
+  buttons.Button("Main menu", "home", kSecondary).Named("Main menu").OnClick(menu, [&menu] { menu.QuitToMenu(); });
+  buttons.Button("New game", "restart_alt", kCallToAction).Named("Start again").OnClick(menu, [&menu] {
+    menu.StartNewGame();
+  });
+  dialog.root.Hidden();
+  return menu;
+}
+
 }  // namespace
 
 DayReportParts BuildDayReport(SceneObject& parent, BankruptcyManager& bankruptcy) {
@@ -99,18 +115,7 @@ DayReportParts BuildDayReport(SceneObject& parent, BankruptcyManager& bankruptcy
     report.StartNewGame();
   });
 
-  // The bankruptcy menu.
-  const auto menuCanvas = ui::Screen(parent, "Bankruptcy", Depth::Dialogs);
-  const auto dialog = menuCanvas.Dialog("Bankrupt", "money_off", 64 * kGap);
-  auto& menu = dialog.root.Add<BankruptcyCanvas>();
-  menu.m_BankruptcyMenu = dialog.root.Add<CanvasGroup>();
-  dialog.card.Paragraph(kBody, "Your savings are gone. Start a fresh store on day one, or go back to the main menu.");
-  const auto buttons = dialog.card.Row(kPad);
-  buttons.Button("Main menu", "home", kSecondary).Named("Main menu").OnClick(menu, [&menu] { menu.QuitToMenu(); });
-  buttons.Button("New game", "restart_alt", kCallToAction).Named("Start again").OnClick(menu, [&menu] {
-    menu.StartNewGame();
-  });
-  dialog.root.Hidden();
+  BankruptcyCanvas& menu = BuildBankruptcyMenu(parent);
   menuButton.OnClick(menu, [&menu] { menu.SetOpenBankruptcyMenu(true); });
 
   veil.Hidden();

@@ -97,6 +97,7 @@ Template FurnitureBoxTemplate(BoxSize size) {
 
 std::vector<Template> FurnitureBoxTemplates() {
   std::vector<Template> templates;
+  templates.reserve(kEnumCount<BoxSize>);
   for (int size = 0; size < kEnumCount<BoxSize>; ++size)
     templates.push_back(FurnitureBoxTemplate(static_cast<BoxSize>(size)));
   return templates;
