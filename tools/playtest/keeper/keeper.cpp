@@ -42,11 +42,14 @@
 #include "management/finance/bills_tab.h"
 #include "management/finance/daily_statistics_screen.h"
 #include "management/finance/expenses_manager.h"
+#include "management/decor/decor_shops.h"
 #include "management/licences/license_item.h"
 #include "management/sections/section_rows.h"
 #include "management/staff/staff_items.h"
 #include "platform/pool.h"
 #include "platform/ui.h"
+#include "player/hints/interact_buttons.h"
+#include "player/hints/interaction_hints_manager.h"
 #include "playtest/shopper/ground.h"
 #include "core/save/save_manager.h"
 #include "player/carrying/throwable.h"
@@ -63,6 +66,9 @@ constexpr int kMostBoxesOrdered = 10;   ///< At a time, so that the delivery doe
 constexpr float kServingPatience = 40;  ///< Seconds for a customer at the belt to lay out its goods and pay.
 /// Of a greedy keeper's prices: how far from the fair profit towards the most that any customer pays.
 constexpr float kGreed = 0.9f;
+/// Over the reserve, before the keeper buys what the store could do without for now: a section while the floor
+/// still has room, the storage room, a new look.
+constexpr float kAmpleMargin = 250;
 
 float Balance() { return MoneyManager::Find()->Money(); }
 DayCycleManager& Clock() { return *DayCycleManager::Find(); }
@@ -158,9 +164,15 @@ DisplaySlot* SlotToFill(const ProductSO& product) {
 /// Customers stand in the way now and then: the keeper waits for them to pass, or steps aside.
 /// As a player does it: when something steps in the way, or the button does not come up, it tries from elsewhere.
 bool TryUse(Driver& play, Shopper& me, Target target, int attempts = 3) {
+  // The hint may be on its way out as a customer steps in front: it is touched only while it is shown.
+  const auto shown = [] {
+    const auto* hints = InteractionHintsManager::Find();
+    const auto* button = hints ? hints->ButtonOf(InputActionID::USE) : nullptr;
+    return button && button->Object().IsActive() ? &button->Object() : nullptr;
+  };
   for (int attempt = 0; attempt < attempts; ++attempt) {
-    if (me.TryApproach(target) && play.WaitAtMost(2, [&] { return me.Offered(InputActionID::USE); })) {
-      me.Press(InputActionID::USE);
+    if (me.TryApproach(target) && play.WaitAtMost(2, [&] { return shown() != nullptr; })) {
+      play.Tap(*shown());
       return true;
     }
     me.PushStick({play.Dice().Range(-1.f, 1.f), -0.6f}, 0.6f);
@@ -452,19 +464,81 @@ void Keeper::BuyWhatTheMoneyAllows(DayLog& log) {
     CloseApp(m_Play, "Licences");
   }
 
-  // Then room to grow, once the floor is full.
-  if (m_FloorFull) {
-    SceneObject& growth = OpenApp(m_Play, "Growth");
-    const auto rows = growth.ComponentsBelow<GrowthSectionItem>();
+  // Then room to grow: at once when the floor is full, and before that once the money is ample, so that the next
+  // display finds a place.
+  {
     const SectionSO* next = IDManager::Find()->SectionSO(SaveManager::Find()->Progression->StoreUpgradeLevel + 1);
-    if (!rows.empty() && next && CanPress(rows.front()->m_PurchaseButton) && spendable(next->Cost)) {
-      m_Play.Tap(rows.front()->m_PurchaseButton->Object());
-      log.purchases.push_back(Concat("section ", SaveManager::Find()->Progression->StoreUpgradeLevel));
-      m_FloorFull = false;
+    if (next && (m_FloorFull ? spendable(next->Cost) : spendable(next->Cost + kAmpleMargin))) {
+      SceneObject& growth = OpenApp(m_Play, "Growth");
+      const auto rows = growth.ComponentsBelow<GrowthSectionItem>();
+      if (!rows.empty() && CanPress(rows.front()->m_PurchaseButton)) {
+        m_Play.Tap(rows.front()->m_PurchaseButton->Object());
+        log.purchases.push_back(Concat("section ", SaveManager::Find()->Progression->StoreUpgradeLevel));
+        m_FloorFull = false;
+      }
+      CloseApp(m_Play, "Growth");
     }
-    CloseApp(m_Play, "Growth");
   }
+
+  // Then the storage room, and its sections as the level allows.
+  BuyStorage(log, spendable);
+  // And, on a day that brought nothing else, a new look for the store.
+  if (log.purchases.empty()) BuyALook(log, spendable);
   Invested(log, before);
+}
+
+void Keeper::BuyStorage(DayLog& log, const std::function<bool(float)>& spendable) {
+  auto& storage = *SaveManager::Find()->Storage;
+  const StorageSO* next = IDManager::Find()->StorageSO(storage.StorageLevel + 1);
+  const float cost = !storage.Purchased ? Scenes::FindFirst<StorageTab>(Include::Inactive)->m_Cost : next ? next->Cost : 0;
+  if ((storage.Purchased && !next) || !spendable(cost + kAmpleMargin)) return;
+  SceneObject& window = OpenApp(m_Play, "Storage");
+  if (!storage.Purchased) {
+    if (CanPress(Scenes::FindFirst<StorageTab>(Include::Inactive)->m_PurchaseButton)) {
+      m_Play.TapText("Buy the storage room", &window);
+      if (storage.Purchased) log.purchases.emplace_back("storage room");
+    }
+  } else if (const auto rows = window.ComponentsBelow<StorageSectionItem>();
+             !rows.empty() && CanPress(rows.front()->m_PurchaseButton)) {
+    m_Play.Tap(rows.front()->m_PurchaseButton->Object());
+    log.purchases.push_back(Concat("storage section ", storage.StorageLevel));
+  }
+  CloseApp(m_Play, "Storage");
+}
+
+void Keeper::BuyALook(DayLog& log, const std::function<bool(float)>& spendable) {
+  SceneObject& window = OpenApp(m_Play, "Decor");
+  // The cheapest look not owned yet, of whichever surface.
+  const char* bestShop = nullptr;
+  int bestID = -1;
+  float bestPrice = 0;
+  for (const char* shop : {"Walls", "Floors", "Ceilings"}) {
+    m_Play.TapText(shop, &window);
+    m_Play.Wait(0.2f);
+    for (const auto& card : window.ComponentsBelow<DecorSaleItem>()) {
+      if (card->Owned() || !card->buyButton->IsActive()) continue;
+      if (!bestShop || card->price < bestPrice) {
+        bestShop = shop;
+        bestID = card->id;
+        bestPrice = card->price;
+      }
+    }
+  }
+  if (bestShop && spendable(bestPrice + kAmpleMargin)) {
+    m_Play.TapText(bestShop, &window);
+    m_Play.Wait(0.2f);
+    for (const auto& card : window.ComponentsBelow<DecorSaleItem>()) {
+      if (card->id != bestID) continue;
+      m_Play.Tap(*card->buyButton);
+      if (card->Owned()) {
+        m_Play.Tap(*card->selectButton);
+        log.purchases.push_back(Concat(bestShop, " look ", bestID));
+        m_Play.Say("put up a new look: ", bestShop, " ", bestID);
+      }
+      break;
+    }
+  }
+  CloseApp(m_Play, "Decor");
 }
 
 void Keeper::Invested(DayLog& log, float before) { log.invested += before - Balance(); }

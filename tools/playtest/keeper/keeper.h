@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ class Keeper {
   void PayBills();
   void BuyWhatTheMoneyAllows(DayLog& log);
   void OrderWhatIsShort();
+  void BuyStorage(DayLog& log, const std::function<bool(float)>& spendable);
+  /// The cheapest wall, floor or ceiling not owned yet, bought and put up.
+  void BuyALook(DayLog& log, const std::function<bool(float)>& spendable);
   void BuyADisplay(DayLog& log, const DisplaySO& display);
   void Invested(DayLog& log, float before);
   /// Unboxes what was bought and sets it down on the first free spot of the shop floor.
