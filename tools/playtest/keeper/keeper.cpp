@@ -54,6 +54,7 @@
 #include "core/save/save_manager.h"
 #include "player/carrying/throwable.h"
 #include "playtest/checkout/counter_hands.h"
+#include "playtest/driver/screen.h"
 #include "playtest/goods/desk_hands.h"
 #include "playtest/goods/shop_hands.h"
 #include "playtest/keeper/lessons.h"
@@ -69,6 +70,7 @@ constexpr float kGreed = 0.9f;
 /// Over the reserve, before the keeper buys what the store could do without for now: a section while the floor
 /// still has room, the storage room, a new look.
 constexpr float kAmpleMargin = 250;
+constexpr int kSecondCounterLevel = 8;  ///< About when one counter's queue grows long at the busy hours.
 
 float Balance() { return MoneyManager::Find()->Money(); }
 DayCycleManager& Clock() { return *DayCycleManager::Find(); }
@@ -167,12 +169,22 @@ bool TryUse(Driver& play, Shopper& me, Target target, int attempts = 3) {
   // The hint may be on its way out as a customer steps in front: it is touched only while it is shown.
   const auto shown = [] {
     const auto* hints = InteractionHintsManager::Find();
-    const auto* button = hints ? hints->ButtonOf(InputActionID::USE) : nullptr;
-    return button && button->Object().IsActive() ? &button->Object() : nullptr;
+    auto* button = hints ? hints->ButtonOf(InputActionID::USE) : nullptr;
+    return button && CanTap(button->Object()) ? &button->Object() : nullptr;
+  };
+  // Where it stands on the screen, once it has stood still for a frame.
+  std::optional<Vec2> spot;
+  const auto steady = [&] {
+    SceneObject* button = shown();
+    const std::optional<Vec2> now = button ? FindTouchSpot(*button).point : std::nullopt;
+    const bool still = now && spot && glm::distance(*now, *spot) < 1;
+    spot = now;
+    return still;
   };
   for (int attempt = 0; attempt < attempts; ++attempt) {
-    if (me.TryApproach(target) && play.WaitAtMost(2, [&] { return shown() != nullptr; })) {
-      play.Tap(*shown());
+    spot.reset();
+    if (me.TryApproach(target) && play.WaitAtMost(2, steady)) {
+      play.TapAt(*spot);
       return true;
     }
     me.PushStick({play.Dice().Range(-1.f, 1.f), -0.6f}, 0.6f);
@@ -445,7 +457,7 @@ void Keeper::BuyWhatTheMoneyAllows(DayLog& log) {
   // Then a place for each product that has none: a display of its kind.
   if (const ProductSO* homeless = WithoutAPlace(); homeless && !m_FloorFull) {
     const DisplaySO* display = CheapestDisplay(homeless->ProductDisplayType);
-    if (display && spendable(display->Cost)) BuyADisplay(log, *display);
+    if (display && spendable(display->Cost)) BuyAPiece(log, *display);
   }
 
   // Then a licence, for more to sell, once every product has its place.
@@ -478,6 +490,28 @@ void Keeper::BuyWhatTheMoneyAllows(DayLog& log) {
       }
       CloseApp(m_Play, "Growth");
     }
+  }
+
+  // Once the store draws queues, a second counter, and a cashier for it.
+  const auto& counters = CheckoutManager::Find()->Pieces();
+  if (StoreLevelManager::Find()->CurrentLevel() >= kSecondCounterLevel && counters.size() < 2 && m_ToUnbox.empty()) {
+    for (const FurnitureSO* piece : IDManager::Find()->Furnitures()) {
+      if (dynamic_cast<const CheckoutSO*>(piece) && spendable(piece->Cost + kAmpleMargin)) {
+        BuyAPiece(log, *piece);
+        break;
+      }
+    }
+  }
+  const auto& roster = *EmployeeManager::Find();
+  if (!roster.CashiersData().empty() && roster.CashiersData().size() < counters.size()) {
+    SceneObject& window = OpenApp(m_Play, "Staff");
+    for (const auto& row : window.ComponentsBelow<CashierItem>()) {
+      if (row->Hired() || !row->HireRule() || !spendable(row->m_CashierSetup->HiringCost)) continue;
+      m_Play.Tap(row->m_HireButton->Object());
+      log.purchases.push_back("cashier " + row->m_CashierSetup->CashierName);
+      break;
+    }
+    CloseApp(m_Play, "Staff");
   }
 
   // Then the storage room, and its sections as the level allows.
@@ -543,7 +577,7 @@ void Keeper::BuyALook(DayLog& log, const std::function<bool(float)>& spendable) 
 
 void Keeper::Invested(DayLog& log, float before) { log.invested += before - Balance(); }
 
-void Keeper::BuyADisplay(DayLog& log, const DisplaySO& display) {
+void Keeper::BuyAPiece(DayLog& log, const FurnitureSO& display) {
   SceneObject& window = OpenApp(m_Play, "Market");
   m_Play.Tap(FindNamed(window, "Furniture tab"));
   auto& viewer = *window.ComponentsBelow<FurnituresViewer>(Include::Inactive).front();
@@ -926,6 +960,7 @@ std::vector<std::string> Keeper::StillWanted() const {
   for (const auto& section : ids.StorageSections()) {
     if (section->ID > save.Storage->StorageLevel) wanted.push_back(Concat("storage section ", section->ID));
   }
+  if (CheckoutManager::Find()->Pieces().size() < 2) wanted.emplace_back("second counter");
   const auto& roster = *EmployeeManager::Find();
   for (const auto& cashier : ids.m_Cashiers) {
     if (!roster.IsCashierHired(cashier->ID)) wanted.push_back("cashier " + cashier->CashierName);

@@ -9,6 +9,7 @@
 
 namespace aisle {
 struct DisplaySO;
+struct FurnitureSO;
 struct FurnitureBoxData;
 }  // namespace aisle
 
@@ -59,7 +60,8 @@ class Keeper {
   void BuyStorage(DayLog& log, const std::function<bool(float)>& spendable);
   /// The cheapest wall, floor or ceiling not owned yet, bought and put up.
   void BuyALook(DayLog& log, const std::function<bool(float)>& spendable);
-  void BuyADisplay(DayLog& log, const DisplaySO& display);
+  /// A display or a counter, from the market's furniture tab.
+  void BuyAPiece(DayLog& log, const FurnitureSO& piece);
   void Invested(DayLog& log, float before);
   /// Unboxes what was bought and sets it down on the first free spot of the shop floor.
   void SetUpNewDisplays();
