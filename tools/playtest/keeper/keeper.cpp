@@ -403,7 +403,11 @@ float Keeper::Reserve() const {
 
 void Keeper::OrderWhatIsShort() {
   auto& cart = *Scenes::FindFirst<MarketShoppingCart>(Include::Inactive);
-  if (cart.TooLateToOrderGoods()) return;
+  // The market takes orders until 8 PM: from 7 the keeper leaves it for the morning, lest the cart is still being
+  // filled when it closes.
+  constexpr int kLastOrderHour = 7;
+  const bool evening = !Clock().AM() && Clock().CurrentHour() >= kLastOrderHour && Clock().CurrentHour() < 12;
+  if (cart.TooLateToOrderGoods() || evening) return;
   SceneObject& window = OpenApp(m_Play, "Market");
   auto& viewer = *window.ComponentsBelow<ProductViewer>(Include::Inactive).front();
   m_Play.WaitUntil(
@@ -428,7 +432,7 @@ void Keeper::OrderWhatIsShort() {
     budget -= boxCost * static_cast<float>(affordable);
     ordered += affordable;
   }
-  if (ordered > 0 && CanPress(cart.m_PurchaseButton)) {
+  if (ordered > 0 && !cart.TooLateToOrderGoods() && CanPress(cart.m_PurchaseButton)) {
     m_Play.Say("order ", ordered, " boxes for ", Extensions::ToMoneyText(cart.OrderTotalPrice()));
     m_Play.TapText("Order now", &window);
   } else if (ordered > 0) {
