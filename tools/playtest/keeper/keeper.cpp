@@ -163,6 +163,14 @@ DisplaySlot* SlotToFill(const ProductSO& product) {
 }
 
 
+/// The counter that the keeper serves at: the first that no cashier sits at.
+Checkout* Unstaffed() {
+  for (const auto& counter : CheckoutManager::Find()->Pieces()) {
+    if (counter && !counter->HasCashier()) return counter.Get();
+  }
+  return nullptr;
+}
+
 /// Customers stand in the way now and then: the keeper waits for them to pass, or steps aside.
 /// As a player does it: when something steps in the way, or the button does not come up, it tries from elsewhere.
 bool TryUse(Driver& play, Shopper& me, Target target, int attempts = 3) {
@@ -770,8 +778,7 @@ void Keeper::PriceTheShelves() {
 void Keeper::ServeUntilClosing() {
   auto& clock = Clock();
   const bool serving = m_Manner != Manner::IDLE;
-  Checkout* counter = CheckoutManager::Find()->Pieces().empty() ? nullptr : CheckoutManager::Find()->Pieces().front().Get();
-  const Ref<Checkout> mine(counter && !counter->HasCashier() ? counter : nullptr);
+  const Ref<Checkout> mine(Unstaffed());
   if (!serving || !mine) {
     m_Play.Say(serving ? "the cashier serves; the keeper keeps the shelves" : "the keeper waits for the day to end");
     while (!clock.EndOfDay()) {
@@ -842,8 +849,8 @@ bool Keeper::SitAtTheComputer() {
 }
 
 void Keeper::ServeTheQueue() {
-  Checkout* counter = CheckoutManager::Find()->Pieces().empty() ? nullptr : CheckoutManager::Find()->Pieces().front().Get();
-  if (!counter || counter->HasCashier()) return;
+  Checkout* counter = Unstaffed();
+  if (!counter) return;
   for (int served = 0; served < 10 && (!counter->Customers().empty() || counter->InInteraction()); ++served) {
     if (!counter->InInteraction()) {
       WalkRound(m_Play, m_Me, counter->Object().ToWorld({0.2f, 0, 1.6f}));
@@ -875,7 +882,9 @@ void Keeper::RestockIfLow() {
 }
 
 bool Keeper::ServeOne() {
-  Checkout& counter = *CheckoutManager::Find()->Pieces().front();
+  Checkout* unstaffed = Unstaffed();
+  if (!unstaffed) return false;
+  Checkout& counter = *unstaffed;
   const bool paid = m_Play.WaitAtMost(kServingPatience, [&] {
     if (!counter.Belt().Products().empty()) return true;
     return counter.OfferedPayment() != nullptr;
