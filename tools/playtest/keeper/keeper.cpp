@@ -42,15 +42,19 @@
 #include "management/finance/bills_tab.h"
 #include "management/finance/daily_statistics_screen.h"
 #include "management/finance/expenses_manager.h"
+#include "management/decor/decor_shops.h"
 #include "management/licences/license_item.h"
 #include "management/sections/section_rows.h"
 #include "management/staff/staff_items.h"
 #include "platform/pool.h"
 #include "platform/ui.h"
+#include "player/hints/interact_buttons.h"
+#include "player/hints/interaction_hints_manager.h"
 #include "playtest/shopper/ground.h"
 #include "core/save/save_manager.h"
 #include "player/carrying/throwable.h"
 #include "playtest/checkout/counter_hands.h"
+#include "playtest/driver/screen.h"
 #include "playtest/goods/desk_hands.h"
 #include "playtest/goods/shop_hands.h"
 #include "playtest/keeper/lessons.h"
@@ -63,6 +67,10 @@ constexpr int kMostBoxesOrdered = 10;   ///< At a time, so that the delivery doe
 constexpr float kServingPatience = 40;  ///< Seconds for a customer at the belt to lay out its goods and pay.
 /// Of a greedy keeper's prices: how far from the fair profit towards the most that any customer pays.
 constexpr float kGreed = 0.9f;
+/// Over the reserve, before the keeper buys what the store could do without for now: a section while the floor
+/// still has room, the storage room, a new look.
+constexpr float kAmpleMargin = 250;
+constexpr int kSecondCounterLevel = 8;  ///< About when one counter's queue grows long at the busy hours.
 
 float Balance() { return MoneyManager::Find()->Money(); }
 DayCycleManager& Clock() { return *DayCycleManager::Find(); }
@@ -155,12 +163,36 @@ DisplaySlot* SlotToFill(const ProductSO& product) {
 }
 
 
+/// The counter that the keeper serves at: the first that no cashier sits at.
+Checkout* Unstaffed() {
+  for (const auto& counter : CheckoutManager::Find()->Pieces()) {
+    if (counter && !counter->HasCashier()) return counter.Get();
+  }
+  return nullptr;
+}
+
 /// Customers stand in the way now and then: the keeper waits for them to pass, or steps aside.
 /// As a player does it: when something steps in the way, or the button does not come up, it tries from elsewhere.
 bool TryUse(Driver& play, Shopper& me, Target target, int attempts = 3) {
+  // The hint may be on its way out as a customer steps in front: it is touched only while it is shown.
+  const auto shown = [] {
+    const auto* hints = InteractionHintsManager::Find();
+    auto* button = hints ? hints->ButtonOf(InputActionID::USE) : nullptr;
+    return button && CanTap(button->Object()) ? &button->Object() : nullptr;
+  };
+  // Where it stands on the screen, once it has stood still for a frame.
+  std::optional<Vec2> spot;
+  const auto steady = [&] {
+    SceneObject* button = shown();
+    const std::optional<Vec2> now = button ? FindTouchSpot(*button).point : std::nullopt;
+    const bool still = now && spot && glm::distance(*now, *spot) < 1;
+    spot = now;
+    return still;
+  };
   for (int attempt = 0; attempt < attempts; ++attempt) {
-    if (me.TryApproach(target) && play.WaitAtMost(2, [&] { return me.Offered(InputActionID::USE); })) {
-      me.Press(InputActionID::USE);
+    spot.reset();
+    if (me.TryApproach(target) && play.WaitAtMost(2, steady)) {
+      play.TapAt(*spot);
       return true;
     }
     me.PushStick({play.Dice().Range(-1.f, 1.f), -0.6f}, 0.6f);
@@ -379,7 +411,11 @@ float Keeper::Reserve() const {
 
 void Keeper::OrderWhatIsShort() {
   auto& cart = *Scenes::FindFirst<MarketShoppingCart>(Include::Inactive);
-  if (cart.TooLateToOrderGoods()) return;
+  // The market takes orders until 8 PM: from 7 the keeper leaves it for the morning, lest the cart is still being
+  // filled when it closes.
+  constexpr int kLastOrderHour = 7;
+  const bool evening = !Clock().AM() && Clock().CurrentHour() >= kLastOrderHour && Clock().CurrentHour() < 12;
+  if (cart.TooLateToOrderGoods() || evening) return;
   SceneObject& window = OpenApp(m_Play, "Market");
   auto& viewer = *window.ComponentsBelow<ProductViewer>(Include::Inactive).front();
   m_Play.WaitUntil(
@@ -404,7 +440,7 @@ void Keeper::OrderWhatIsShort() {
     budget -= boxCost * static_cast<float>(affordable);
     ordered += affordable;
   }
-  if (ordered > 0 && CanPress(cart.m_PurchaseButton)) {
+  if (ordered > 0 && !cart.TooLateToOrderGoods() && CanPress(cart.m_PurchaseButton)) {
     m_Play.Say("order ", ordered, " boxes for ", Extensions::ToMoneyText(cart.OrderTotalPrice()));
     m_Play.TapText("Order now", &window);
   } else if (ordered > 0) {
@@ -433,7 +469,7 @@ void Keeper::BuyWhatTheMoneyAllows(DayLog& log) {
   // Then a place for each product that has none: a display of its kind.
   if (const ProductSO* homeless = WithoutAPlace(); homeless && !m_FloorFull) {
     const DisplaySO* display = CheapestDisplay(homeless->ProductDisplayType);
-    if (display && spendable(display->Cost)) BuyADisplay(log, *display);
+    if (display && spendable(display->Cost)) BuyAPiece(log, *display);
   }
 
   // Then a licence, for more to sell, once every product has its place.
@@ -452,24 +488,108 @@ void Keeper::BuyWhatTheMoneyAllows(DayLog& log) {
     CloseApp(m_Play, "Licences");
   }
 
-  // Then room to grow, once the floor is full.
-  if (m_FloorFull) {
-    SceneObject& growth = OpenApp(m_Play, "Growth");
-    const auto rows = growth.ComponentsBelow<GrowthSectionItem>();
+  // Then room to grow: at once when the floor is full, and before that once the money is ample, so that the next
+  // display finds a place.
+  {
     const SectionSO* next = IDManager::Find()->SectionSO(SaveManager::Find()->Progression->StoreUpgradeLevel + 1);
-    if (!rows.empty() && next && CanPress(rows.front()->m_PurchaseButton) && spendable(next->Cost)) {
-      m_Play.Tap(rows.front()->m_PurchaseButton->Object());
-      log.purchases.push_back(Concat("section ", SaveManager::Find()->Progression->StoreUpgradeLevel));
-      m_FloorFull = false;
+    if (next && (m_FloorFull ? spendable(next->Cost) : spendable(next->Cost + kAmpleMargin))) {
+      SceneObject& growth = OpenApp(m_Play, "Growth");
+      const auto rows = growth.ComponentsBelow<GrowthSectionItem>();
+      if (!rows.empty() && CanPress(rows.front()->m_PurchaseButton)) {
+        m_Play.Tap(rows.front()->m_PurchaseButton->Object());
+        log.purchases.push_back(Concat("section ", SaveManager::Find()->Progression->StoreUpgradeLevel));
+        m_FloorFull = false;
+      }
+      CloseApp(m_Play, "Growth");
     }
-    CloseApp(m_Play, "Growth");
   }
+
+  // Once the store draws queues, a second counter, and a cashier for it.
+  const auto& counters = CheckoutManager::Find()->Pieces();
+  if (StoreLevelManager::Find()->CurrentLevel() >= kSecondCounterLevel && counters.size() < 2 && m_ToUnbox.empty()) {
+    for (const FurnitureSO* piece : IDManager::Find()->Furnitures()) {
+      if (dynamic_cast<const CheckoutSO*>(piece) && spendable(piece->Cost + kAmpleMargin)) {
+        BuyAPiece(log, *piece);
+        break;
+      }
+    }
+  }
+  const auto& roster = *EmployeeManager::Find();
+  if (!roster.CashiersData().empty() && roster.CashiersData().size() < counters.size()) {
+    SceneObject& window = OpenApp(m_Play, "Staff");
+    for (const auto& row : window.ComponentsBelow<CashierItem>()) {
+      if (row->Hired() || !row->HireRule() || !spendable(row->m_CashierSetup->HiringCost)) continue;
+      m_Play.Tap(row->m_HireButton->Object());
+      log.purchases.push_back("cashier " + row->m_CashierSetup->CashierName);
+      break;
+    }
+    CloseApp(m_Play, "Staff");
+  }
+
+  // Then the storage room, and its sections as the level allows.
+  BuyStorage(log, spendable);
+  // And, on a day that brought nothing else, a new look for the store.
+  if (log.purchases.empty()) BuyALook(log, spendable);
   Invested(log, before);
+}
+
+void Keeper::BuyStorage(DayLog& log, const std::function<bool(float)>& spendable) {
+  auto& storage = *SaveManager::Find()->Storage;
+  const StorageSO* next = IDManager::Find()->StorageSO(storage.StorageLevel + 1);
+  const float cost = !storage.Purchased ? Scenes::FindFirst<StorageTab>(Include::Inactive)->m_Cost : next ? next->Cost : 0;
+  if ((storage.Purchased && !next) || !spendable(cost + kAmpleMargin)) return;
+  SceneObject& window = OpenApp(m_Play, "Storage");
+  if (!storage.Purchased) {
+    if (CanPress(Scenes::FindFirst<StorageTab>(Include::Inactive)->m_PurchaseButton)) {
+      m_Play.TapText("Buy the storage room", &window);
+      if (storage.Purchased) log.purchases.emplace_back("storage room");
+    }
+  } else if (const auto rows = window.ComponentsBelow<StorageSectionItem>();
+             !rows.empty() && CanPress(rows.front()->m_PurchaseButton)) {
+    m_Play.Tap(rows.front()->m_PurchaseButton->Object());
+    log.purchases.push_back(Concat("storage section ", storage.StorageLevel));
+  }
+  CloseApp(m_Play, "Storage");
+}
+
+void Keeper::BuyALook(DayLog& log, const std::function<bool(float)>& spendable) {
+  SceneObject& window = OpenApp(m_Play, "Decor");
+  // The cheapest look not owned yet, of whichever surface.
+  const char* bestShop = nullptr;
+  int bestID = -1;
+  float bestPrice = 0;
+  for (const char* shop : {"Walls", "Floors", "Ceilings"}) {
+    m_Play.TapText(shop, &window);
+    m_Play.Wait(0.2f);
+    for (const auto& card : window.ComponentsBelow<DecorSaleItem>()) {
+      if (card->Owned() || !card->buyButton->IsActive()) continue;
+      if (!bestShop || card->price < bestPrice) {
+        bestShop = shop;
+        bestID = card->id;
+        bestPrice = card->price;
+      }
+    }
+  }
+  if (bestShop && spendable(bestPrice + kAmpleMargin)) {
+    m_Play.TapText(bestShop, &window);
+    m_Play.Wait(0.2f);
+    for (const auto& card : window.ComponentsBelow<DecorSaleItem>()) {
+      if (card->id != bestID) continue;
+      m_Play.Tap(*card->buyButton);
+      if (card->Owned()) {
+        m_Play.Tap(*card->selectButton);
+        log.purchases.push_back(Concat(bestShop, " look ", bestID));
+        m_Play.Say("put up a new look: ", bestShop, " ", bestID);
+      }
+      break;
+    }
+  }
+  CloseApp(m_Play, "Decor");
 }
 
 void Keeper::Invested(DayLog& log, float before) { log.invested += before - Balance(); }
 
-void Keeper::BuyADisplay(DayLog& log, const DisplaySO& display) {
+void Keeper::BuyAPiece(DayLog& log, const FurnitureSO& display) {
   SceneObject& window = OpenApp(m_Play, "Market");
   m_Play.Tap(FindNamed(window, "Furniture tab"));
   auto& viewer = *window.ComponentsBelow<FurnituresViewer>(Include::Inactive).front();
@@ -658,8 +778,7 @@ void Keeper::PriceTheShelves() {
 void Keeper::ServeUntilClosing() {
   auto& clock = Clock();
   const bool serving = m_Manner != Manner::IDLE;
-  Checkout* counter = CheckoutManager::Find()->Pieces().empty() ? nullptr : CheckoutManager::Find()->Pieces().front().Get();
-  const Ref<Checkout> mine(counter && !counter->HasCashier() ? counter : nullptr);
+  const Ref<Checkout> mine(Unstaffed());
   if (!serving || !mine) {
     m_Play.Say(serving ? "the cashier serves; the keeper keeps the shelves" : "the keeper waits for the day to end");
     while (!clock.EndOfDay()) {
@@ -730,8 +849,8 @@ bool Keeper::SitAtTheComputer() {
 }
 
 void Keeper::ServeTheQueue() {
-  Checkout* counter = CheckoutManager::Find()->Pieces().empty() ? nullptr : CheckoutManager::Find()->Pieces().front().Get();
-  if (!counter || counter->HasCashier()) return;
+  Checkout* counter = Unstaffed();
+  if (!counter) return;
   for (int served = 0; served < 10 && (!counter->Customers().empty() || counter->InInteraction()); ++served) {
     if (!counter->InInteraction()) {
       WalkRound(m_Play, m_Me, counter->Object().ToWorld({0.2f, 0, 1.6f}));
@@ -763,7 +882,9 @@ void Keeper::RestockIfLow() {
 }
 
 bool Keeper::ServeOne() {
-  Checkout& counter = *CheckoutManager::Find()->Pieces().front();
+  Checkout* unstaffed = Unstaffed();
+  if (!unstaffed) return false;
+  Checkout& counter = *unstaffed;
   const bool paid = m_Play.WaitAtMost(kServingPatience, [&] {
     if (!counter.Belt().Products().empty()) return true;
     return counter.OfferedPayment() != nullptr;
@@ -852,6 +973,7 @@ std::vector<std::string> Keeper::StillWanted() const {
   for (const auto& section : ids.StorageSections()) {
     if (section->ID > save.Storage->StorageLevel) wanted.push_back(Concat("storage section ", section->ID));
   }
+  if (CheckoutManager::Find()->Pieces().size() < 2) wanted.emplace_back("second counter");
   const auto& roster = *EmployeeManager::Find();
   for (const auto& cashier : ids.m_Cashiers) {
     if (!roster.IsCashierHired(cashier->ID)) wanted.push_back("cashier " + cashier->CashierName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 namespace aisle {
 struct DisplaySO;
+struct FurnitureSO;
 struct FurnitureBoxData;
 }  // namespace aisle
 
@@ -55,7 +57,11 @@ class Keeper {
   void PayBills();
   void BuyWhatTheMoneyAllows(DayLog& log);
   void OrderWhatIsShort();
-  void BuyADisplay(DayLog& log, const DisplaySO& display);
+  void BuyStorage(DayLog& log, const std::function<bool(float)>& spendable);
+  /// The cheapest wall, floor or ceiling not owned yet, bought and put up.
+  void BuyALook(DayLog& log, const std::function<bool(float)>& spendable);
+  /// A display or a counter, from the market's furniture tab.
+  void BuyAPiece(DayLog& log, const FurnitureSO& piece);
   void Invested(DayLog& log, float before);
   /// Unboxes what was bought and sets it down on the first free spot of the shop floor.
   void SetUpNewDisplays();
