@@ -14,7 +14,10 @@ foreach(call ${calls})
   string(REGEX REPLACE " +-*" "." name "${call}")
   add_test(${name} ${PLAYTEST_EMULATOR} ${PLAYTEST} ${arguments})
   # The cost makes the long tests start first.
-  set_tests_properties(${name} PROPERTIES LABELS playthrough COST 100 TIMEOUT 1200 WORKING_DIRECTORY ${build_folder})
+  # Under the sanitizers a whole game keeps its checks, but not the leak check at exit: with the game's threads still
+  # winding down, the leak checker's own tracer has been seen to crash after a play-through had passed.
+  set_tests_properties(${name} PROPERTIES LABELS playthrough COST 100 TIMEOUT 1200 WORKING_DIRECTORY ${build_folder}
+                                          ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   # The real window is judged against the clock, so it has the machine to itself.
   if(call MATCHES "^playtest window")
     set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
