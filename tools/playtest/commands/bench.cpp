@@ -32,6 +32,7 @@
 #include "platform/traffic.h"
 #include "playtest/driver/driver.h"
 #include "playtest/driver/playtest.h"
+#include "playtest/goods/full_store.h"
 #include "playtest/scenarios/finance_save.h"
 #include "playtest/scenarios/stock_save.h"
 #include "playtest/shopper/shopper.h"
@@ -39,6 +40,8 @@
 
 namespace aisle::playtest {
 namespace {
+
+using namespace furniture;
 
 using nlohmann::json;
 using Clock = std::chrono::steady_clock;  // For the load and the save; frames are timed by the driver.
@@ -55,24 +58,6 @@ constexpr int kCashiers = 4;
 constexpr int kRestockers = 3;
 constexpr int kCustomers = 40;
 constexpr int kPedestrians = 20;  ///< As many as the street has out at its busiest.
-
-constexpr int kWallShelf = 1;
-constexpr int kCompactShelf = 2;
-constexpr int kWideShelf = 3;
-constexpr int kSmallFridge = 4;
-constexpr int kLargeFridge = 5;
-constexpr int kFreezer = 6;
-constexpr int kCrate = 7;
-constexpr int kCheckoutCounter = 21;
-
-struct Piece {
-  int furnitureID;
-  plan::Spot spot;  ///< Yaw 0 shows the front to -Z.
-};
-
-void Row(std::vector<Piece>& pieces, int id, Vec3 first, Vec3 step, int count, float yaw) {
-  for (int i = 0; i < count; ++i) pieces.push_back({id, {first + step * static_cast<float>(i), yaw}});
-}
 
 /// The displays of a store with every section bought: the starting shop as it came, gondolas in the middle, fridges
 /// and freezers along the far walls, crates of produce in the last section. The first section's front is kept free for
@@ -121,31 +106,6 @@ std::vector<plan::Spot> ExtraRacks() {
   return racks;
 }
 
-/// For each display kind, the products that go on it, each with a full slot's units, and its number of slots.
-struct Kind {
-  std::vector<std::pair<int, int>> products;
-  size_t slots = 0;
-};
-
-std::map<int, Kind> Goods(Driver& play) {
-  std::map<int, Kind> goods;
-  const IDManager& ids = *IDManager::Find();
-  for (const int id : {kWallShelf, kCompactShelf, kWideShelf, kSmallFridge, kLargeFridge, kFreezer, kCrate}) {
-    const auto* display = dynamic_cast<const DisplaySO*>(ids.FurnitureSO(id));
-    play.Expect(display != nullptr, "furniture ", id, " is a display");
-    SceneObject* sample = Pool::Spawn(display->FurniturePrefab, Vec3(0, -50, 0), {});
-    goods[id].slots = sample->ComponentsBelow<DisplaySlot>(Include::Inactive).size();
-    Pool::Despawn(*sample);
-    for (const ProductSO* product : ids.Products()) {
-      if (product->ProductDisplayType == display->DisplayType) {
-        goods[id].products.emplace_back(product->ID, product->GridLayoutInStorage.productCount);
-      }
-    }
-    play.Expect(!goods[id].products.empty(), "some product goes on furniture ", id);
-  }
-  return goods;
-}
-
 /// Every licence bought, and every product priced at a fair markup; read while a game runs.
 struct Catalogue {
   std::vector<int> licences;
@@ -182,11 +142,8 @@ void GrowTheSave(Driver& play, const std::map<int, Kind>& goods, const Catalogue
     json counts = json::object();
     std::map<int, size_t> ofKind;
     for (const Piece& piece : Displays()) {
-      const Kind& kind = goods.at(piece.furnitureID);
-      const size_t nth = ofKind[piece.furnitureID]++;
       json slots = json::array();
-      for (size_t i = 0; i < kind.slots; ++i) {
-        const auto& [product, units] = kind.products[(i * 3 + nth * 2) % kind.products.size()];
+      for (const auto& [product, units] : SlotsOf(goods.at(piece.furnitureID), ofKind[piece.furnitureID]++)) {
         slots.push_back(SavedSlot(product, stocked ? units : 0));
         counts[std::to_string(product)] = counts.value(std::to_string(product), 0) + (stocked ? units : 0);
       }

@@ -19,29 +19,14 @@
 #include "playtest/scenarios/finance_save.h"
 #include "playtest/scenarios/stock_save.h"
 #include "playtest/shopper/shopper.h"
+#include "playtest/goods/full_store.h"
 
 namespace aisle::playtest {
 namespace {
 
+using namespace furniture;
+
 using nlohmann::json;
-
-constexpr int kWallShelf = 1;
-constexpr int kCompactShelf = 2;
-constexpr int kWideShelf = 3;
-constexpr int kSmallFridge = 4;
-constexpr int kLargeFridge = 5;
-constexpr int kFreezer = 6;
-constexpr int kCrate = 7;
-
-struct Piece {
-  int furnitureID;
-  plan::Spot spot;  ///< Yaw 0 shows the front to -Z.
-};
-
-/// A row of one kind of display, from a first spot, so many metres apart along X or Z.
-void Row(std::vector<Piece>& pieces, int id, Vec3 first, Vec3 step, int count, float yaw) {
-  for (int i = 0; i < count; ++i) pieces.push_back({id, {first + step * static_cast<float>(i), yaw}});
-}
 
 /// Where a shopkeeper who has bought everything keeps the displays: the starting shop as it came, gondolas in the
 /// middle, fridges and freezers along the far walls, crates of produce in the last section.
@@ -66,40 +51,6 @@ std::vector<Piece> Layout() {
   Row(pieces, kWallShelf, {1.5f, 0, 20.55f}, {2.2f, 0, 0}, 10, 0);
   Row(pieces, kCrate, {4.0f, 0, 18.0f}, {1.8f, 0, 0}, 8, 0);
   return pieces;
-}
-
-/// For each display kind, the products that go on it, each with a full slot's units, and its number of slots.
-struct Kind {
-  std::vector<std::pair<int, int>> products;
-  size_t slots = 0;
-};
-
-/// What the slots of the n-th piece of a kind take: the kind's products in turn, from another one for each piece.
-std::vector<std::pair<int, int>> SlotsOf(const Kind& kind, size_t piece) {
-  std::vector<std::pair<int, int>> slots;
-  for (size_t i = 0; i < kind.slots; ++i) slots.push_back(kind.products[(i * 3 + piece * 2) % kind.products.size()]);
-  return slots;
-}
-
-std::map<int, Kind> Goods(Driver& play) {
-  std::map<int, Kind> goods;
-  const IDManager& ids = *IDManager::Find();
-  for (const int id : {kWallShelf, kCompactShelf, kWideShelf, kSmallFridge, kLargeFridge, kFreezer, kCrate}) {
-    const auto* display = dynamic_cast<const DisplaySO*>(ids.FurnitureSO(id));
-    play.Expect(display != nullptr, "furniture ", id, " is a display");
-    std::vector<const ProductSO*> fitting;
-    for (const ProductSO* product : ids.Products()) {
-      if (product->ProductDisplayType == display->DisplayType) fitting.push_back(product);
-    }
-    SceneObject* sample = Pool::Spawn(display->FurniturePrefab, Vec3(0, -50, 0), {});
-    const size_t slots = sample->ComponentsBelow<DisplaySlot>(Include::Inactive).size();
-    Pool::Despawn(*sample);
-    goods[id].slots = slots;
-    for (const ProductSO* product : fitting) {
-      goods[id].products.emplace_back(product->ID, product->GridLayoutInStorage.productCount);
-    }
-  }
-  return goods;
 }
 
 /// Everything bought; the displays stand stocked, the storage room is lined with racks, and each surface has a look.
