@@ -83,16 +83,19 @@ ui::Widget BuildList(const ui::Node& page, SectionRowList& list, Template rows, 
   return notice;
 }
 
+/// The app's note on how its purchases work, on a tinted well.
+void Intro(const ui::Widget& parent, Color colour, Color tint, std::string text) {
+  const auto intro = parent.Well(tint).AlignSelf(Align::Stretch);
+  intro.Icon("info", 3 * kGap, colour);
+  intro.Paragraph(kBody.In(kInk), std::move(text)).Grow();
+}
+
 void BuildGrowthApp(DesktopParts& desktop) {
   const auto body = AddApp(desktop, {"Growth", "add_business", kBrand, "Grow your store"});
   auto& tab = body.Add<GrowthTab>();
-  const auto intro = body.Well(kBrandTint).AlignSelf(Align::Stretch);
-  intro.Icon("info", 3 * kGap, kBrand);
-  intro
-      .Paragraph(kBody.In(kInk),
-                 "Each section opens more of the building, in this order. The walls come down as soon as you leave "
-                 "the computer. Every section adds to the daily rent.")
-      .Grow();
+  Intro(body, kBrand, kBrandTint,
+        "Each section opens more of the building, in this order. The walls come down as soon as you leave the "
+        "computer. Every section adds to the daily rent.");
   BuildList(body, tab.m_GrowthSectionItems, GrowthRow(), "Your store has every section it can have.");
 }
 
@@ -122,13 +125,9 @@ void BuildStorageApp(DesktopParts& desktop, const Ref<SceneObject>& storageDoor)
 
   const auto unlocked = body.Column(kPad).Named("Unlocked").Grow().AlignSelf(Align::Stretch).Hidden();
   tab.m_UnlockedUI = unlocked.Object();
-  const auto intro = unlocked.Well(kAccentTint).AlignSelf(Align::Stretch);
-  intro.Icon("info", 3 * kGap, kAccent);
-  intro
-      .Paragraph(kBody.In(kInk),
-                 "Each section widens the storage room. With the first, the door to the shop opens too. Storage "
-                 "sections add nothing to the rent.")
-      .Grow();
+  Intro(unlocked, kAccent, kAccentTint,
+        "Each section widens the storage room. With the first, the door to the shop opens too. Storage sections add "
+        "nothing to the rent.");
   BuildList(unlocked, tab.m_StorageSectionItems, StorageRow(), "The storage room is as large as it gets.");
 }
 
