@@ -11,11 +11,13 @@
 #include "goods/displays/display_manager.h"
 #include "goods/displays/display_slot.h"
 #include "platform/rendering/camera.h"
+#include "player/controller/first_person_controller.h"
 #include "player/hints/interact_buttons.h"
 #include "player/hints/interaction_hints_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
+#include "services/ads/ad_placements.h"
 #include "services/extras/app_extras.h"
 #include "support/shipped_game.h"
 
@@ -67,6 +69,17 @@ TEST_F(NewStore, TheRewardButtonCoversNoHudPanelNorTheMiddleAndLeavesTheCloseUpV
   counterView.SetActive(false);
   Run(0.2f);
   EXPECT_TRUE(button.IsActive());
+}
+
+TEST_F(NewStore, TheBannerGivesWayWhileThePlayerWorksTheRegister) {
+  const SceneObject& banner = The<ShowSmallBannerGamePlay>().Object();
+  ASSERT_TRUE(banner.IsActive());
+  The<Checkout>().InstantInteract();
+  Run(0.1f);
+  EXPECT_FALSE(banner.IsActive());
+  The<FirstPersonController>().SetControlForCheckoutPosition(false);
+  Run(0.1f);
+  EXPECT_TRUE(banner.IsActive());
 }
 
 TEST_F(NewStore, TheWaitingCustomerNoticeGoesOnceThePlayerServes) {
