@@ -49,7 +49,7 @@ void AddManhole(Shape& shape, Vec3 at) {
   constexpr float kRise = 0.012f;
   constexpr Color kConcrete = Color::Hex(0x9A9C98);
   constexpr Color kIron = Color::Hex(0x83878C);
-  constexpr Color kGrip = Color::Hex(0x9CA1A6);
+  constexpr Color kGrip = Color::Hex(0x92969B);
   constexpr int kSides = 16;
   shape.Lathe({{kCollar, 0},
                {kCollar, kRise * 0.6f},
@@ -59,9 +59,9 @@ void AddManhole(Shape& shape, Vec3 at) {
                {0, kRise, kIron}},
               kConcrete, kSides)
       .Move(at);
-  // Three bars each way, cut to the round.
-  constexpr float kBar = 0.035f;
-  for (const float offset : {-0.18f, 0.f, 0.18f}) {
+  // Two broad bars each way, cut to the round: finer ones would only flicker from the pavement.
+  constexpr float kBar = 0.07f;
+  for (const float offset : {-0.13f, 0.13f}) {
     const float half = std::sqrt(kCover * kCover - offset * offset) - 0.06f;
     shape.Block({-half, kRise, offset - kBar / 2}, {half, kRise + 0.004f, offset + kBar / 2}, kGrip, kTopSide).Move(at);
     shape.Block({offset - kBar / 2, kRise + 0.002f, -half}, {offset + kBar / 2, kRise + 0.006f, half}, kGrip, kTopSide)
