@@ -27,7 +27,6 @@ const View kViews[] = {
     {"street-crossing", {15, 0, -5.4f}, {11, 1, -15}},
     {"street-shop-window", {6.5f, 0, -5.5f}, {6.5f, 1.6f, 0}},
     {"street-alley-and-fan", {-10.4f, 0, -3.5f}, {-12, 2.6f, 2.5f}},
-    {"street-neighbours", {-11.8f, 0, -14.7f}, {-10, 1.1f, -17.3f}},
 };
 
 /// For the budgets: what the photograph's frame cost.

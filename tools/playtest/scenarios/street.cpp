@@ -5,7 +5,6 @@
 
 #include "content/art/store_plan.h"
 #include "core/day/day_cycle_manager.h"
-#include "core/people/character_customize.h"
 #include "core/people/character_parts.h"
 #include "platform/pool.h"
 #include "platform/rendering/lighting.h"
@@ -176,24 +175,10 @@ void TimeTheStreet(Driver& play) {
   play.Say("a frame takes ", with, " ms with the street's life and ", without, " ms without");
 }
 
-/// The neighbours who stand chatting across the road: each spawner has placed its figure, dressed as it says.
-void CheckTheBystanders(Driver& play) {
-  const auto spawners = Scenes::FindAll<CharacterSpawner>();
-  play.Expect(!spawners.empty(), "bystanders stand in the street");
-  for (const Ref<CharacterSpawner>& spawner : spawners) {
-    const SceneObject* figure = spawner->Spawned();
-    const auto* customizer = figure ? figure->ComponentBelow<CharacterCustomizer>() : nullptr;
-    play.Expect(customizer && FlatDistance(figure->Position(), spawner->Object().Position()) < 0.01f,
-                "a bystander stands where its spawner does");
-    play.Expect(customizer && customizer->Choices() == spawner->m_Choices, "a bystander wears its spawner's looks");
-  }
-}
-
 void PlayStreet(Driver& play) {
   Shopper me(play);
   me.StartNewGame();
   me.WaitUntilFree();
-  CheckTheBystanders(play);
   StreetWatch watch(play);
   const auto& clock = play.Find<DayCycleManager>();
   const auto& lamps = play.Find<StreetLights>();

@@ -216,31 +216,6 @@ void AddBriskWalker(SceneObject& street) {
   walker.Add<CapsuleCollider>(0.3f, kPedestrianHeight, Vec3(0, kPedestrianHeight / 2, 0)).SetTrigger(true);
 }
 
-/// Two neighbours who have stopped for a chat outside a house across the road, clear of the walking line. Each is
-/// placed and dressed by a spawner; the player cannot walk through them.
-void AddBystanders(SceneObject& street) {
-  const struct {
-    art::Model model;
-    int look;
-    Vec3 at;
-    float yaw;
-  } bystanders[] = {{art::Model::Woman, 6, {-10.45f, 0, -17.3f}, 75},
-                    {art::Model::SuitedMan, 1, {-9.55f, 0, -17.25f}, -100}};
-  for (const auto& bystander : bystanders) {
-    const art::Look look = art::PedestrianLook(bystander.model, bystander.look);
-    SceneObject& spot = street.AddChild("Bystander", bystander.at, Euler(0, bystander.yaw, 0));
-    auto& spawner = spot.Add<CharacterSpawner>();
-    spawner.prefabObject =
-        Template(Concat("Bystander ", static_cast<int>(bystander.model)), [look](SceneObject& person) {
-          person.SetLayer(layers::kCharacter);
-          BuildFigure(person, {look.model, {}}, Role::Pedestrian);
-        });
-    spawner.m_Choices = look.choices;
-    spot.SetLayer(layers::kCharacter);
-    spot.Add<CapsuleCollider>(0.3f, kPedestrianHeight, Vec3(0, kPedestrianHeight / 2, 0));
-  }
-}
-
 /// One size for every car's collider: that of the largest, so that nobody walks into the bonnet of a van.
 art::CarSize LargestCar() {
   art::CarSize largest{};
@@ -331,7 +306,6 @@ void BuildStoreStreet(SceneObject& root, StoreParts& parts) {
   root.Build("Street life", [&](SceneObject& street) {
     AddPedestrians(street);
     AddBriskWalker(street);
-    AddBystanders(street);
     AddTraffic(street);
   });
   WireLampsProbeAndFan(parts.world);
