@@ -97,6 +97,8 @@ TEST(Expenses, AccrueFromTheOpeningUntilNinePmWhateverTheDoorDoes) {
   finance.core.status->SetIsOpen(false);
   app.Run(2);
   EXPECT_NEAR(finance.expenses->BillAmount(), 0.4f, 0.01f) << "closing the door does not stop the meter";
+  ASSERT_TRUE(app.RunUntil([&] { return finance.core.clock->HasReached(1, false); }, 20));
+  EXPECT_TRUE(finance.expenses->IncreasingBills()) << "noon is no later than the morning";
   app.Run(12);
   EXPECT_FALSE(finance.expenses->IncreasingBills()) << "9 PM does";
   const float atNine = finance.expenses->BillAmount();

@@ -51,8 +51,9 @@ float ExpensesManager::BillAmount() const { return SaveManager::Instance()->Expe
 void ExpensesManager::SetBillAmount(float amount) { SaveManager::Instance()->Expenses->CurrentDayBillAmount = amount; }
 
 bool ExpensesManager::TooLateToIncreaseBills() const {
-  const DayCycleManager& clock = *DayCycleManager::Instance();
-  return clock.CurrentHour() >= 9 && !clock.AM();
+  // Noon counts as hour 0, so the meter runs from the opening to 9 PM.
+  constexpr int kMeterOffHour = 9;
+  return DayCycleManager::Instance()->HasReached(kMeterOffHour, false);
 }
 
 void ExpensesManager::CheckIfDayStarted(bool open) {

@@ -5,12 +5,10 @@
 #include "customers/checkout/checkout_manager.h"
 #include "goods/displays/display_manager.h"
 #include "goods/licences/product_license_manager.h"
+#include "management/sections/section_manager.h"
 #include "platform/strings.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
-
-// The section shop comes with the store's growth; until it is there, whoever sells a section calls
-#include "management/sections/section_manager.h"
 
 namespace aisle {
 namespace {

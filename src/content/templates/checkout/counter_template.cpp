@@ -174,6 +174,7 @@ void BuildDrawerButtons(SceneObject& drawer, const std::vector<Ref<MoneyPack>>& 
 void BuildTill(SceneObject& root, Checkout& checkout, std::vector<Ref<Renderer>>& renderers) {
   SceneObject& till = root.AddChild("Till");
   renderers.push_back(AddModel(till, "Register", counter::TillMesh(), art::Glossy()));
+  till.Add<CashRegister>();
   auto& change = till.Add<CheckoutChangeManager>();
   change.m_PaperMoneySpawnPosition = till.AddChild("Change notes", counter::kNotesSpot);
   change.m_CoinSpawnPosition = till.AddChild("Change coins", counter::kCoinsSpot);
