@@ -24,10 +24,15 @@
 #include "goods/racks/rack_manager.h"
 #include "goods/racks/rack_slot.h"
 #include "app/game.h"
+#include "core/people/character_parts.h"
+#include "goods/furniture/movable_piece.h"
+#include "goods/products/product.h"
 #include "platform/application.h"
 #include "platform/physics.h"
 #include "platform/pool.h"
+#include "platform/rendering/camera.h"
 #include "platform/rendering/graphics.h"
+#include "platform/rendering/skeleton.h"
 #include "platform/scene.h"
 #include "platform/traffic.h"
 #include "playtest/driver/driver.h"
@@ -290,10 +295,117 @@ const View kViews[] = {
     {"street", {6.5f, 0, -6.0f}, {6.5f, 1.4f, 4}},
 };
 
+/// What a renderer shows, for the breakdown of a view's triangles.
+enum class Share { Figures, ShelvedUnits, Boxes, Furniture, Cars, Street, Building, Count };
+constexpr const char* kShareNames[] = {"figures", "shelved_units", "boxes", "furniture", "cars", "street", "building"};
+
+Share ShareOf(const Renderer& renderer) {
+  const SceneObject& object = renderer.Object();
+  if (object.ComponentAbove<FigureBody>()) return Share::Figures;
+  if (object.ComponentAbove<Product>()) return Share::ShelvedUnits;
+  if (object.ComponentAbove<Box>()) return Share::Boxes;
+  if (object.ComponentAbove<TrafficCar>()) return Share::Cars;
+  if (object.ComponentAbove<MovablePiece>()) return Share::Furniture;
+  // The shop's front wall stands at z = 0.
+  const Bounds bounds = renderer.WorldBounds();
+  return !bounds.Empty() && bounds.Centre().z < 0 ? Share::Street : Share::Building;
+}
+
+std::vector<Renderer*> LiveRenderers() {
+  std::vector<Renderer*> all = Renderer::Ungrouped().members;
+  for (DrawGroup* group : DrawGroup::All()) {
+    all.insert(all.end(), group->Renderers().members.begin(), group->Renderers().members.end());
+  }
+  return all;
+}
+
+/// The figures seen from the camera: how many stand in the picture's frustum, and at which level of detail, by the
+/// distance that the drawing goes by (to the nearest point of the bounds, at the default quality).
+struct FigureCount {
+  int all = 0;
+  int inView = 0;
+  int near = 0;
+  int far = 0;
+  int nearMeshTriangles = 0;  ///< Over those in view, as their meshes have them, before facing away is left out.
+  int farMeshTriangles = 0;
+};
+
+bool InFrustum(const Mat4& viewProjection, const Bounds& bounds) {
+  const Mat4 rows = glm::transpose(viewProjection);
+  const Vec4 planes[] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                         rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+  const Vec3 centre = bounds.Centre();
+  const Vec3 half = bounds.max - centre;
+  return std::ranges::all_of(planes, [&](const Vec4& plane) {
+    return glm::dot(Vec3(plane), centre) + glm::dot(glm::abs(Vec3(plane)), half) + plane.w >= 0;
+  });
+}
+
+FigureCount CountFigures() {
+  FigureCount count;
+  const Camera* camera = Camera::Current();
+  if (!camera) return count;
+  const Viewpoint viewpoint = camera->ShownViewpoint();
+  const Vec2i size = App().ScreenSize();
+  const Mat4 viewProjection = viewpoint.ViewProjection(static_cast<float>(size.x) / static_cast<float>(size.y));
+  for (Renderer* renderer : LiveRenderers()) {
+    const auto* skin = dynamic_cast<const SkinnedRenderer*>(renderer);
+    if (!skin || !skin->GetMesh() || !renderer->Object().ComponentAbove<FigureBody>()) continue;
+    ++count.all;
+    const Bounds bounds = skin->WorldBounds();
+    if (!InFrustum(viewProjection, bounds)) continue;
+    ++count.inView;
+    const Vec3 eye = viewpoint.pose.position;
+    const float distance = glm::distance(glm::clamp(eye, bounds.min, bounds.max), eye);
+    const Mesh* mesh = skin->GetMesh().get();
+    bool far = false;
+    for (const FarMesh& farMesh : skin->FarMeshes()) {
+      if (farMesh.mesh && distance >= farMesh.distance) {
+        mesh = farMesh.mesh.get();
+        far = true;
+      }
+    }
+    (far ? count.far : count.near) += 1;
+    (far ? count.farMeshTriangles : count.nearMeshTriangles) += static_cast<int>(mesh->Data().indices.size() / 3);
+  }
+  return count;
+}
+
+/// The triangles of the picture as it is now that each share takes, found by drawing it again without that share;
+/// what no renderer draws (the screens' overlays, canvases in the world, marks on the ground) is the rest.
+nlohmann::ordered_json Breakdown(Graphics& graphics) {
+  std::vector<std::vector<Renderer*>> shares(static_cast<size_t>(Share::Count));
+  for (Renderer* renderer : LiveRenderers()) {
+    if (renderer->Enabled()) shares[static_cast<size_t>(ShareOf(*renderer))].push_back(renderer);
+  }
+  graphics.Capture();
+  const int all = graphics.LastFrame().triangles;
+  nlohmann::ordered_json breakdown{{"drawn", all}};
+  int rest = all;
+  for (size_t share = 0; share < shares.size(); ++share) {
+    for (Renderer* renderer : shares[share]) renderer->SetEnabled(false);
+    graphics.Capture();
+    const int without = graphics.LastFrame().triangles;
+    for (Renderer* renderer : shares[share]) renderer->SetEnabled(true);
+    breakdown[kShareNames[share]] = all - without;
+    rest -= all - without;
+  }
+  breakdown["ui_and_marks"] = rest;
+  const FigureCount figures = CountFigures();
+  breakdown["figures_live"] = figures.all;
+  breakdown["figures_in_frustum"] = figures.inView;
+  breakdown["figures_near"] = figures.near;
+  breakdown["figures_far"] = figures.far;
+  breakdown["figures_near_mesh_triangles"] = figures.nearMeshTriangles;
+  breakdown["figures_far_mesh_triangles"] = figures.farMeshTriangles;
+  return breakdown;
+}
+
 struct Drawn {
   std::string view;
   DrawStats stats;
   double frameMs = 0;
+  nlohmann::ordered_json breakdown;
 };
 
 /// What a whole frame costs in each view: the calls and triangles at the default quality, and at the lowest the time
@@ -312,6 +424,7 @@ std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me) {
     Graphics* graphics = App().Find<Graphics>();
     play.Expect(graphics != nullptr, "the game can draw");
     seen.stats = graphics->LastFrame();
+    seen.breakdown = Breakdown(*graphics);
     App().SetQualityLevel(0);
     std::vector<double> times;
     for (int i = 0; i < 20; ++i) times.push_back(play.TimedStep(Drawing::On));
@@ -319,6 +432,7 @@ std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me) {
     App().SetQualityLevel(1);
     play.Say("  ", view.name, ": ", seen.stats.drawCalls, " calls, ", seen.stats.triangles, " triangles; ",
              seen.frameMs, " ms a frame at the lowest quality");
+    play.Say("    ", seen.breakdown.dump());
     drawn.push_back(seen);
   }
   return drawn;
@@ -413,6 +527,7 @@ void Bench(Playtest& playtest, Driver& play) {
   playtest.Result()["draw_calls_view"] = byCalls->view;
   playtest.Record("triangles", byTriangles->stats.triangles);
   playtest.Result()["triangles_view"] = byTriangles->view;
+  playtest.Result()["triangles_breakdown"] = byTriangles->breakdown;
   playtest.Record("frame_ratio", byTime->frameMs / pass);
   playtest.Result()["frame_ratio_view"] = byTime->view;
   playtest.Record("frame_ms", byTime->frameMs);
