@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 
@@ -319,15 +320,14 @@ std::vector<Renderer*> LiveRenderers() {
   return all;
 }
 
-/// The figures seen from the camera: how many stand in the picture's frustum, and at which level of detail, by the
-/// distance that the drawing goes by (to the nearest point of the bounds, at the default quality).
+/// The figures seen from the camera: how many stand in the picture's frustum, and at which level of detail (0 for the
+/// near mesh, then each far mesh in turn), by the distance that the drawing goes by (to the nearest point of the
+/// bounds, at the default quality).
 struct FigureCount {
   int all = 0;
   int inView = 0;
-  int near = 0;
-  int far = 0;
-  int nearMeshTriangles = 0;  ///< Over those in view, as their meshes have them, before facing away is left out.
-  int farMeshTriangles = 0;
+  std::array<int, 3> atLevel{};
+  std::array<int, 3> meshTriangles{};  ///< Over those in view, as their meshes have them, before facing away is left out.
 };
 
 bool InFrustum(const Mat4& viewProjection, const Bounds& bounds) {
@@ -358,15 +358,16 @@ FigureCount CountFigures() {
     const Vec3 eye = viewpoint.pose.position;
     const float distance = glm::distance(glm::clamp(eye, bounds.min, bounds.max), eye);
     const Mesh* mesh = skin->GetMesh().get();
-    bool far = false;
-    for (const FarMesh& farMesh : skin->FarMeshes()) {
+    size_t level = 0;
+    for (size_t i = 0; i < skin->FarMeshes().size(); ++i) {
+      const FarMesh& farMesh = skin->FarMeshes()[i];
       if (farMesh.mesh && distance >= farMesh.distance) {
         mesh = farMesh.mesh.get();
-        far = true;
+        level = std::min(i + 1, count.atLevel.size() - 1);
       }
     }
-    (far ? count.far : count.near) += 1;
-    (far ? count.farMeshTriangles : count.nearMeshTriangles) += static_cast<int>(mesh->Data().indices.size() / 3);
+    ++count.atLevel[level];
+    count.meshTriangles[level] += static_cast<int>(mesh->Data().indices.size() / 3);
   }
   return count;
 }
@@ -394,10 +395,11 @@ nlohmann::ordered_json Breakdown(Graphics& graphics) {
   const FigureCount figures = CountFigures();
   breakdown["figures_live"] = figures.all;
   breakdown["figures_in_frustum"] = figures.inView;
-  breakdown["figures_near"] = figures.near;
-  breakdown["figures_far"] = figures.far;
-  breakdown["figures_near_mesh_triangles"] = figures.nearMeshTriangles;
-  breakdown["figures_far_mesh_triangles"] = figures.farMeshTriangles;
+  const char* levels[] = {"near", "far", "distant"};
+  for (size_t level = 0; level < figures.atLevel.size(); ++level) {
+    breakdown[Concat("figures_", levels[level])] = figures.atLevel[level];
+    breakdown[Concat("figures_", levels[level], "_mesh_triangles")] = figures.meshTriangles[level];
+  }
   return breakdown;
 }
 
@@ -409,8 +411,9 @@ struct Drawn {
 };
 
 /// What a whole frame costs in each view: the calls and triangles at the default quality, and at the lowest the time
-/// of a frame, drawing included and waited for.
-std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me) {
+/// of a frame, drawing included and waited for. The first frame that the store is drawn in also paints all six faces
+/// of the reflection probe, once for the run; its triangles are `firstFrame`, apart from the views'.
+std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me, int& firstFrame) {
   Game& game = play.GetGame();
   std::vector<Drawn> drawn;
   for (const View& view : kViews) {
@@ -419,6 +422,11 @@ std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me) {
     play.Wait(0.3f);
     Drawn seen{view.name};
     App().SetQualityLevel(1);
+    if (drawn.empty()) {
+      game.DrawFrame(Driver::kFrame);
+      play.Expect(App().Find<Graphics>() != nullptr, "the game can draw");
+      firstFrame = App().Find<Graphics>()->LastFrame().triangles;
+    }
     play.Photograph(Concat("bench-", view.name));
     if (play.Settings().photoFolder.empty()) game.DrawFrame(Driver::kFrame);
     Graphics* graphics = App().Find<Graphics>();
@@ -486,7 +494,8 @@ void Bench(Playtest& playtest, Driver& play) {
   const double stepMs = Mean(steps);
 
   play.Say("draw it from several views");
-  const auto drawn = DrawTheViews(play, me);
+  int firstFrame = 0;
+  const auto drawn = DrawTheViews(play, me, firstFrame);
   Graphics& graphics = *App().Find<Graphics>();
   std::vector<double> passes;
   for (int i = 0; i < 5; ++i) passes.push_back(graphics.TimeFullScreenPass());
@@ -528,6 +537,7 @@ void Bench(Playtest& playtest, Driver& play) {
   playtest.Record("triangles", byTriangles->stats.triangles);
   playtest.Result()["triangles_view"] = byTriangles->view;
   playtest.Result()["triangles_breakdown"] = byTriangles->breakdown;
+  playtest.Result()["first_frame_triangles"] = firstFrame;
   playtest.Record("frame_ratio", byTime->frameMs / pass);
   playtest.Result()["frame_ratio_view"] = byTime->view;
   playtest.Record("frame_ms", byTime->frameMs);
