@@ -372,26 +372,31 @@ FigureCount CountFigures() {
   return count;
 }
 
-/// The triangles of the picture as it is now that each share takes, found by drawing it again without that share;
-/// what no renderer draws (the screens' overlays, canvases in the world, marks on the ground) is the rest.
-nlohmann::ordered_json Breakdown(Graphics& graphics) {
-  std::vector<std::vector<Renderer*>> shares(static_cast<size_t>(Share::Count));
-  for (Renderer* renderer : LiveRenderers()) {
-    if (renderer->Enabled()) shares[static_cast<size_t>(ShareOf(*renderer))].push_back(renderer);
-  }
-  graphics.Capture();
-  const int all = graphics.LastFrame().triangles;
-  nlohmann::ordered_json breakdown{{"drawn", all}};
-  int rest = all;
-  for (size_t share = 0; share < shares.size(); ++share) {
-    for (Renderer* renderer : shares[share]) renderer->SetEnabled(false);
+/// The figures in the picture as it is now, by their level of detail; with `shares`, also the triangles that each
+/// share takes, found by drawing the picture again without that share, and what no renderer draws (the screens'
+/// overlays, canvases in the world, marks on the ground) as the rest. Those extra drawings fill the drawing's stores
+/// anew, and so raise the peak memory of the run.
+nlohmann::ordered_json Breakdown(Graphics& graphics, bool shares) {
+  nlohmann::ordered_json breakdown;
+  if (shares) {
+    std::vector<std::vector<Renderer*>> members(static_cast<size_t>(Share::Count));
+    for (Renderer* renderer : LiveRenderers()) {
+      if (renderer->Enabled()) members[static_cast<size_t>(ShareOf(*renderer))].push_back(renderer);
+    }
     graphics.Capture();
-    const int without = graphics.LastFrame().triangles;
-    for (Renderer* renderer : shares[share]) renderer->SetEnabled(true);
-    breakdown[kShareNames[share]] = all - without;
-    rest -= all - without;
+    const int all = graphics.LastFrame().triangles;
+    breakdown["drawn"] = all;
+    int rest = all;
+    for (size_t share = 0; share < members.size(); ++share) {
+      for (Renderer* renderer : members[share]) renderer->SetEnabled(false);
+      graphics.Capture();
+      const int without = graphics.LastFrame().triangles;
+      for (Renderer* renderer : members[share]) renderer->SetEnabled(true);
+      breakdown[kShareNames[share]] = all - without;
+      rest -= all - without;
+    }
+    breakdown["ui_and_marks"] = rest;
   }
-  breakdown["ui_and_marks"] = rest;
   const FigureCount figures = CountFigures();
   breakdown["figures_live"] = figures.all;
   breakdown["figures_in_frustum"] = figures.inView;
@@ -413,7 +418,7 @@ struct Drawn {
 /// What a whole frame costs in each view: the calls and triangles at the default quality, and at the lowest the time
 /// of a frame, drawing included and waited for. The first frame that the store is drawn in also paints all six faces
 /// of the reflection probe, once for the run; its triangles are `firstFrame`, apart from the views'.
-std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me, int& firstFrame) {
+std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me, bool shares, int& firstFrame) {
   Game& game = play.GetGame();
   std::vector<Drawn> drawn;
   for (const View& view : kViews) {
@@ -432,7 +437,7 @@ std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me, int& firstFrame) {
     Graphics* graphics = App().Find<Graphics>();
     play.Expect(graphics != nullptr, "the game can draw");
     seen.stats = graphics->LastFrame();
-    seen.breakdown = Breakdown(*graphics);
+    seen.breakdown = Breakdown(*graphics, shares);
     App().SetQualityLevel(0);
     std::vector<double> times;
     for (int i = 0; i < 20; ++i) times.push_back(play.TimedStep(Drawing::On));
@@ -446,7 +451,7 @@ std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me, int& firstFrame) {
   return drawn;
 }
 
-void Bench(Playtest& playtest, Driver& play) {
+void Bench(Playtest& playtest, Driver& play, bool shares) {
   Shopper me(play);
   me.StartNewGame();
   me.WaitUntilFree();
@@ -495,7 +500,7 @@ void Bench(Playtest& playtest, Driver& play) {
 
   play.Say("draw it from several views");
   int firstFrame = 0;
-  const auto drawn = DrawTheViews(play, me, firstFrame);
+  const auto drawn = DrawTheViews(play, me, shares, firstFrame);
   Graphics& graphics = *App().Find<Graphics>();
   std::vector<double> passes;
   for (int i = 0; i < 5; ++i) passes.push_back(graphics.TimeFullScreenPass());
@@ -570,12 +575,17 @@ void Bench(Playtest& playtest, Driver& play) {
 }
 
 void RunBench(Playtest& playtest) {
+  const auto arguments = playtest.Arguments();
+  const bool shares = !arguments.empty() && arguments[0] == "breakdown";
+  if (arguments.size() > (shares ? 1u : 0u)) return playtest.Fail("bench takes no argument but breakdown");
   playtest.Settings().waitForDisk = false;
-  playtest.Play("bench", [&](Driver& play) { Bench(playtest, play); });
+  playtest.Play("bench", [&](Driver& play) { Bench(playtest, play, shares); });
 }
 
 const Register<Command> kBench({.name = "bench",
-                                .summary = "builds the full store and measures the figures of the budget table",
+                                .arguments = "[breakdown]",
+                                .summary = "builds the full store and measures the figures of the budget table; with "
+                                           "breakdown, also what draws the triangles of each view",
                                 .run = RunBench,
                                 .checks = {""}});
 
