@@ -231,7 +231,7 @@ TEST_F(Drawn, AFigureIsDrawnOnlyWhereItWalksToAndCoarserFurtherAway) {
     std::optional<Color> seen;  ///< The mesh's colour; none when it is out of view.
     int triangles;
   } walk[] = {{{0, 0, 4}, kRed, 6}, {{1, 0, 12}, kGreen, 4}, {{-2, 0, 30}, kBlue, 2},
-              {{0, 0, -4}, {}, 0},  {{60, 0, 30}, {}, 0},   {{0, 0, 5}, kRed, 6}};
+              {{0, 0, -4}, {}, 0},  {{60, 0, 30}, {}, 0},    {{0, 0, 5}, kRed, 6}};
   for (const auto& step : walk) {
     person.SetPosition(step.at);
     EXPECT_EQ(screen.Stats().triangles - empty, step.triangles) << step.at.x << ' ' << step.at.z;
@@ -268,6 +268,20 @@ TEST_F(Drawn, AMirrorShowsTheProbesLastPictureTheRightWayRound) {
   probe.Render();
   for (int frame = 0; frame < 6; ++frame) screen.Picture();
   EXPECT_TRUE(Looks(At(image), kGreen));
+}
+
+TEST_F(Drawn, AMirrorLeavesOutWhoeverWalksSinceItsPictureIsKeptForLong) {
+  App().SetQualityLevel(1);
+  Show(Square(4), MakeMaterial({.color = kBlack, .reflectivity = 2}), {0, 0, 4});
+  SceneObject& walker = Add({3, 3, -10});
+  walker.Add<SkinnedRenderer>(MakeMesh(Cube(4)), Flat(kRed));
+  Add({}).Add<ReflectionProbe>();
+  const Vec3 image(1.2f, 1.2f, 4);
+  EXPECT_TRUE(Looks(At(image), kBlack));
+  walker.Get<SkinnedRenderer>()->SetEnabled(false);
+  Show(Cube(4), Flat(kRed), {3, 3, -10});
+  Add({}).Add<ReflectionProbe>();
+  EXPECT_TRUE(Looks(At(image), kRed)) << "what stands still is in the picture";
 }
 
 TEST_F(Drawn, OnlyTheUpperQualitiesSmoothEdges) {

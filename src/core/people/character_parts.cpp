@@ -76,10 +76,8 @@ void FigureBody::Merge() {
       if (m_Finish) m_Finish(data);
       return MakeMesh(std::move(data));
     };
-    found = bodies
-                .emplace(key, std::array{merge(FigureDetail::Near), merge(FigureDetail::Far),
-                                         merge(FigureDetail::Distant)})
-                .first;
+    auto meshes = std::array{merge(FigureDetail::Near), merge(FigureDetail::Far), merge(FigureDetail::Distant)};
+    found = bodies.emplace(key, std::move(meshes)).first;
   }
   const auto& [near, far, distant] = found->second;
   if (m_Renderer->GetMesh() == near) return;

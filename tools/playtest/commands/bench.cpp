@@ -327,7 +327,8 @@ struct FigureCount {
   int all = 0;
   int inView = 0;
   std::array<int, 3> atLevel{};
-  std::array<int, 3> meshTriangles{};  ///< Over those in view, as their meshes have them, before facing away is left out.
+  /// Over those in view, as their meshes have them, before what faces away is left out.
+  std::array<int, 3> meshTriangles{};
 };
 
 bool InFrustum(const Mat4& viewProjection, const Bounds& bounds) {

@@ -159,8 +159,7 @@ class Tailor {
     Ties(front);
     Handkerchief(front);
     Apron(front);
-    Rod(Cut(piece::kSkin), {0, 1.44f, -0.005f}, {0, 1.58f, 0}, 0.048f, 0.045f, o.skin.Shaded(0.94f), N(10))
-        .Bind(kNeck);
+    Rod(Cut(piece::kSkin), {0, 1.44f, -0.005f}, {0, 1.58f, 0}, 0.048f, 0.045f, o.skin.Shaded(0.94f), N(10)).Bind(kNeck);
   }
 
   void TopGarment(float front) {
@@ -348,7 +347,7 @@ class Tailor {
             .Bind(hand);
         if (!m_Far) {
           Rod(s, At(hand) + Vec3(0, -0.02f, 0.03f), At(hand) + Vec3(-0.005f * out, -0.06f, 0.05f), 0.013f, 0.011f,
-                    o.skin, N(6))
+              o.skin, N(6))
               .Bind(hand);
         }
       }
@@ -359,8 +358,7 @@ class Tailor {
           .Move(round)
           .Bind(shoulder);
       if (!longSleeves) {
-        Rod(s, At(shoulder), At(shoulder) + Vec3(0, -0.15f, 0), W(0.062f), W(0.056f), o.topColor, N(10))
-            .Bind(shoulder);
+        Rod(s, At(shoulder), At(shoulder) + Vec3(0, -0.15f, 0), W(0.062f), W(0.056f), o.topColor, N(10)).Bind(shoulder);
         continue;
       }
       Rod(s, At(shoulder), At(elbow), W(0.058f), W(0.048f), o.topColor, N(10)).Bind(shoulder);
