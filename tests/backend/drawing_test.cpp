@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "platform/rendering.h"
 #include "support/test_screen.h"
 
@@ -201,6 +203,44 @@ TEST_F(Drawn, ASkinFollowsItsBoneAndItsBlendShape) {
   EXPECT_TRUE(Looks(At({0.5f, 0.5f, 4}), kRed));
 }
 
+TEST_F(Drawn, AFigureIsDrawnOnlyWhereItWalksToAndCoarserFurtherAway) {
+  App().SetQualityLevel(1);
+  const int empty = screen.Stats().triangles;
+  // Born out of view, as a customer is at the door while the player looks down an aisle.
+  SceneObject& person = Add({20, 0, 4});
+  SceneObject& model = person.AddChild("Model");
+  model.Add<Skeleton>().SetBones({&model.AddChild("Hips")});
+  const auto tinted = [](Color color, int copies) {
+    MeshData mesh;
+    for (int copy = 0; copy < copies; ++copy) {
+      for (const uint32_t index : Square(1).indices) mesh.indices.push_back(index + mesh.vertices.size());
+      for (Vertex vertex : Square(1).vertices) {
+        vertex.color = color;
+        mesh.vertices.push_back(vertex);
+      }
+    }
+    mesh.skin.resize(mesh.vertices.size());
+    return MakeMesh(std::move(mesh));
+  };
+  auto& body = model.AddChild("Body").Add<SkinnedRenderer>(tinted(kRed, 3), Flat(kWhite));
+  body.AddFarMesh(tinted(kGreen, 2), 8).AddFarMesh(tinted(kBlue, 1), 16);
+  EXPECT_EQ(screen.Stats().triangles, empty);
+
+  const struct {
+    Vec3 at;
+    std::optional<Color> seen;  ///< The mesh's colour; none when it is out of view.
+    int triangles;
+  } walk[] = {{{0, 0, 4}, kRed, 6}, {{1, 0, 12}, kGreen, 4}, {{-2, 0, 30}, kBlue, 2},
+              {{0, 0, -4}, {}, 0},  {{60, 0, 30}, {}, 0},    {{0, 0, 5}, kRed, 6}};
+  for (const auto& step : walk) {
+    person.SetPosition(step.at);
+    EXPECT_EQ(screen.Stats().triangles - empty, step.triangles) << step.at.x << ' ' << step.at.z;
+    if (step.seen) {
+      EXPECT_TRUE(Looks(At(step.at), *step.seen, 40)) << step.at.x << ' ' << step.at.z;
+    }
+  }
+}
+
 TEST_F(Drawn, TheSkyTurns) {
   const auto halves = [] {
     Bitmap sky(16, 4);
@@ -228,6 +268,20 @@ TEST_F(Drawn, AMirrorShowsTheProbesLastPictureTheRightWayRound) {
   probe.Render();
   for (int frame = 0; frame < 6; ++frame) screen.Picture();
   EXPECT_TRUE(Looks(At(image), kGreen));
+}
+
+TEST_F(Drawn, AMirrorLeavesOutWhoeverWalksSinceItsPictureIsKeptForLong) {
+  App().SetQualityLevel(1);
+  Show(Square(4), MakeMaterial({.color = kBlack, .reflectivity = 2}), {0, 0, 4});
+  SceneObject& walker = Add({3, 3, -10});
+  walker.Add<SkinnedRenderer>(MakeMesh(Cube(4)), Flat(kRed));
+  Add({}).Add<ReflectionProbe>();
+  const Vec3 image(1.2f, 1.2f, 4);
+  EXPECT_TRUE(Looks(At(image), kBlack));
+  walker.Get<SkinnedRenderer>()->SetEnabled(false);
+  Show(Cube(4), Flat(kRed), {3, 3, -10});
+  Add({}).Add<ReflectionProbe>();
+  EXPECT_TRUE(Looks(At(image), kRed)) << "what stands still is in the picture";
 }
 
 TEST_F(Drawn, OnlyTheUpperQualitiesSmoothEdges) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/art/people/body.h"
 #include "content/templates/people/figure.h"
 #include "core/people/character_customize.h"
@@ -112,6 +114,39 @@ TEST(PeopleLooks, AreLeanEnoughForACrowdAndShowNoTwinsSideBySide) {
   }
   EXPECT_LT(most, 3500u);
   EXPECT_LT(mostFar, 1200u) << "forty customers across the store would take most of the frame's triangles";
+}
+
+std::set<uint32_t> ColoursOf(const Mesh& mesh) {
+  std::set<uint32_t> colours;
+  for (const Vertex& vertex : mesh.Data().vertices) {
+    colours.insert(vertex.color.r | vertex.color.g << 8 | vertex.color.b << 16 | vertex.color.a << 24);
+  }
+  return colours;
+}
+
+TEST(PeopleLooks, FurtherAwayHaveFewerFacetsButTheSamePartsColoursAndOutline) {
+  TestApp app;
+  std::vector<art::Look> looks;
+  for (const art::Model model : art::kEveryModel) looks.push_back(art::PedestrianLook(model, 1));
+  for (int i = 0; i < art::kCrowdLooks; i += 3) looks.push_back(art::CrowdLook(i));
+  for (const art::Look& look : looks) {
+    const Dressed person(app, look);
+    const std::string name = Concat("model ", static_cast<int>(look.model));
+    const auto& levels = person.skin.FarMeshes();
+    ASSERT_EQ(levels.size(), 2u) << name;
+    EXPECT_LT(levels[0].distance, levels[1].distance) << name;
+    const Mesh& near = *person.skin.GetMesh();
+    const Mesh& far = *levels[0].mesh;
+    const Mesh& distant = *levels[1].mesh;
+    const auto triangles = [](const Mesh& mesh) { return mesh.Data().indices.size() / 3; };
+    EXPECT_LT(triangles(far) * 10, triangles(near) * 6) << name;
+    EXPECT_LT(triangles(distant) * 10, triangles(far) * 7) << name;
+    EXPECT_EQ(ColoursOf(distant), ColoursOf(far)) << name << ": only facets go, no part or colour";
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(distant.LocalBounds().min[axis], near.LocalBounds().min[axis], 0.03f) << name << " axis " << axis;
+      EXPECT_NEAR(distant.LocalBounds().max[axis], near.LocalBounds().max[axis], 0.03f) << name << " axis " << axis;
+    }
+  }
 }
 
 TEST(PeopleLooks, DrawTheirPartsAsOneMeshSharedByEveryoneDressedAlike) {
@@ -293,7 +328,7 @@ TEST(Customizers, RedressTheFigureAndShowTheLegsOnlyUnderASkirt) {
   woman.charCustomize(0, 0, 0, /*pants*/ 1, 0, 0, 0, 0, 0, 0, 0, 0);
   EXPECT_FALSE(woman.LegsShown());
   EXPECT_NE(skin.GetMesh(), skirted);
-  EXPECT_EQ(skin.FarMeshes().size(), 1u) << "one far mesh, not one for every change";
+  EXPECT_EQ(skin.FarMeshes().size(), 2u) << "a far and a distant mesh, not more for every change";
 }
 
 TEST(Customizers, ASpawnerPlacesADressedCopyWhereItStands) {

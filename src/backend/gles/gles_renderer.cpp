@@ -76,14 +76,14 @@ class GlesRenderer final : public Graphics, public Referable {
 
   void DrawSurroundings(const Viewpoint& viewpoint) {
     const View view(viewpoint, 1, kProbeDetail);
-    Gather(view);
+    Gather(view, Cast::StillThings);
     DrawSolids({view, kQualities[App().QualityLevel()], CurrentEnvironment(), m_LightMap});
   }
 
-  void Gather(const View& view) {
+  void Gather(const View& view, Cast cast = Cast::Everyone) {
     m_Batches.Begin();
     m_Baker.Begin(view);
-    AddVisibleRenderers(view, m_Baker);
+    AddVisibleRenderers(view, m_Baker, cast);
   }
 
   void DrawSolids(const Setting& setting) {

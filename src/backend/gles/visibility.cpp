@@ -128,10 +128,11 @@ Sides SidesFacing(const Bounds& box, Vec3 eye) {
 
 class Gatherer {
  public:
-  Gatherer(const View& view, Baker& baker) : m_View(view), m_Baker(baker) {}
+  Gatherer(const View& view, Baker& baker, Cast cast) : m_View(view), m_Baker(baker), m_Cast(cast) {}
 
   void Consider(Renderer& renderer) {
     const RendererCache& cache = RendererCache::Of(renderer);
+    if (cache.skinned && m_Cast == Cast::StillThings) return;
     if (!m_View.InFrustum(cache.bounds)) return;
     const float distance = m_View.DetailDistance(cache.bounds);
     if (Beyond(renderer.DrawDistance(), distance) || m_View.Pixels(cache.size, distance) < kDroppedPixels) return;
@@ -185,13 +186,14 @@ class Gatherer {
 
   const View& m_View;
   Baker& m_Baker;
+  Cast m_Cast;
   std::vector<Found> m_Found;
 };
 
 }  // namespace
 
-void AddVisibleRenderers(const View& view, Baker& baker) {
-  Gatherer gatherer(view, baker);
+void AddVisibleRenderers(const View& view, Baker& baker, Cast cast) {
+  Gatherer gatherer(view, baker, cast);
   for (Renderer* renderer : Renderer::Ungrouped().members) gatherer.Consider(*renderer);
   for (DrawGroup* group : DrawGroup::All()) gatherer.Consider(*group);
   gatherer.Finish();

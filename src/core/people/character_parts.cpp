@@ -1,5 +1,7 @@
 #include "core/people/character_parts.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 #include "platform/application.h"
@@ -17,7 +19,8 @@ constexpr size_t kKeptBodies = 64;
 
 struct FigureMeshes {
   std::map<std::string, MeshData, std::less<>> pieces;
-  std::map<std::string, std::pair<MeshPtr, MeshPtr>, std::less<>> bodies;
+  /// A mesh for each `FigureDetail`.
+  std::map<std::string, std::array<MeshPtr, kFigureDetails>, std::less<>> bodies;
 };
 
 void Append(MeshData& into, const MeshData& piece) {
@@ -38,14 +41,15 @@ std::string PartRenderer::Key() const {
   return key;
 }
 
-const MeshData& PartRenderer::Piece(bool far) const {
+const MeshData& PartRenderer::Piece(FigureDetail detail) const {
+  static constexpr const char* kSuffixes[kFigureDetails] = {"", " far", " distant"};
   auto& pieces = App().State<FigureMeshes>().pieces;
-  const std::string key = Key() + (far ? " far" : "");
+  const std::string key = Key() + kSuffixes[static_cast<int>(detail)];
   const auto found = pieces.find(key);
   if (found != pieces.end()) return found->second;
   // Only a merge reads them, and it copies each at once: none is in use now.
   if (pieces.size() >= kKeptPieces) pieces.clear();
-  return pieces.emplace(key, m_Build ? m_Build(m_Materials, far) : MeshData()).first->second;
+  return pieces.emplace(key, m_Build ? m_Build(m_Materials, detail) : MeshData()).first->second;
 }
 
 std::vector<Ref<PartRenderer>> FigureBody::ActiveParts() const { return Object().ComponentsBelow<PartRenderer>(); }
@@ -61,22 +65,24 @@ void FigureBody::Merge() {
   if (found == bodies.end()) {
     if (bodies.size() >= kKeptBodies) {
       std::erase_if(bodies, [](const auto& body) {
-        return body.second.first.use_count() == 1 && body.second.second.use_count() == 1;
+        return std::ranges::all_of(body.second, [](const MeshPtr& mesh) { return mesh.use_count() == 1; });
       });
     }
-    auto merge = [&](bool far) {
+    auto merge = [&](FigureDetail detail) {
       MeshData data;
       for (const Ref<PartRenderer>& part : parts) {
-        if (part->m_Level < 0 || part->m_Level == (far ? 1 : 0)) Append(data, part->Piece(far));
+        if (part->m_Level < 0 || part->m_Level == static_cast<int>(detail)) Append(data, part->Piece(detail));
       }
       if (m_Finish) m_Finish(data);
       return MakeMesh(std::move(data));
     };
-    found = bodies.emplace(key, std::pair{merge(false), merge(true)}).first;
+    auto meshes = std::array{merge(FigureDetail::Near), merge(FigureDetail::Far), merge(FigureDetail::Distant)};
+    found = bodies.emplace(key, std::move(meshes)).first;
   }
-  if (m_Renderer->GetMesh() == found->second.first) return;
-  m_Renderer->SetMesh(found->second.first);
-  m_Renderer->AddFarMesh(found->second.second, m_FarFrom);
+  const auto& [near, far, distant] = found->second;
+  if (m_Renderer->GetMesh() == near) return;
+  m_Renderer->SetMesh(near);
+  m_Renderer->AddFarMesh(far, m_FarFrom).AddFarMesh(distant, m_DistantFrom);
 }
 
 void ColourPart(SceneObject* part, const CharacterMaterial& material) {

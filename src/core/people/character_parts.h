@@ -16,6 +16,11 @@ namespace aisle {
 
 class SkinnedRenderer;
 
+/// How finely a figure is cut: near; far, with about half the facets, from across an aisle; distant, with about a
+/// third, from across the store. The colours and the parts stay, so that a figure keeps its look at a glance.
+enum class FigureDetail { Near, Far, Distant };
+inline constexpr int kFigureDetails = 3;
+
 /// What a part wears: a name, for whoever reads the log, and a colour.
 struct CharacterMaterial {
   std::string name;
@@ -29,14 +34,14 @@ using CharacterMaterials = std::vector<CharacterMaterial>;
 /// active part below it as one mesh.
 class PartRenderer : public Component {
  public:
-  /// The part's mesh in these materials, skinned to the figure's skeleton; with about half the facets when `far`.
-  using Build = std::function<MeshData(const CharacterMaterials& materials, bool far)>;
+  /// The part's mesh in these materials, skinned to the figure's skeleton, at that detail.
+  using Build = std::function<MeshData(const CharacterMaterials& materials, FigureDetail detail)>;
 
   // Set by the template.
   std::string m_Geometry;  ///< One name for each distinct shape, which with the materials keys the meshes.
   Build m_Build;
-  /// Of a part that comes in levels of detail: 0 is drawn near, 1 far, and the coarser ones not at all. -1, for a
-  /// part that has none, is drawn at every distance.
+  /// Of a part that comes in levels of detail: 0 is drawn near, 1 far, 2 distant (each a `FigureDetail`), and the
+  /// coarser ones not at all. -1, for a part that has none, is drawn at every distance.
   int m_Level = -1;
 
   const CharacterMaterials& Materials() const { return m_Materials; }
@@ -46,7 +51,7 @@ class PartRenderer : public Component {
   /// Names the geometry and the materials.
   std::string Key() const;
   /// Made once for the run for each key.
-  const MeshData& Piece(bool far) const;
+  const MeshData& Piece(FigureDetail detail) const;
 
  private:
   CharacterMaterials m_Materials;
@@ -58,7 +63,8 @@ class FigureBody : public Component {
  public:
   // Set by the template.
   Ref<SkinnedRenderer> m_Renderer;
-  float m_FarFrom = 7;                      ///< Metres, from which the mesh with fewer facets is drawn.
+  float m_FarFrom = 7;                      ///< Metres, from which the far mesh is drawn.
+  float m_DistantFrom = 14;                 ///< Metres, from which the distant one is.
   std::function<void(MeshData&)> m_Finish;  ///< Adds what a whole body has, such as the eyes' blend shape.
 
   /// Draws the parts as they are now; a customizer calls it after each change.

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 
@@ -24,10 +25,15 @@
 #include "goods/racks/rack_manager.h"
 #include "goods/racks/rack_slot.h"
 #include "app/game.h"
+#include "core/people/character_parts.h"
+#include "goods/furniture/movable_piece.h"
+#include "goods/products/product.h"
 #include "platform/application.h"
 #include "platform/physics.h"
 #include "platform/pool.h"
+#include "platform/rendering/camera.h"
 #include "platform/rendering/graphics.h"
+#include "platform/rendering/skeleton.h"
 #include "platform/scene.h"
 #include "platform/traffic.h"
 #include "playtest/driver/driver.h"
@@ -290,15 +296,130 @@ const View kViews[] = {
     {"street", {6.5f, 0, -6.0f}, {6.5f, 1.4f, 4}},
 };
 
+/// What a renderer shows, for the breakdown of a view's triangles.
+enum class Share { Figures, ShelvedUnits, Boxes, Furniture, Cars, Street, Building, Count };
+constexpr const char* kShareNames[] = {"figures", "shelved_units", "boxes", "furniture", "cars", "street", "building"};
+
+Share ShareOf(const Renderer& renderer) {
+  const SceneObject& object = renderer.Object();
+  if (object.ComponentAbove<FigureBody>()) return Share::Figures;
+  if (object.ComponentAbove<Product>()) return Share::ShelvedUnits;
+  if (object.ComponentAbove<Box>()) return Share::Boxes;
+  if (object.ComponentAbove<TrafficCar>()) return Share::Cars;
+  if (object.ComponentAbove<MovablePiece>()) return Share::Furniture;
+  // The shop's front wall stands at z = 0.
+  const Bounds bounds = renderer.WorldBounds();
+  return !bounds.Empty() && bounds.Centre().z < 0 ? Share::Street : Share::Building;
+}
+
+std::vector<Renderer*> LiveRenderers() {
+  std::vector<Renderer*> all = Renderer::Ungrouped().members;
+  for (DrawGroup* group : DrawGroup::All()) {
+    all.insert(all.end(), group->Renderers().members.begin(), group->Renderers().members.end());
+  }
+  return all;
+}
+
+/// The figures seen from the camera: how many stand in the picture's frustum, and at which level of detail (0 for the
+/// near mesh, then each far mesh in turn), by the distance that the drawing goes by (to the nearest point of the
+/// bounds, at the default quality).
+struct FigureCount {
+  int all = 0;
+  int inView = 0;
+  std::array<int, 3> atLevel{};
+  /// Over those in view, as their meshes have them, before what faces away is left out.
+  std::array<int, 3> meshTriangles{};
+};
+
+bool InFrustum(const Mat4& viewProjection, const Bounds& bounds) {
+  const Mat4 rows = glm::transpose(viewProjection);
+  const Vec4 planes[] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                         rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+  const Vec3 centre = bounds.Centre();
+  const Vec3 half = bounds.max - centre;
+  return std::ranges::all_of(planes, [&](const Vec4& plane) {
+    return glm::dot(Vec3(plane), centre) + glm::dot(glm::abs(Vec3(plane)), half) + plane.w >= 0;
+  });
+}
+
+FigureCount CountFigures() {
+  FigureCount count;
+  const Camera* camera = Camera::Current();
+  if (!camera) return count;
+  const Viewpoint viewpoint = camera->ShownViewpoint();
+  const Vec2i size = App().ScreenSize();
+  const Mat4 viewProjection = viewpoint.ViewProjection(static_cast<float>(size.x) / static_cast<float>(size.y));
+  for (Renderer* renderer : LiveRenderers()) {
+    const auto* skin = dynamic_cast<const SkinnedRenderer*>(renderer);
+    if (!skin || !skin->GetMesh() || !renderer->Object().ComponentAbove<FigureBody>()) continue;
+    ++count.all;
+    const Bounds bounds = skin->WorldBounds();
+    if (!InFrustum(viewProjection, bounds)) continue;
+    ++count.inView;
+    const Vec3 eye = viewpoint.pose.position;
+    const float distance = glm::distance(glm::clamp(eye, bounds.min, bounds.max), eye);
+    const Mesh* mesh = skin->GetMesh().get();
+    size_t level = 0;
+    for (size_t i = 0; i < skin->FarMeshes().size(); ++i) {
+      const FarMesh& farMesh = skin->FarMeshes()[i];
+      if (farMesh.mesh && distance >= farMesh.distance) {
+        mesh = farMesh.mesh.get();
+        level = std::min(i + 1, count.atLevel.size() - 1);
+      }
+    }
+    ++count.atLevel[level];
+    count.meshTriangles[level] += static_cast<int>(mesh->Data().indices.size() / 3);
+  }
+  return count;
+}
+
+/// The figures in the picture as it is now, by their level of detail; with `shares`, also the triangles that each
+/// share takes, found by drawing the picture again without that share, and what no renderer draws (the screens'
+/// overlays, canvases in the world, marks on the ground) as the rest. Those extra drawings fill the drawing's stores
+/// anew, and so raise the peak memory of the run.
+nlohmann::ordered_json Breakdown(Graphics& graphics, bool shares) {
+  nlohmann::ordered_json breakdown;
+  if (shares) {
+    std::vector<std::vector<Renderer*>> members(static_cast<size_t>(Share::Count));
+    for (Renderer* renderer : LiveRenderers()) {
+      if (renderer->Enabled()) members[static_cast<size_t>(ShareOf(*renderer))].push_back(renderer);
+    }
+    graphics.Capture();
+    const int all = graphics.LastFrame().triangles;
+    breakdown["drawn"] = all;
+    int rest = all;
+    for (size_t share = 0; share < members.size(); ++share) {
+      for (Renderer* renderer : members[share]) renderer->SetEnabled(false);
+      graphics.Capture();
+      const int without = graphics.LastFrame().triangles;
+      for (Renderer* renderer : members[share]) renderer->SetEnabled(true);
+      breakdown[kShareNames[share]] = all - without;
+      rest -= all - without;
+    }
+    breakdown["ui_and_marks"] = rest;
+  }
+  const FigureCount figures = CountFigures();
+  breakdown["figures_live"] = figures.all;
+  breakdown["figures_in_frustum"] = figures.inView;
+  const char* levels[] = {"near", "far", "distant"};
+  for (size_t level = 0; level < figures.atLevel.size(); ++level) {
+    breakdown[Concat("figures_", levels[level])] = figures.atLevel[level];
+    breakdown[Concat("figures_", levels[level], "_mesh_triangles")] = figures.meshTriangles[level];
+  }
+  return breakdown;
+}
+
 struct Drawn {
   std::string view;
   DrawStats stats;
   double frameMs = 0;
+  nlohmann::ordered_json breakdown;
 };
 
 /// What a whole frame costs in each view: the calls and triangles at the default quality, and at the lowest the time
-/// of a frame, drawing included and waited for.
-std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me) {
+/// of a frame, drawing included and waited for. The first frame that the store is drawn in also paints all six faces
+/// of the reflection probe, once for the run; its triangles are `firstFrame`, apart from the views'.
+std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me, bool shares, int& firstFrame) {
   Game& game = play.GetGame();
   std::vector<Drawn> drawn;
   for (const View& view : kViews) {
@@ -307,11 +428,17 @@ std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me) {
     play.Wait(0.3f);
     Drawn seen{view.name};
     App().SetQualityLevel(1);
+    if (drawn.empty()) {
+      game.DrawFrame(Driver::kFrame);
+      play.Expect(App().Find<Graphics>() != nullptr, "the game can draw");
+      firstFrame = App().Find<Graphics>()->LastFrame().triangles;
+    }
     play.Photograph(Concat("bench-", view.name));
     if (play.Settings().photoFolder.empty()) game.DrawFrame(Driver::kFrame);
     Graphics* graphics = App().Find<Graphics>();
     play.Expect(graphics != nullptr, "the game can draw");
     seen.stats = graphics->LastFrame();
+    seen.breakdown = Breakdown(*graphics, shares);
     App().SetQualityLevel(0);
     std::vector<double> times;
     for (int i = 0; i < 20; ++i) times.push_back(play.TimedStep(Drawing::On));
@@ -319,12 +446,13 @@ std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me) {
     App().SetQualityLevel(1);
     play.Say("  ", view.name, ": ", seen.stats.drawCalls, " calls, ", seen.stats.triangles, " triangles; ",
              seen.frameMs, " ms a frame at the lowest quality");
+    play.Say("    ", seen.breakdown.dump());
     drawn.push_back(seen);
   }
   return drawn;
 }
 
-void Bench(Playtest& playtest, Driver& play) {
+void Bench(Playtest& playtest, Driver& play, bool shares) {
   Shopper me(play);
   me.StartNewGame();
   me.WaitUntilFree();
@@ -372,7 +500,8 @@ void Bench(Playtest& playtest, Driver& play) {
   const double stepMs = Mean(steps);
 
   play.Say("draw it from several views");
-  const auto drawn = DrawTheViews(play, me);
+  int firstFrame = 0;
+  const auto drawn = DrawTheViews(play, me, shares, firstFrame);
   Graphics& graphics = *App().Find<Graphics>();
   std::vector<double> passes;
   for (int i = 0; i < 5; ++i) passes.push_back(graphics.TimeFullScreenPass());
@@ -413,6 +542,8 @@ void Bench(Playtest& playtest, Driver& play) {
   playtest.Result()["draw_calls_view"] = byCalls->view;
   playtest.Record("triangles", byTriangles->stats.triangles);
   playtest.Result()["triangles_view"] = byTriangles->view;
+  playtest.Result()["triangles_breakdown"] = byTriangles->breakdown;
+  playtest.Result()["first_frame_triangles"] = firstFrame;
   playtest.Record("frame_ratio", byTime->frameMs / pass);
   playtest.Result()["frame_ratio_view"] = byTime->view;
   playtest.Record("frame_ms", byTime->frameMs);
@@ -445,12 +576,17 @@ void Bench(Playtest& playtest, Driver& play) {
 }
 
 void RunBench(Playtest& playtest) {
+  const auto arguments = playtest.Arguments();
+  const bool shares = !arguments.empty() && arguments[0] == "breakdown";
+  if (arguments.size() > (shares ? 1u : 0u)) return playtest.Fail("bench takes no argument but breakdown");
   playtest.Settings().waitForDisk = false;
-  playtest.Play("bench", [&](Driver& play) { Bench(playtest, play); });
+  playtest.Play("bench", [&](Driver& play) { Bench(playtest, play, shares); });
 }
 
 const Register<Command> kBench({.name = "bench",
-                                .summary = "builds the full store and measures the figures of the budget table",
+                                .arguments = "[breakdown]",
+                                .summary = "builds the full store and measures the figures of the budget table; with "
+                                           "breakdown, also what draws the triangles of each view",
                                 .run = RunBench,
                                 .checks = {""}});
 

@@ -19,8 +19,8 @@ constexpr float kCloth = 0.006f;  ///< Metres that a garment stands off the skin
 
 class Tailor {
  public:
-  Tailor(const Outfit& outfit, std::span<const std::string_view> pieces, bool far)
-      : o(outfit), m_Wanted(pieces), m_Far(far) {}
+  Tailor(const Outfit& outfit, std::span<const std::string_view> pieces, FigureDetail detail)
+      : o(outfit), m_Wanted(pieces), m_Far(detail != FigureDetail::Near), m_Distant(detail == FigureDetail::Distant) {}
 
   MeshData Make() {
     Legs();
@@ -40,7 +40,17 @@ class Tailor {
   }
 
   Vec3 At(int bone) const { return kSkeleton[bone].at; }
-  int N(int facets) const { return m_Far ? std::max(3, facets / 2) : facets; }
+  /// A capsule; a distant figure has blunt points for its rounded ends, which reach as far.
+  Piece Rod(Shape& s, Vec3 from, Vec3 to, float fromRadius, float toRadius, Color color, int sides) const {
+    if (!m_Distant) return s.Capsule(from, to, fromRadius, toRadius, color, sides);
+    const float length = glm::distance(from, to);
+    return s.Lathe({{0, -fromRadius}, {fromRadius, 0}, {toRadius, length}, {0, length + toRadius}}, color, sides)
+        .Transform(Compose(from, FromToRotation(kUp, to - from)));
+  }
+  int N(int facets) const {
+    if (m_Distant) return std::max(3, facets / 3);
+    return m_Far ? std::max(3, facets / 2) : facets;
+  }
   float W(float width) const { return width * o.girth; }
   float Front() const { return W(0.175f) * 0.68f; }
 
@@ -53,17 +63,17 @@ class Tailor {
       const Vec3 ankle = At(foot);
       {
         Shape& s = Cut(piece::kLegs);
-        s.Capsule(top, At(knee), W(0.076f), W(0.056f), o.legs, N(10)).Bind(hip);
-        s.Capsule(At(knee), ankle + Vec3(0, 0.02f, 0), W(0.054f), 0.04f, o.legs, N(10)).Bind(knee);
+        Rod(s, top, At(knee), W(0.076f), W(0.056f), o.legs, N(10)).Bind(hip);
+        Rod(s, At(knee), ankle + Vec3(0, 0.02f, 0), W(0.054f), 0.04f, o.legs, N(10)).Bind(knee);
       }
       {
         Shape& s = Cut(piece::kTrousers);
-        s.Capsule(top, At(knee), W(0.076f) + kCloth, W(0.056f) + kCloth, o.bottomColor, N(10)).Bind(hip);
-        s.Capsule(At(knee), ankle + Vec3(0, 0.02f, 0), W(0.054f) + kCloth, 0.046f, o.bottomColor, N(10)).Bind(knee);
+        Rod(s, top, At(knee), W(0.076f) + kCloth, W(0.056f) + kCloth, o.bottomColor, N(10)).Bind(hip);
+        Rod(s, At(knee), ankle + Vec3(0, 0.02f, 0), W(0.054f) + kCloth, 0.046f, o.bottomColor, N(10)).Bind(knee);
       }
       {
         Shape& s = Cut(piece::kShorts);
-        s.Capsule(top, At(knee) + Vec3(0, 0.1f, 0), W(0.076f) + kCloth, W(0.062f) + kCloth, o.bottomColor, N(10))
+        Rod(s, top, At(knee) + Vec3(0, 0.1f, 0), W(0.076f) + kCloth, W(0.062f) + kCloth, o.bottomColor, N(10))
             .Bind(hip);
       }
       Shape& bare = Cut(side ? piece::kFootR : piece::kFootL);
@@ -149,9 +159,7 @@ class Tailor {
     Ties(front);
     Handkerchief(front);
     Apron(front);
-    Cut(piece::kSkin)
-        .Capsule({0, 1.44f, -0.005f}, {0, 1.58f, 0}, 0.048f, 0.045f, o.skin.Shaded(0.94f), N(10))
-        .Bind(kNeck);
+    Rod(Cut(piece::kSkin), {0, 1.44f, -0.005f}, {0, 1.58f, 0}, 0.048f, 0.045f, o.skin.Shaded(0.94f), N(10)).Bind(kNeck);
   }
 
   void TopGarment(float front) {
@@ -171,7 +179,7 @@ class Tailor {
       case Top::Hoodie: {
         // The hood lies on the shoulders; the pocket sits on the belly; the cords hang from the neck.
         const Color fold = o.topColor.Shaded(0.92f);
-        s.Capsule({-0.12f, 1.47f, -0.07f}, {0.12f, 1.47f, -0.07f}, 0.06f, 0.06f, fold, N(8)).Bind(kChest);
+        Rod(s, {-0.12f, 1.47f, -0.07f}, {0.12f, 1.47f, -0.07f}, 0.06f, 0.06f, fold, N(8)).Bind(kChest);
         s.Sphere(1, fold, N(10), N(6)).Scale({0.13f, 0.09f, 0.06f}).Move({0, 1.47f, -0.1f}).Bind(kChest);
         if (m_Far) break;
         s.Rounded({W(0.22f), 0.1f, 0.02f}, 0.02f, o.topColor.Shaded(0.88f), 2)
@@ -330,16 +338,16 @@ class Tailor {
         // Most often under a sleeve, so with fewer facets than the sleeve.
         Shape& s = Cut(piece::kSkin);
         s.Sphere(1, o.skin, N(6), N(4)).Scale({W(0.056f), 0.056f, W(0.062f)}).Move(round).Bind(shoulder);
-        s.Capsule(At(shoulder), At(elbow), W(0.05f), W(0.043f), o.skin, N(6)).Bind(shoulder);
-        s.Capsule(At(elbow), At(hand) + Vec3(0, 0.02f, 0), W(0.042f), 0.034f, o.skin, N(6)).Bind(elbow);
+        Rod(s, At(shoulder), At(elbow), W(0.05f), W(0.043f), o.skin, N(6)).Bind(shoulder);
+        Rod(s, At(elbow), At(hand) + Vec3(0, 0.02f, 0), W(0.042f), 0.034f, o.skin, N(6)).Bind(elbow);
         // A mitten of a hand with its thumb forward.
         s.Sphere(1, o.skin, N(8), N(6))
             .Scale({0.03f, 0.055f, 0.045f})
             .Move(At(hand) + Vec3(0, -0.05f, 0.005f))
             .Bind(hand);
         if (!m_Far) {
-          s.Capsule(At(hand) + Vec3(0, -0.02f, 0.03f), At(hand) + Vec3(-0.005f * out, -0.06f, 0.05f), 0.013f, 0.011f,
-                    o.skin, N(6))
+          Rod(s, At(hand) + Vec3(0, -0.02f, 0.03f), At(hand) + Vec3(-0.005f * out, -0.06f, 0.05f), 0.013f, 0.011f,
+              o.skin, N(6))
               .Bind(hand);
         }
       }
@@ -350,12 +358,11 @@ class Tailor {
           .Move(round)
           .Bind(shoulder);
       if (!longSleeves) {
-        s.Capsule(At(shoulder), At(shoulder) + Vec3(0, -0.15f, 0), W(0.062f), W(0.056f), o.topColor, N(10))
-            .Bind(shoulder);
+        Rod(s, At(shoulder), At(shoulder) + Vec3(0, -0.15f, 0), W(0.062f), W(0.056f), o.topColor, N(10)).Bind(shoulder);
         continue;
       }
-      s.Capsule(At(shoulder), At(elbow), W(0.058f), W(0.048f), o.topColor, N(10)).Bind(shoulder);
-      s.Capsule(At(elbow), At(hand) + Vec3(0, 0.02f, 0), W(0.045f) + 0.002f, 0.038f, o.topColor, N(8)).Bind(elbow);
+      Rod(s, At(shoulder), At(elbow), W(0.058f), W(0.048f), o.topColor, N(10)).Bind(shoulder);
+      Rod(s, At(elbow), At(hand) + Vec3(0, 0.02f, 0), W(0.045f) + 0.002f, 0.038f, o.topColor, N(8)).Bind(elbow);
       s.Cylinder(0.041f, 0.02f, o.topColor.Shaded(0.85f), N(8)).Move(At(hand) + Vec3(0, 0.015f, 0)).Bind(elbow);
     }
   }
@@ -382,8 +389,8 @@ class Tailor {
       if (!m_Far) {
         const float mouth = std::array{0.022f, 0.018f, 0.026f, 0.02f, 0.016f}[o.face % 5];
         const Color lips = Color::Hex(0xB5524C);
-        s.Capsule({-mouth, 1.594f, 0.1f}, {0, 1.589f, 0.105f}, 0.005f, 0.005f, lips, N(4)).Bind(kHead);
-        s.Capsule({0, 1.589f, 0.105f}, {mouth, 1.594f, 0.1f}, 0.005f, 0.005f, lips, N(4)).Bind(kHead);
+        Rod(s, {-mouth, 1.594f, 0.1f}, {0, 1.589f, 0.105f}, 0.005f, 0.005f, lips, N(4)).Bind(kHead);
+        Rod(s, {0, 1.589f, 0.105f}, {mouth, 1.594f, 0.1f}, 0.005f, 0.005f, lips, N(4)).Bind(kHead);
       }
     }
     {
@@ -446,16 +453,16 @@ class Tailor {
         return;
       case Hair::Medium:
         Cap(s, crown);
-        s.Capsule({0, 1.67f, -0.05f}, {0, 1.56f, -0.06f}, 0.105f, 0.095f, o.hairColor, N(12)).Bind(kHead);
+        Rod(s, {0, 1.67f, -0.05f}, {0, 1.56f, -0.06f}, 0.105f, 0.095f, o.hairColor, N(12)).Bind(kHead);
         return;
       case Hair::Long:
         Cap(s, crown);
-        s.Capsule({0, 1.66f, -0.05f}, {0, 1.44f, -0.07f}, 0.11f, 0.1f, o.hairColor, N(12)).Bind(kHead);
+        Rod(s, {0, 1.66f, -0.05f}, {0, 1.44f, -0.07f}, 0.11f, 0.1f, o.hairColor, N(12)).Bind(kHead);
         return;
       case Hair::PonyTail:
         Cap(s, crown);
         s.Sphere(0.02f, o.hairColor.Shaded(0.7f), N(6), N(3)).Move({0, 1.68f, -0.115f}).Bind(kHead);
-        s.Capsule({0, 1.67f, -0.125f}, {0, 1.47f, -0.15f}, 0.036f, 0.022f, o.hairColor, N(8)).Bind(kHead);
+        Rod(s, {0, 1.67f, -0.125f}, {0, 1.47f, -0.15f}, 0.036f, 0.022f, o.hairColor, N(8)).Bind(kHead);
         return;
       case Hair::Bun:
         Cap(s, crown);
@@ -486,7 +493,7 @@ class Tailor {
         return;
       case Hair::FrenchRoll:
         Cap(s, crown);
-        s.Capsule({0.01f, 1.74f, -0.1f}, {-0.005f, 1.59f, -0.11f}, 0.045f, 0.04f, o.hairColor, N(8)).Bind(kHead);
+        Rod(s, {0.01f, 1.74f, -0.1f}, {-0.005f, 1.59f, -0.11f}, 0.045f, 0.04f, o.hairColor, N(8)).Bind(kHead);
         return;
     }
   }
@@ -506,14 +513,15 @@ class Tailor {
   const Outfit& o;
   std::span<const std::string_view> m_Wanted;
   bool m_Far;
+  bool m_Distant;
   Shape m_Cut;
   Shape m_Scrap;
 };
 
 }  // namespace
 
-MeshData Tailored(const Outfit& outfit, std::span<const std::string_view> pieces, bool far) {
-  return Tailor(outfit, pieces, far).Make();
+MeshData Tailored(const Outfit& outfit, std::span<const std::string_view> pieces, FigureDetail detail) {
+  return Tailor(outfit, pieces, detail).Make();
 }
 
 void AddBlink(MeshData& body) {

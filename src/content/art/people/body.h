@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "content/art/people/look.h"
+#include "core/people/character_parts.h"
 #include "platform/rendering/mesh.h"
 
 namespace aisle::art {
@@ -110,9 +111,9 @@ inline constexpr std::string_view kTrousers = "Trousers", kShorts = "Shorts", kS
 inline constexpr std::string_view kShoeL = "ShoeL", kShoeR = "ShoeR", kFootL = "FootL", kFootR = "FootR";
 }  // namespace piece
 
-/// The pieces of those names, cut for the outfit, skinned to `kSkeleton`. `far`: about half the facets, for a figure
-/// seen from across the store.
-MeshData Tailored(const Outfit& outfit, std::span<const std::string_view> pieces, bool far);
+/// The pieces of those names, cut for the outfit, skinned to `kSkeleton`, with fewer facets and small details for a
+/// figure further away.
+MeshData Tailored(const Outfit& outfit, std::span<const std::string_view> pieces, FigureDetail detail);
 /// Adds blend shape 0, which squeezes each eye to a line across its middle.
 void AddBlink(MeshData& body);
 /// After the blink: blend shapes 1 and 2 close the left and the right eye, and 3 rounds the belly.

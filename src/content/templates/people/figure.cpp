@@ -112,7 +112,8 @@ AnimatorGraphPtr GraphFor(Role role) {
 constexpr Vec3 kFingerTips{0, -0.1f, 0.012f};  ///< From the wrist.
 /// The arm's pitch when it holds out a payment, which the hand's own frame undoes, so that what it holds is level.
 constexpr float kHandOverPitch = 66;
-constexpr float kFarFrom = 7;  ///< Metres.
+constexpr float kFarFrom = 7;       ///< Metres.
+constexpr float kDistantFrom = 14;  ///< Metres: about the length of an aisle and a half.
 constexpr Vec3 kBoxHolder{0, 1.02f, 0.42f};
 constexpr Vec3 kBagHandle{0, -0.075f, 0.01f};  ///< From the left wrist.
 
@@ -142,6 +143,7 @@ Figure BuildFigure(SceneObject& root, const art::Look& look, Role role) {
   auto& body = model.Add<FigureBody>();
   body.m_Renderer = &skin;
   body.m_FarFrom = kFarFrom;
+  body.m_DistantFrom = kDistantFrom;
   const bool big = look.model == art::Model::BigGuy;
   body.m_Finish = [big](MeshData& mesh) {
     art::AddBlink(mesh);

@@ -1,5 +1,6 @@
 #include "content/templates/people/wardrobe.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -122,11 +123,13 @@ class Cutter {
     auto& renderer = part.Add<PartRenderer>();
     renderer.m_Geometry = Concat("person ", static_cast<int>(m_Kind), ' ', path, '/', name);
     renderer.m_Level = level;
-    renderer.m_Build = [base = m_Base, pieces = std::move(pieces), fit = std::move(fit), level](
-                           const CharacterMaterials& materials, bool far) {
+    // A part of a coarser level is cut at least that coarsely, whichever mesh it goes into.
+    const auto coarsest = static_cast<FigureDetail>(std::clamp(level, 0, kFigureDetails - 1));
+    renderer.m_Build = [base = m_Base, pieces = std::move(pieces), fit = std::move(fit), coarsest](
+                           const CharacterMaterials& materials, FigureDetail detail) {
       Outfit outfit = base;
       if (fit) fit(outfit, materials);
-      return art::Tailored(outfit, pieces, far || level >= 1);
+      return art::Tailored(outfit, pieces, std::max(detail, coarsest));
     };
     return renderer;
   }
@@ -418,7 +421,7 @@ void GiantModel(SceneObject& model, Cutter& cut) {
 
 void UrbanModel(SceneObject& model, Cutter& cut) {
   auto& list = model.Add<UrbanGuy_AssetsList>();
-  // Four levels of detail each: 0 near, 1 far; 2 and 3, coarser still, are kept for a smaller screen.
+  // Four levels of detail each: 0 near, 1 far, 2 distant; 3, coarser still, is kept for a smaller screen.
   auto levels = [&](const std::string& path, const std::string& prefix, Pieces pieces, const Fit& fit) {
     for (int level = 0; level < 4; ++level) cut.Piece(path, prefix + std::to_string(level), pieces, fit, level);
   };
