@@ -259,6 +259,8 @@ TEST_F(Drawn, AMirrorShowsTheProbesLastPictureTheRightWayRound) {
   const MaterialPtr sign = Show(Cube(4), Flat(kRed), {3, 3, -10}).GetMaterial();
   auto& probe = Add({}).Add<ReflectionProbe>();
   const Vec3 image(1.2f, 1.2f, 4);
+  // A new probe fills a face a frame.
+  for (int frame = 0; frame < 6; ++frame) screen.Picture();
   EXPECT_TRUE(Looks(At(image), kRed));
   EXPECT_TRUE(Looks(At(image * Vec3(-1, 1, 1)), kBlack));
   EXPECT_TRUE(Looks(At(image * Vec3(1, -1, 1)), kBlack));
@@ -277,10 +279,12 @@ TEST_F(Drawn, AMirrorLeavesOutWhoeverWalksSinceItsPictureIsKeptForLong) {
   walker.Add<SkinnedRenderer>(MakeMesh(Cube(4)), Flat(kRed));
   Add({}).Add<ReflectionProbe>();
   const Vec3 image(1.2f, 1.2f, 4);
+  for (int frame = 0; frame < 6; ++frame) screen.Picture();
   EXPECT_TRUE(Looks(At(image), kBlack));
   walker.Get<SkinnedRenderer>()->SetEnabled(false);
   Show(Cube(4), Flat(kRed), {3, 3, -10});
   Add({}).Add<ReflectionProbe>();
+  for (int frame = 0; frame < 6; ++frame) screen.Picture();
   EXPECT_TRUE(Looks(At(image), kRed)) << "what stands still is in the picture";
 }
 

@@ -7,6 +7,8 @@ namespace {
 
 constexpr GLsizei kSide = 128;
 constexpr int kFaces = 6;
+/// What a face shows until it is first drawn: a soft grey, like an overcast sky in the glass.
+constexpr Color kUnfilled = Color::Hex(0xB8C0C8);
 
 /// Pitch and yaw, in the order of a cube map's faces.
 const Vec2 kFaceAngles[kFaces] = {{0, 90}, {0, -90}, {-90, 0}, {90, 0}, {0, 0}, {0, 180}};
@@ -30,7 +32,21 @@ void ProbePicture::Refresh(const std::function<void(const Viewpoint&)>& draw) {
   m_Probe = probe;
   if (!probe) return;
   if (std::exchange(m_RenderCount, probe->RenderCount()) != probe->RenderCount() || fresh) m_FacesDue = kFaces;
-  for (int faces = fresh ? kFaces : std::min(m_FacesDue, 1); faces > 0; --faces) DrawNextFace(draw);
+  // A new probe starts from a plain grey and fills in a face a frame, like any refresh: drawing all six at once made
+  // the first frame of a store cost as much as two.
+  if (fresh) ClearFaces();
+  if (m_FacesDue > 0) DrawNextFace(draw);
+}
+
+void ProbePicture::ClearFaces() {
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Face);
+  glViewport(0, 0, kSide, kSide);
+  glClearColor(kUnfilled.r, kUnfilled.g, kUnfilled.b, 1);
+  for (int face = 0; face < kFaces; ++face) {
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, m_CubeMap, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  m_NextFace = 0;
 }
 
 void ProbePicture::DrawNextFace(const std::function<void(const Viewpoint&)>& draw) {

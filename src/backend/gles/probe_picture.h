@@ -11,7 +11,7 @@ class ProbePicture {
  public:
   ProbePicture();
 
-  /// Has `draw` fill the faces that are due: all of them for a new probe, and after that one a frame.
+  /// Has `draw` fill the next face that is due, one a frame; a new probe's faces show a plain grey until drawn.
   /// It leaves its own framebuffer bound.
   void Refresh(const std::function<void(const Viewpoint&)>& draw);
   /// 0 without a probe.
@@ -19,6 +19,7 @@ class ProbePicture {
 
  private:
   void DrawNextFace(const std::function<void(const Viewpoint&)>& draw);
+  void ClearFaces();
 
   TextureObject m_CubeMap;
   Framebuffer m_Scratch;
