@@ -14,9 +14,9 @@ using namespace theme;
 constexpr float kDateWidth = 9 * kGap;
 /// A repayment's row has its fee too, and room for "(3 days past due)"; a bill's row shares half the window with the
 /// rents, and keeps its columns tight so that the amount has room.
-constexpr float kDueWidth = 17 * kGap;
+constexpr float kDueWidth = 18 * kGap;
 constexpr float kBillDateWidth = 8 * kGap;
-constexpr float kBillDueWidth = 11 * kGap;
+constexpr float kBillDueWidth = 13 * kGap;
 constexpr float kPayWidth = 12 * kGap;
 constexpr float kBillPayWidth = 9 * kGap;
 
@@ -44,7 +44,7 @@ Row& BuildOwedRow(SceneObject& root, bool withFee) {
   item.m_BillDateText = row.Label(kStrong).Width(withFee ? kDateWidth : kBillDateWidth);
   const auto due = row.Column(0).Width(withFee ? kDueWidth : kBillDueWidth);
   item.m_DueDateText = due.Label(kBody);
-  item.m_DaysLeftToDueDateText = due.Label(kCaption).Fitted(12);
+  item.m_DaysLeftToDueDateText = due.Label(kCaption).Fitted();
   if constexpr (requires { item.m_LatePaymentFeeText; }) {
     if (withFee) {
       const auto fee = row.Column(0).Width(12 * kGap);
