@@ -134,8 +134,8 @@ SceneObject& BuildCancel(const ui::Node& screen) {
 }
 
 SceneObject& BuildFinishDay(const ui::Node& screen) {
-  constexpr float kAboveBanner = 12 * kGap;
-  const auto prompt = screen.Column().Named("Day is over").Pin(anchor::kBottom, {kBottomMiddle, kAboveBanner});
+  constexpr float kAboveAdCover = 17 * kGap;
+  const auto prompt = screen.Column().Named("Day is over").Pin(anchor::kBottom, {kBottomMiddle, kAboveAdCover});
   prompt.Centred().Hidden();
   prompt.Chip("Closing time", kWhite, kGlass);
   const auto pulse = prompt.Group("Pulse").AsStack();

@@ -8,6 +8,7 @@ namespace {
 using namespace theme;
 
 constexpr float kSideColumnWidth = 36 * kGap;
+constexpr float kWidestCentreCard = 68 * kGap;
 constexpr float kUnderStatusBar = kScreenMargin + kHudButtonSize + kPad;
 /// The right column leaves room for the money's floating texts.
 constexpr float kUnderMoneyTexts = kScreenMargin + kHudButtonSize + kMoneyTextDepth;
@@ -18,14 +19,15 @@ SceneObject& BuildColumn(const Canvas& canvas, std::string name, Vec2 corner, Al
   return column.Aligned(align, Align::Start).Object();
 }
 
-/// The centre column takes the room that the side columns leave, so that what shows in it never covers their cards;
+/// The centre column keeps to the room that the side columns leave, so that what shows in it never covers their cards;
 /// its cards are centred, and narrow to fit.
 SceneObject& BuildCentreColumn(const Canvas& canvas) {
   constexpr float kBeside = kScreenMargin + kSideColumnWidth + kPad;
-  const auto column = ui::Node(canvas.Object()).Column().Named("Centre column").Aligned(Align::Centre, Align::Start);
-  column->SetIgnoreLayout().SetAnchors(anchor::kTopLeft, anchor::kTopRight).SetPivot(anchor::kTop);
-  column->SetWidth(-2 * kBeside).SetAnchoredPosition({0, -kUnderStatusBar});
-  return column.Object();
+  const auto room = ui::Node(canvas.Object()).Column().Named("Centre room").Aligned(Align::Centre, Align::Start);
+  room->SetIgnoreLayout().SetAnchors(anchor::kTopLeft, anchor::kTopRight).SetPivot(anchor::kTop);
+  room->SetWidth(-2 * kBeside).SetAnchoredPosition({0, -kUnderStatusBar});
+  const auto column = room.Column().Named("Centre column").Aligned(Align::Centre, Align::Start);
+  return column.MaxWidth(kWidestCentreCard).Object();
 }
 
 }  // namespace

@@ -15,12 +15,13 @@ Ref<MissionSystem> BuildMissionPanels(SceneObject& leftColumn, const FinanceTuni
   const auto panel = [&](std::string_view icon, std::string goal, std::string hint) {
     const auto card = holder.Plate().Named(goal).AsRow(1.5f * kGap).Padding({kPad, kGap}).Hidden();
     card.Medallion(icon, 5 * kGap, kWhite, kAccent);
-    // The goal and the hint wrap rather than shrink: the column under the level is narrow.
+    // The count stands beside the heading, so that the goal has the card's width: the column under the level is narrow.
     const auto words = card.Column(0).Grow();
-    words.Label(kCaption.In(kGoodOnGlass), "MISSION");
+    const auto heading = words.Row(kGap).AlignSelf(Align::Stretch);
+    heading.Label(kCaption.In(kGoodOnGlass), "MISSION").Grow();
+    const auto counter = heading.Label(kStrong.In(kWhite));
     words.Paragraph(kStrong.In(kWhite), std::move(goal));
     words.Paragraph(kCaption.In(kWhite.WithAlpha(0.75f)), std::move(hint));
-    const auto counter = card.Label(kHeading.In(kWhite));
     return std::pair<Ref<SceneObject>, Ref<Text>>{card.Object(), counter};
   };
   // Each panel names its goal as the tuning sets it.
