@@ -3,6 +3,8 @@
 #include "core/notices/warning_canvas.h"
 #include "core/notices/warning_screen.h"
 #include "core/tutorial/onboarding_manager.h"
+#include "goods/computer/computer_operating_system.h"
+#include "goods/computer/windows.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -107,13 +109,13 @@ TEST_F(CrowdedHud, NothingOverlapsNoTextIsCutAndEveryTextIsReadableFrom4To3To21T
 
       for (size_t i = 0; i < pieces.size(); ++i) {
         const Rect rect = pieces[i]->Get<UiRect>()->ScreenRect();
-                    const bool inside = glm::all(glm::greaterThanEqual(rect.min, Vec2(-0.5f))) &&
-                                        glm::all(glm::lessThanEqual(rect.max, Vec2(size) + 0.5f));
-                    EXPECT_TRUE(inside) << pieces[i]->Name() << " leaves the screen at " << where;
-                    for (size_t j = i + 1; j < pieces.size(); ++j) {
-                      EXPECT_FALSE(rect.Overlaps(pieces[j]->Get<UiRect>()->ScreenRect()))
-                          << pieces[i]->Name() << " and " << pieces[j]->Name() << " overlap at " << where;
-                    }
+        const bool inside = glm::all(glm::greaterThanEqual(rect.min, Vec2(-0.5f))) &&
+                            glm::all(glm::lessThanEqual(rect.max, Vec2(size) + 0.5f));
+        EXPECT_TRUE(inside) << pieces[i]->Name() << " leaves the screen at " << where;
+        for (size_t j = i + 1; j < pieces.size(); ++j) {
+          EXPECT_FALSE(rect.Overlaps(pieces[j]->Get<UiRect>()->ScreenRect()))
+              << pieces[i]->Name() << " and " << pieces[j]->Name() << " overlap at " << where;
+        }
       }
 
       for (Canvas* canvas : overlays) {
@@ -125,6 +127,37 @@ TEST_F(CrowdedHud, NothingOverlapsNoTextIsCutAndEveryTextIsReadableFrom4To3To21T
         }
       }
     }
+  }
+}
+
+TEST_F(CrowdedHud, EveryAppOfTheComputerFitsA4To3ScreenWithItsTextWholeAndReadable) {
+  Open({1024, 768});
+  auto& os = The<ComputerOperatingSystem>();
+  os.OpenDesktop();
+  ASSERT_GE(os.m_AppWindows.size(), 9u);
+  for (const auto& window : os.m_AppWindows) {
+    os.OpenApp(window->WindowName);
+    Run(0.2f);
+    const Rect rect = window->Object().Get<UiRect>()->ScreenRect();
+    EXPECT_GE(rect.min.x, 0) << window->WindowName;
+    EXPECT_LE(rect.max.x, 1024) << window->WindowName;
+    // Each tab in turn, by the buttons that open them.
+    std::vector<std::string> tabs{""};
+    if (const auto* manager = window->Object().ComponentBelow<TabManager>()) {
+      for (const auto& tab : manager->m_Tabs) tabs.push_back(tab->TabName);
+    }
+    for (const std::string& tab : tabs) {
+      if (!tab.empty()) window->Object().ComponentBelow<TabManager>()->OpenTab(tab);
+      Run(0.1f);
+      for (Text* text : window->Object().ComponentsBelow<Text>()) {
+        if (text->Face() == FontFace::Icons || text->PlainText().empty()) continue;
+        EXPECT_GE(text->ShownFontSize(), 15.9f)
+            << window->WindowName << " " << tab << ": \"" << text->PlainText() << '"';
+        EXPECT_FALSE(text->Overflows()) << window->WindowName << " " << tab << ": \"" << text->PlainText()
+                                        << "\" is cut";
+      }
+    }
+    os.CloseApp(window->WindowName);
   }
 }
 

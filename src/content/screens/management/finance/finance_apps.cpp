@@ -19,11 +19,13 @@ constexpr float kBillDateWidth = 8 * kGap;
 constexpr float kBillDueWidth = 13 * kGap;
 constexpr float kPayWidth = 12 * kGap;
 constexpr float kBillPayWidth = 9 * kGap;
+constexpr float kRowPad = 1.5f * kGap;
+constexpr float kBarRoom = kGap;
 
 /// The heads of a list's columns, over its rows.
 void BuildColumnHeads(const ui::Node& parent, std::initializer_list<std::pair<const char*, float>> heads,
                       float payWidth) {
-  const auto row = parent.Row(kGap).Padding({kPad, 0}).AlignSelf(Align::Stretch);
+  const auto row = parent.Row(kGap).Padding({kRowPad, 0, kRowPad + kBarRoom, 0}).AlignSelf(Align::Stretch);
   for (const auto& [text, width] : heads) {
     const auto head = row.Label(kCaption, text);
     if (width > 0) {
@@ -38,7 +40,7 @@ void BuildColumnHeads(const ui::Node& parent, std::initializer_list<std::pair<co
 /// A row of a list of money owed: its day, its due day and how far off that is, the amount and the pay button.
 template <class Row>
 Row& BuildOwedRow(SceneObject& root, bool withFee) {
-  const auto row = ui::On(root).Filled(kBackground, kRadius).AsRow(kGap).Padding({kPad, kGap});
+  const auto row = ui::On(root).Filled(kBackground, kRadius).AsRow(kGap).Padding({kRowPad, kGap});
   row.AlignSelf(Align::Stretch);
   auto& item = row.Add<Row>();
   item.m_BillDateText = row.Label(kStrong).Width(withFee ? kDateWidth : kBillDateWidth);
@@ -90,9 +92,10 @@ ListParts BuildList(const ui::Node& parent, std::string_view icon, std::string t
                     {"DUE", withFee ? kDueWidth : kBillDueWidth},
                     {"AMOUNT", 0}},
                    withFee ? kPayWidth : kBillPayWidth);
+  // The rows have no shadow to leave room for: only the scroll bar keeps some.
   const auto scroll = card.Scroll();
   scroll.view.AlignSelf(Align::Stretch).Grow();
-  scroll.content.AlignSelf(Align::Stretch);
+  scroll.content.AlignSelf(Align::Stretch).Padding({0, kGap, kBarRoom, kGap});
   const auto empty = card.Column(kGap).Named("Nothing owed").Centred().Grow().Hidden();
   empty.Medallion("check_circle", 8 * kGap, kGood, kBrandTint);
   empty.Label(kStrong.In(kMutedInk), std::move(emptyText));
