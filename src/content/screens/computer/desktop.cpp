@@ -21,7 +21,7 @@ constexpr Insets kWindowInsets{kIconColumns * kTileWidth + kGap + 2 * kWidePad, 
 /// Where that would leave a window narrower than this, it lies over the icons instead, as a full window does on a
 /// tablet; closing it shows them again. On a 4:3 screen it is as wide as on a 16:9 one.
 constexpr float kNarrowestWindow = 110 * kGap;
-constexpr Insets kWideWindowInsets{kScreenMargin, kWindowInsets.top, kWindowInsets.right, kWindowInsets.bottom};
+constexpr Insets kOverIconsInsets{kScreenMargin, kWindowInsets.top, kWindowInsets.right, kWindowInsets.bottom};
 constexpr float kActionButtonsWidth = 40 * kGap;
 constexpr Color kWallpaperTop = Color::Hex(0x2F8A63);
 constexpr Color kWallpaperBottom = Color::Hex(0x0F3B2B);
@@ -32,11 +32,12 @@ class WindowRoom final : public Component {
   void LateUpdate() override {
     UiRect* desktop = Object().Get<UiRect>()->Parent();
     if (!desktop) return;
-    const bool wide = desktop->Size().x - kWindowInsets.left - kWindowInsets.right < kNarrowestWindow;
-    if (std::exchange(m_Wide, wide) != wide) Object().Get<UiRect>()->Stretch(wide ? kWideWindowInsets : kWindowInsets);
+    const bool overIcons = desktop->Size().x - kWindowInsets.left - kWindowInsets.right < kNarrowestWindow;
+    if (std::exchange(m_OverIcons, overIcons) == overIcons) return;
+    Object().Get<UiRect>()->Stretch(overIcons ? kOverIconsInsets : kWindowInsets);
   }
 
-  std::optional<bool> m_Wide;
+  std::optional<bool> m_OverIcons;
 };
 
 void BuildWallpaper(const ui::Node& screen) {

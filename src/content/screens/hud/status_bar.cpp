@@ -54,8 +54,8 @@ SceneObject& BuildFloatingTextOriginBeside(const ui::Node& plate) {
   return plate.Group("Floating texts").Size(0, 0).Pin(anchor::kRight, offset).Object();
 }
 
-/// Under the plate, from where texts rise to just below it: beside the money a narrow screen has no room left. A text is
-/// about 4 units tall, so it rises from the foot of the band to a little under the plate.
+/// Under the plate, from where texts rise to just below it: beside the money a narrow screen has no room left. A text
+/// is about 32 units tall, so it rises from the foot of the band to a little under the plate.
 SceneObject& BuildFloatingTextOriginBelow(const ui::Node& plate) {
   static_assert(kMoneyTextDepth - 2 * kGap >= InGameTextIndicator::m_HeightIncrease + 2 * kGap);
   const Vec2 offset(0, 2 * kGap - kMoneyTextDepth);
@@ -77,7 +77,8 @@ void BuildLevel(const ui::Node& screen, const Template& floatingText) {
 }
 
 void BuildClock(const ui::Node& screen) {
-  const auto plate = screen.Plate().Named("Clock").AsRow().Size(kClockWidth, kHudButtonSize).Dock(anchor::kTop).Centred();
+  const auto plate = screen.Plate().Named("Clock").AsRow().Size(kClockWidth, kHudButtonSize).Dock(anchor::kTop);
+  plate.Centred();
   const auto day = plate.Column(0);
   auto& badge = plate.Add<DayBadge>();
   badge.m_Day = day.Label(kStrong.In(kWhite)).Fitted();
