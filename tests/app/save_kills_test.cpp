@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kKills = 100;
-const fs::path kLateGame = fs::path(__FILE__).parent_path() / "late_game_save.json";
+const fs::path kLateGame = fs::path(AISLE_APP_FIXTURES) / "late_game_save.json";
 
 /// What a launch tells its parent, a number at a time: the balance that it found, whether anything was set aside,
 /// then each balance that it has saved.

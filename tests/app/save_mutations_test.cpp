@@ -29,7 +29,7 @@ constexpr int kShortRun = 150;
 /// Far above the slowest load under the sanitizers: a mutation that takes longer has hung the game.
 constexpr auto kHang = std::chrono::seconds(60);
 
-const fs::path kLateGame = fs::path(__FILE__).parent_path() / "late_game_save.json";
+const fs::path kLateGame = fs::path(AISLE_APP_FIXTURES) / "late_game_save.json";
 
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -254,6 +254,28 @@ TEST_F(Drawn, OccludersHideTogetherButOnlyWhatIsWhollyBehindThem) {
   }
 }
 
+/// A car on the road, seen from the pavement with the shop's front wall beside the eye and running on behind it: the
+/// wall's occluder is cut at the eye, and must hide only what lies beyond it. The body sits on a child of the driven
+/// object, as a pooled car's does, and shows its far mesh from a few metres on; it is drawn wherever it drives past.
+TEST_F(Drawn, ACarDrivingPastTheEyeIsDrawnBesideTheWallItStandsAgainst) {
+  camera->Object().SetPose({0, 1.6f, 0}, Euler(8, 0, 0));
+  Add({-0.6f, 2, 0}).SetLocalEuler({0, 90, 0}).Add<Occluder>(Vec2(40, 4));
+  SceneObject& car = Add({});
+  SceneObject& body = car.AddChild("Body", {0, 0.7f, 0});
+  body.SetLocalScale({4.2f, 1.4f, 1.8f});
+  body.Add<Renderer>(MakeMesh(Cube(1)), Flat(kRed)).AddFarMesh(MakeMesh(Cube(1)), 6);
+  body.Add<ContactShadow>(ContactShadow::Shape::Box, Vec2(1.8f, 4.2f), 0.55f);
+  for (const float z : {4.f, 9.f, 14.f}) {
+    // From the edge of the picture to the wall's line.
+    for (float x = z * 0.9f; x > 2.2f; x -= 0.7f) {
+      car.SetPosition({x, 0, z});
+      EXPECT_TRUE(Looks(At(body.Position()), kRed)) << x << ' ' << z;
+    }
+    car.SetPosition({-4, 0, z});
+    EXPECT_FALSE(Looks(At(body.Position()), kRed)) << "behind the wall at " << z;
+  }
+}
+
 TEST_F(Drawn, ManyProductsShareFewCallsAndGetSimplerWithDistance) {
   const DrawStats empty = screen.Stats();
   const MeshPtr carton = MakeMesh(Cube(0.1f));

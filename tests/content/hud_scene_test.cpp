@@ -7,12 +7,17 @@
 #include "core/tutorial/onboarding_manager.h"
 #include "customers/checkout/checkout.h"
 #include "customers/checkout/checkout_interaction.h"
+#include "goods/displays/display.h"
+#include "goods/displays/display_manager.h"
+#include "goods/displays/display_slot.h"
 #include "platform/rendering/camera.h"
+#include "player/controller/first_person_controller.h"
 #include "player/hints/interact_buttons.h"
 #include "player/hints/interaction_hints_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
+#include "services/ads/ad_placements.h"
 #include "services/extras/app_extras.h"
 #include "support/shipped_game.h"
 
@@ -66,6 +71,17 @@ TEST_F(NewStore, TheRewardButtonCoversNoHudPanelNorTheMiddleAndLeavesTheCloseUpV
   EXPECT_TRUE(button.IsActive());
 }
 
+TEST_F(NewStore, TheBannerGivesWayWhileThePlayerWorksTheRegister) {
+  const SceneObject& banner = The<ShowSmallBannerGamePlay>().Object();
+  ASSERT_TRUE(banner.IsActive());
+  The<Checkout>().InstantInteract();
+  Run(0.1f);
+  EXPECT_FALSE(banner.IsActive());
+  The<FirstPersonController>().SetControlForCheckoutPosition(false);
+  Run(0.1f);
+  EXPECT_TRUE(banner.IsActive());
+}
+
 TEST_F(NewStore, TheWaitingCustomerNoticeGoesOnceThePlayerServes) {
   SceneObject& notice = The<WarningCanvas>().m_CheckoutNotification->Object();
   The<WarningSystem>().RaiseCheckoutWarning();
@@ -92,6 +108,51 @@ TEST_F(NewStore, TheLessonsBigPointerShrinksWhenTheEyesComeClose) {
   eyes.SetPosition(computerPointer.Position() + Vec3(0, 0, -1.8f));
   Run(0.1f);
   EXPECT_FLOAT_EQ(arrow.LocalScale().x, 1);
+}
+
+/// The set-price lesson points at the tag of the slot that the shelves' registry offers, and at another filled one
+/// while that slot is labelled but empty.
+TEST_F(NewStore, TheSetPricePointerStandsAtTheTagOfTheRegistrysFilledSlot) {
+  OnboardingManager& tutorial = The<OnboardingManager>();
+  const auto shelf = std::ranges::find(The<DisplayManager>().Displays(), DisplayType::SHELF, &Display::DisplayType);
+  ASSERT_NE(shelf, The<DisplayManager>().Displays().end());
+  ASSERT_GE((*shelf)->DisplaySlots().size(), 2u);
+  DisplaySlot& first = *(*shelf)->DisplaySlots()[0];
+  DisplaySlot& second = *(*shelf)->DisplaySlots()[1];
+  const auto fill = [](DisplaySlot& slot, int productID) {
+    auto content = std::make_shared<ItemQuantity>();
+    content->Products[productID] = 2;
+    slot.SetData(content);
+  };
+  fill(first, 1);
+  fill(second, 2);
+  // Set down again, the first slot comes after the second in the registry, while its tag still shows first.
+  first.RemoveFromDisplayManagerWhileCarrying();
+  first.AddBackToDisplayManagerAfterPlaced();
+  ASSERT_EQ(The<DisplayManager>().GetRandomFilledDisplay(), &second);
+
+  tutorial.SetStep(OnboardingManager::TrashBin);
+  tutorial.NextStep(0);
+  Run(0.1f);
+  SceneObject& pointer = *tutorial.m_SetPriceIndicator;
+  const auto standsAt = [&](const DisplaySlot& slot) {
+    const SceneObject& tag = *slot.PriceTagTransform();
+    return glm::distance(pointer.Position(), tag.Position() + tag.Rotation() * tutorial.m_SetPriceIndicatorOffset) <
+           1e-4f;
+  };
+  ASSERT_TRUE(pointer.IsActive());
+  EXPECT_TRUE(standsAt(second));
+
+  while (second.TakeProductFromDisplay()) {
+  }
+  Run(0.1f);
+  ASSERT_TRUE(pointer.IsActive());
+  EXPECT_TRUE(standsAt(first)) << "the registry's slot is labelled but empty";
+
+  while (first.TakeProductFromDisplay()) {
+  }
+  Run(0.1f);
+  EXPECT_FALSE(pointer.IsActive()) << "no slot holds units";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "goods/furniture/furniture_box.h"
 #include "goods/stock_fixture.h"
 #include "player/controller/first_person_controller.h"
+#include "player/controller/player_controller.h"
+#include "player/input/input_actions.h"
 
 namespace aisle {
 namespace {
@@ -225,6 +227,35 @@ TEST_F(ProductUnits, AUnitBackFromItsPoolBelongsToNoCounterAndHasNoOutline) {
   EXPECT_EQ(again->WhenAimedAt(), AimResult::Ignored) << "a unit off the belt cannot be aimed at";
   again->Scan();
   EXPECT_EQ(app.Logged("Product on belt has no CheckoutBelt assigned"), 1);
+}
+
+
+// One tap, one scan, and only from where the player works the counter: walking past a belt scans nothing.
+TEST_F(ProductUnits, ATapScansAUnitOnTheBeltOnlyFromTheCheckoutPosition) {
+  struct Counter : Component, ICheckoutCounter {
+    int scans = 0;
+    void ProductScanned(Product&, bool) override { ++scans; }
+  };
+  auto& counter = app.Add("Counter").Add<Counter>();
+  auto* controller = app.Build([](SceneObject& body) {
+                          body.Add<PlayerController>();
+                          body.Add<InputActions>();
+                          body.Add<FirstPersonController>();
+                        }).Get<FirstPersonController>();
+  auto* unit = Pool::Spawn<Product>(Def(kA).ProductPrefab);
+  unit->SetCheckout(&counter);
+
+  unit->Scan();
+  unit->OnPointerClick({});
+  EXPECT_EQ(counter.scans, 0) << "away from the counter";
+  controller->SetControlForCheckoutPosition(true);
+  unit->Scan();
+  EXPECT_EQ(counter.scans, 1);
+  unit->OnPointerClick({});
+  EXPECT_EQ(counter.scans, 2) << "a click on the unit scans it too";
+  controller->SetControlForCheckoutPosition(false);
+  unit->InstantInteract();
+  EXPECT_EQ(counter.scans, 2);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "content/screens/ads/ad_panels.h"
 #include "core/menus/escape_menu_manager.h"
 #include "platform/ui/canvas.h"
+#include "player/controller/first_person_controller.h"
+#include "services/ads/ad_placements.h"
 
 namespace aisle {
 
@@ -15,6 +17,10 @@ void BuildStoreServices(SceneObject& root, StoreParts& parts) {
   auto* pause = root.ComponentBelow<EscapeMenuManager>(Include::Inactive);
   BuildStoreAds(parts.hud.status->Object(), *parts.hud.rightColumn,
                 pause && pause->m_Menu ? pause->m_Menu.Get() : nullptr);
+  // The banner at the foot of the screen gives way while the player works a register.
+  auto* body = parts.player.body->Get<FirstPersonController>();
+  auto* banner = parts.hud.status->Object().ComponentBelow<ShowSmallBannerGamePlay>(Include::Inactive);
+  if (body && banner) body->baner_small = banner->Object();
 }
 
 }  // namespace aisle

@@ -64,6 +64,45 @@ void PhotographCar(Driver& play, Shopper& me, const char* time) {
   SayWhatItDrew(play);
 }
 
+/// From the pavement by the shop's door and by its delivery bay, across the road, with the traffic held still and a
+/// car at each of four known spots in both lanes, near and further down the street. Every car shows its body over its
+/// shadow, and the manhole covers (one lies right across from the door) read as iron, not as shadows.
+void PhotographFromTheShopFront(Driver& play, Shopper& me, const char* time) {
+  auto& traffic = play.Find<Traffic>();
+  if (traffic.m_Cars.empty() || traffic.m_Lanes.size() < 2) return;
+  const struct {
+    const char* name;
+    Vec3 stand;
+    float yaw;
+  } stands[] = {{"street-from-the-door", {3.2f, 0, -1.6f}, 180}, {"street-from-the-bay", {-0.6f, 0, -1.9f}, 125}};
+  for (const auto& [name, stand, yaw] : stands) {
+    me.WalkTo(stand);
+    me.Face(yaw, 8);
+    traffic.SetEnabled(false);
+    for (const Ref<TrafficCar>& car : std::vector(traffic.Cars())) {
+      if (car) Pool::Despawn(car->Object());
+    }
+    const struct {
+      size_t lane;
+      float along;  ///< Metres along X from where the eye stands.
+    } spots[] = {{0, -4.5f}, {1, 5}, {0, 10}, {1, -20}};
+    std::vector<SceneObject*> parked;
+    for (size_t i = 0; i < std::size(spots); ++i) {
+      const Traffic::Lane& lane = traffic.m_Lanes[spots[i].lane];
+      const Vec3 at(stand.x + spots[i].along, lane.from.y, lane.from.z);
+      const Template& model = traffic.m_Cars[(i * 3) % traffic.m_Cars.size()];
+      parked.push_back(Pool::Spawn(model, at, LookRotation(Normalized(lane.to - lane.from)), &traffic.Object()));
+    }
+    play.Wait(0.3f);
+    play.Photograph(Concat(name, '-', time));
+    SayWhatItDrew(play);
+    for (SceneObject* car : parked) {
+      if (car) Pool::Despawn(*car);
+    }
+    traffic.SetEnabled(true);
+  }
+}
+
 /// Each model of person in eight of its street looks, in a row across the pavement, standing still. The crowd's
 /// first templates are one of each model, and each spawn dresses the next look of its model.
 void PhotographLineUps(Driver& play, Shopper& me) {
@@ -127,10 +166,12 @@ void PhotographStreet(Driver& play) {
   const auto& clock = play.Find<DayCycleManager>();
   play.WaitUntil("people are out on the street", [&] { return clock.HasReached(9, true); }, 120);
   PhotographViews(play, me, "morning");
+  PhotographFromTheShopFront(play, me, "morning");
   PhotographCar(play, me, "morning");
   play.WaitUntil("the evening comes", [&] { return clock.HasReached(8, false); }, 600);
   play.Wait(8);
   PhotographViews(play, me, "evening");
+  PhotographFromTheShopFront(play, me, "evening");
   PhotographCar(play, me, "evening");
 }
 

@@ -945,7 +945,8 @@ DayLog Keeper::CloseTheDay(DayLog log) {
   log.refusedAsDear = today.ExpensiveProducts;
   m_Play.Say("day ", log.day, " closes with ", Extensions::ToMoneyText(log.balance), " (",
              Extensions::ToMoneyText(log.profit), " on the day), level ", log.level, ", ", log.served, " served, ",
-             log.lost, " lost");
+             log.lost, " lost (", today.CouldntFindProduct, " found nothing they wanted, ", today.SatisfiedCustomerCount,
+             " of ", today.TotalCustomerCount, " left satisfied)");
   m_Me.FinishDay();
   m_Play.Wait(2);
   log.bankrupt = m_Play.Find<DailyStatisticsScreen>().Bankrupt();

@@ -182,10 +182,6 @@ void RackAndFetchBoxes(Driver& play, Shopper& me, Box& full, Box& opened) {
 void EmptyABoxAndMeetTheRacksRefusal(Driver& play, Shopper& me, Box& box) {
   play.Say("empty the fetched box onto the shelf, and find that the rack keeps it off the full box");
   const int product = box.Product()->ID;
-  me.Face(me.Yaw() + 180, 30);
-  me.Press(InputActionID::USE);
-  play.Wait(0.8f);
-  play.Expect(box.IsOpen(), "Use opens the box again");
   DisplaySlot* shelf = nullptr;
   for (const auto& slot : Scenes::Root().ComponentsBelow<DisplaySlot>()) {
     if (slot->ProductID() == product) shelf = slot;
@@ -193,7 +189,27 @@ void EmptyABoxAndMeetTheRacksRefusal(Driver& play, Shopper& me, Box& box) {
   play.Expect(shelf != nullptr, "the shelf slot filled earlier keeps its label");
   const int before = shelf->Data()->FirstItemCount() + box.Data()->ProductCount;
   me.Approach(*shelf, Mode().m_BoxInteractionLayer);
-  me.HoldUntil(InputActionID::USE, "the box is empty", [&] { return !box.HasProducts(); });
+  play.Expect(!box.IsOpen(), "the fetched box comes out of the rack closed");
+  play.Expect(box.Data()->ProductCount >= 8, "the box holds enough units to show the pace at which they go");
+  {
+    // Held right after the tap that opens the box: nothing moves while it opens, then one unit a repeat interval.
+    const auto onShelf = [&] { return shelf->Data()->FirstItemCount(); };
+    const int closed = onShelf();
+    me.Press(InputActionID::USE);
+    play.Expect(box.IsOpen(), "Use opens the box on the shelf");
+    Finger thumb = play.Press(*Hints().ButtonOf(InputActionID::USE));
+    play.Step();
+    play.Wait(Mode().m_MinTimeToStartPlacingAfterOpeningBox * 0.75f);
+    play.Expect(onShelf() == closed, "no unit leaves a box that is still opening");
+    play.WaitUntil("the first unit goes onto the shelf", [&] { return onShelf() > closed; }, 2);
+    const int first = onShelf();
+    play.Wait(Mode().m_ProductInteractionInterval * 3.5f);
+    const int more = onShelf() - first;
+    play.Expect(more >= 3 && more <= 4, "a held button moves one unit a repeat interval");
+    play.WaitUntil("the box is empty", [&] { return !box.HasProducts(); });
+    thumb.Lift();
+    play.Step();
+  }
   play.Expect(box.Product() == nullptr && shelf->Data()->FirstItemCount() == before, "every unit went onto the shelf");
   play.Expect(Displayed(product) == shelf->Data()->FirstItemCount(), "and is counted as displayed");
 

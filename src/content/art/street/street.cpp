@@ -41,6 +41,34 @@ void AddPavements(Scenery& street) {
   }
 }
 
+/// A round iron cover in a concrete collar, worn pale by the tyres and crossed by its grip bars. It must never look
+/// like a plain dark blot on the asphalt: from the pavement that reads as the shadow of a car that is not there.
+void AddManhole(Shape& shape, Vec3 at) {
+  constexpr float kCollar = 0.52f;
+  constexpr float kCover = 0.41f;
+  constexpr float kRise = 0.012f;
+  constexpr Color kConcrete = Color::Hex(0x9A9C98);
+  constexpr Color kIron = Color::Hex(0x83878C);
+  constexpr Color kGrip = Color::Hex(0x92969B);
+  constexpr int kSides = 16;
+  shape.Lathe({{kCollar, 0},
+               {kCollar, kRise * 0.6f},
+               {kCover + 0.02f, kRise, kConcrete.Shaded(1.06f)},
+               {kCover, kRise, kAsphalt.Shaded(0.8f)},
+               {kCover - 0.015f, kRise, kIron.Shaded(0.9f)},
+               {0, kRise, kIron}},
+              kConcrete, kSides)
+      .Move(at);
+  // Two broad bars each way, cut to the round: finer ones would only flicker from the pavement.
+  constexpr float kBar = 0.07f;
+  for (const float offset : {-0.13f, 0.13f}) {
+    const float half = std::sqrt(kCover * kCover - offset * offset) - 0.06f;
+    shape.Block({-half, kRise, offset - kBar / 2}, {half, kRise + 0.004f, offset + kBar / 2}, kGrip, kTopSide).Move(at);
+    shape.Block({offset - kBar / 2, kRise + 0.002f, -half}, {offset + kBar / 2, kRise + 0.006f, half}, kGrip, kTopSide)
+        .Move(at);
+  }
+}
+
 void AddRoad(Shape& shape) {
   Ground(shape, kRoad, kRoadHeight, kAsphalt, 2).Edit([](Vertex& vertex) {
     const float wear = Noise({vertex.position.x / 64, vertex.position.z / 8}, {16, 4});
@@ -55,9 +83,7 @@ void AddRoad(Shape& shape) {
   for (float z = crossing.min.y + 0.25f; z < crossing.max.y; z += 1) {
     Ground(shape, {{crossing.min.x, z}, {crossing.max.x, z + 0.5f}}, kPaintHeight, kRoadPaint);
   }
-  for (const float x : {-12.f, 3.f, 24.f}) {
-    shape.Cylinder(0.4f, 0.012f, kAsphalt.Shaded(0.75f), 12).Move({x, kRoadHeight, middle + 1.4f});
-  }
+  for (const float x : {-12.f, 3.f, 24.f}) AddManhole(shape, {x, kRoadHeight, middle + 1.4f});
 }
 
 void AddSkyline(Scenery& street) {

@@ -3,11 +3,27 @@
 #include "content/scenes/store/store_parts.h"
 #include "content/screens/pricing/price_menu.h"
 #include "core/tutorial/onboarding_manager.h"
+#include "goods/displays/display_manager.h"
+#include "goods/displays/display_slot.h"
 #include "goods/licences/product_license_manager.h"
 #include "goods/pricing/price_tag.h"
 #include "goods/pricing/setting_price_canvas.h"
 
 namespace aisle {
+namespace {
+
+/// The tag that the first day's set-price step points at: that of the display manager's filled slot, or, while that
+/// slot is labelled but empty, that of any slot that holds units.
+SceneObject* FilledPriceTag() {
+  const DisplayManager* displays = DisplayManager::Find();
+  const DisplaySlot* slot = displays ? displays->GetRandomFilledDisplay() : nullptr;
+  SceneObject* tag = slot && slot->HasProduct() ? slot->PriceTagTransform() : nullptr;
+  if (tag && tag->IsActive()) return tag;
+  PriceTag* shown = PriceTag::AnyOnFilledSlot();
+  return shown ? &shown->Object() : nullptr;
+}
+
+}  // namespace
 
 /// The licences and the prices: their managers, the player's pricing mode, the price menu and the morning's popup
 /// of changed market costs.
@@ -26,10 +42,7 @@ void BuildStorePricing(SceneObject& root, StoreParts& parts) {
   auto& mode = parts.player.body->Add<PricingInteraction>();
   BuildPriceMenu(root, mode);
   BuildCostChangePopup(*parts.hud.centreColumn);
-  parts.managers.tutorial->m_PickFilledPriceTag = []() -> SceneObject* {
-    PriceTag* tag = PriceTag::AnyOnFilledSlot();
-    return tag ? &tag->Object() : nullptr;
-  };
+  parts.managers.tutorial->m_PickFilledPriceTag = FilledPriceTag;
 }
 
 }  // namespace aisle

@@ -2,6 +2,7 @@
 #include "content/art/goods/computer/desk.h"
 #include "content/art/kit/materials.h"
 #include "content/art/store_plan.h"
+#include "content/catalogue/store_tuning.h"
 #include "content/scenes/store/store_parts.h"
 #include "content/screens/hud/notices.h"
 #include "core/tutorial/arrow_navigator.h"
@@ -101,6 +102,14 @@ SceneObject& LightsCard(SceneObject& column, OnboardingManager& tutorial) {
   words.Paragraph(kStrong, "It's getting dark. Switch on the lights by the entrance.");
   words.Button("Got it", "check", kQuiet).OnClick(tutorial, [&tutorial] { tutorial.ShowLightsTutorial(false); });
   return card.Object();
+}
+
+/// The hour at which the day's hours run out, on the 12-hour clock, as in "9 PM".
+std::string DayEnd() {
+  const DayTuning& day = Tuning<DayTuning>();
+  const int end = day.startHour + day.hours;
+  const int hour = end % 12 == 0 ? 12 : end % 12;
+  return std::to_string(hour) + (end < 12 ? " AM" : " PM");
 }
 
 /// A tip that follows the first day's lessons, once, until its button dismisses it for good; then the next, if any.
@@ -234,8 +243,8 @@ void BuildStoreTutorial(SceneObject& root, StoreParts& parts) {
 
   TutorialController& moving = HintPanel(column, marks, "MoveFurniture", "open_with",
                                          "Hold Use on a shelf, the counter or the desk to move it.");
-  TutorialController& closing =
-      HintPanel(column, marks, "FinishDay", "bedtime", "At 9 PM the day ends: tap the prompt to read its report.");
+  TutorialController& closing = HintPanel(column, marks, "FinishDay", "bedtime",
+                                          "At " + DayEnd() + " the day ends: tap the prompt to read its report.");
   moving.Nextto_onObject = closing.Objects.front();
   tutorial.onOnboardingCompleted.Add(&moving, [&moving] {
     if (!moving.Dismissed()) moving.Objects.front()->SetActive(true);
