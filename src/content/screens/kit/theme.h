@@ -38,7 +38,8 @@ inline constexpr float kWideActionHeight = 11 * kGap;
 inline constexpr float kRadius = 12;
 inline constexpr float kCardRadius = 20;
 
-/// Overlays are drawn for this size, and scaled so that it fits the screen.
+/// The size that the screens are drawn for: a 16:9 screen shows them at a pixel a unit. The desktop on the computer's
+/// monitor has it in the world.
 inline constexpr Vec2 kLayoutSize{1280, 720};
 /// Every overlay (the HUD, the computer, menus, dialogs, popups, panels) keeps at least this room: on a 4:3 screen it
 /// loses width rather than shrinks, so text keeps its 16 px and buttons their 48 px. Every layout must fit in it.
