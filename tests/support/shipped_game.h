@@ -14,7 +14,8 @@ struct ShippedGame : testing::Test {
   /// Ends the run, if there is one, and starts another on the same data folder.
   void Launch() {
     game.reset();
-    game.emplace(GameOptions{.dataFolder = folder.Path() / "data", .logWatcher = [](LogLevel, std::string_view) {}});
+    game.emplace(GameOptions{
+        .dataFolder = folder.Path() / "data", .size = screen, .logWatcher = [](LogLevel, std::string_view) {}});
   }
   static void Run(float seconds) {
     for (float left = seconds; left > 0; left -= TestApp::kFrame) App().Step(TestApp::kFrame);
@@ -28,6 +29,7 @@ struct ShippedGame : testing::Test {
     return *Scenes::FindFirst<T>();
   }
 
+  Vec2i screen{1280, 720};  ///< For the next `Launch`.
   TempFolder folder;
   std::optional<Game> game;
 };

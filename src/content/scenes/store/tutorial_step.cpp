@@ -237,7 +237,8 @@ void BuildStoreTutorial(SceneObject& root, StoreParts& parts) {
 
   SceneObject& switchPointer = Pointer(marks, "Switch pointer", plan::kLightSwitch.position + Vec3(0, 0.45f, 0.1f));
   switchPointer.Add<ShrinksUpClose>();
-  tutorial.m_LightsTutorial = {&LightsCard(column, tutorial), &switchPointer};
+  // Under the clock: the column under the level has the lessons, and then the tips and the missions.
+  tutorial.m_LightsTutorial = {&LightsCard(*parts.hud.centreColumn, tutorial), &switchPointer};
   tutorial.m_ExpensesScreen = ExpensesScreen(root).screen;
 
   TutorialController& moving = HintPanel(column, marks, "MoveFurniture", "open_with",

@@ -1,5 +1,6 @@
 #include "content/screens/ads/house_ads.h"
 
+#include "content/screens/hud/hud.h"
 #include "core/ui/motion_helpers.h"
 #include "platform/input.h"
 
@@ -151,6 +152,8 @@ void HouseAdStage::SetBanner(int slot, AdSize size, AdPosition position, const H
     const bool rectangle = size == AdSize::MediumRectangle;
     place.SetParent(rectangle ? rectangleLayer.Get() : bannerLayer.Get(), Keep::LocalPose);
     ui::On(place).Dock(Anchor(position), kScreenMargin);
+    // In the game the strip at the bottom stands between the stick and the action buttons, clear of both.
+    if (position == AdPosition::Bottom) place.Get<UiRect>()->SetAnchoredPosition({kBottomMiddle, kScreenMargin});
     FillBanner(ui::On(place), size, *creative);
     shown = creative->brand;
   }

@@ -9,7 +9,7 @@ namespace {
 
 using namespace theme;
 
-constexpr Vec2 kDesktopSize{1280, 720};
+constexpr Vec2 kDesktopSize = kLayoutSize;
 constexpr float kTaskbarHeight = 7 * kGap;
 constexpr float kTileSize = 7 * kGap;
 constexpr float kTileWidth = kTileSize + 7 * kGap;
@@ -18,10 +18,27 @@ constexpr int kIconColumns = 2;
 /// Windows leave the icons free on the left, and keep clear of the HUD on the right: Exit and Cancel lie over the
 /// desktop there.
 constexpr Insets kWindowInsets{kIconColumns * kTileWidth + kGap + 2 * kWidePad, kPad, 14 * kGap, 13 * kGap};
+/// Where that would leave a window narrower than this, it lies over the icons instead, as a full window does on a
+/// tablet; closing it shows them again. On a 4:3 screen it is as wide as on a 16:9 one.
+constexpr float kNarrowestWindow = 110 * kGap;
+constexpr Insets kOverIconsInsets{kScreenMargin, kWindowInsets.top, kWindowInsets.right, kWindowInsets.bottom};
 constexpr float kActionButtonsWidth = 40 * kGap;
 constexpr Color kWallpaperTop = Color::Hex(0x2F8A63);
 constexpr Color kWallpaperBottom = Color::Hex(0x0F3B2B);
 constexpr TextStyle kOnWallpaper{FontFace::SemiBold, 16, kWhite};
+
+/// Gives the windows the room that suits the desktop's width.
+class WindowRoom final : public Component {
+  void LateUpdate() override {
+    UiRect* desktop = Object().Get<UiRect>()->Parent();
+    if (!desktop) return;
+    const bool overIcons = desktop->Size().x - kWindowInsets.left - kWindowInsets.right < kNarrowestWindow;
+    if (std::exchange(m_OverIcons, overIcons) == overIcons) return;
+    Object().Get<UiRect>()->Stretch(overIcons ? kOverIconsInsets : kWindowInsets);
+  }
+
+  std::optional<bool> m_OverIcons;
+};
 
 void BuildWallpaper(const ui::Node& screen) {
   const auto wallpaper = screen.Swatch(kWallpaperTop).Named("Wallpaper").Stretch().IgnoreTouches();
@@ -45,16 +62,12 @@ void BuildTaskbar(const ui::Node& screen) {
   const auto bar = screen.Swatch(kGlass).Named("Taskbar").AsRow(kPad).BlockTouches();
   bar.Padding({kWidePad, 0, kActionButtonsWidth, 0});
   bar->GetRect().SetIgnoreLayout().SetAnchors({0, 0}, {1, 0}).SetPivot(anchor::kBottom).SetHeight(kTaskbarHeight);
-  // The clock and the date stand on the left, clear of the banner that the HUD may show in the middle.
+  // The clock over the date stands at the left, clear of the banner that the HUD may show at the bottom.
   bar.Medallion("grid_view", 5 * kGap, kWhite, kAccent);
   bar.Icon("schedule", 3 * kGap, kGoodOnGlass);
-  bar.Add<TimeText>();
-  const auto clock = bar.Label(kStrong.In(kWhite)).Named("Store time");
-  bar.Object().Get<TimeText>()->m_TimeText = clock;
-  bar.Divider().Size(2, 4 * kGap);
-  bar.Icon("calendar_today", 3 * kGap, kGoodOnGlass);
-  auto& date = bar.Add<SystemDate>();
-  date.m_DateText = bar.Label(kStrong.In(kWhite)).Named("Date");
+  const auto when = bar.Column(0);
+  when.Add<TimeText>().m_TimeText = when.Label(kStrong.In(kWhite)).Named("Store time");
+  when.Add<SystemDate>().m_DateText = when.Label(kCaption.In(kWhite.WithAlpha(0.75f))).Named("Date");
   bar.Spacer();
   bar.Label(kStrong.In(kWhite), "ShopDesk").Named("System name");
 }
@@ -71,7 +84,7 @@ DesktopParts BuildDesktop(SceneObject& computer, const Pose& screen, float metre
   canvas.Object().SetLocalRotation(screen.rotation);
   canvas->SetSortOrder(static_cast<int>(Depth::Computer));
   canvas->SetDrawDistance(4);
-  canvas.Add<CanvasScaler>().SetEnabled(false);
+  canvas.Add<CanvasScaler>(kSmallestCanvas).SetEnabled(false);
   desktop.canvas = canvas;
   os.canvases = {canvas.Object()};
   os.canvasesPositions = {screen.position};
@@ -84,7 +97,9 @@ DesktopParts BuildDesktop(SceneObject& computer, const Pose& screen, float metre
   icons.Object().Get<Layout>()->SetColumns(kIconColumns);
   icons.Width(kIconColumns * kTileWidth + kGap);
   desktop.icons = icons.Object();
-  desktop.windows = canvas.Group("Windows").Stretch(kWindowInsets).Object();
+  const auto windows = canvas.Group("Windows").Stretch(kWindowInsets);
+  windows.Add<WindowRoom>();
+  desktop.windows = windows.Object();
   BuildTaskbar(canvas);
   return desktop;
 }

@@ -14,8 +14,11 @@ namespace {
 using namespace theme;
 using enum InputActionID;
 
-constexpr float kNarrowWidth = 18 * kGap;
+constexpr float kNarrowWidth = 17 * kGap;
 constexpr float kWideWidth = 2 * kNarrowWidth + kGap;
+/// The action buttons stand left of the jump button, in the bottom right corner.
+constexpr float kRightOfActions = kScreenMargin + kWideActionHeight + kPad;
+static_assert(kRightOfActions + kWideWidth + kPad == kActionSide);
 
 /// By `InputActionID`.
 constexpr std::array<const char*, kInputActionCount> kActionIcons{
@@ -103,7 +106,7 @@ void BuildHintButton(SceneObject& root) {
 
 void BuildHints(const ui::Node& screen) {
   const auto window = screen.Group("Action buttons").Size(0, 0);
-  window.Pin(anchor::kBottomRight, {-kScreenMargin - kWideActionHeight - kPad, kScreenMargin}).Add<ActionBar>();
+  window.Pin(anchor::kBottomRight, {-kRightOfActions, kScreenMargin}).Add<ActionBar>();
   auto& hints = screen.Add<InteractionHintsManager>();
   hints.m_HintsWindow = window.Object();
   hints.m_HintButton = Template("Action button", BuildHintButton);
@@ -131,8 +134,9 @@ SceneObject& BuildCancel(const ui::Node& screen) {
 }
 
 SceneObject& BuildFinishDay(const ui::Node& screen) {
-  constexpr float kAboveBanner = 12 * kGap;
-  const auto prompt = screen.Column().Named("Day is over").Pin(anchor::kBottom, {0, kAboveBanner}).Centred().Hidden();
+  constexpr float kAboveAdCover = 17 * kGap;
+  const auto prompt = screen.Column().Named("Day is over").Pin(anchor::kBottom, {kBottomMiddle, kAboveAdCover});
+  prompt.Centred().Hidden();
   prompt.Chip("Closing time", kWhite, kGlass);
   const auto pulse = prompt.Group("Pulse").AsStack();
   pulse.Add<UIScaleAnimation>().m_AnimatedObject = pulse.Object();

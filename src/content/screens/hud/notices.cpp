@@ -37,7 +37,9 @@ class GoesWhenServing final : public Component {
 };
 
 SceneObject& BuildAdCover(const ui::Node& screen) {
-  const auto pill = screen.Plate().Named("Ad cover").Pin(anchor::kBottom, {0, 10 * kGap}).IgnoreTouches().Hidden();
+  // Over the banner, and under the closing-time prompt.
+  const auto pill = screen.Plate().Named("Ad cover").Pin(anchor::kBottom, {kBottomMiddle, 11 * kGap});
+  pill.IgnoreTouches().Hidden();
   const auto spinner = pill.Swatch(kWhite, Image::kRound).Size(kPad, kPad);
   spinner->SetRing(3).SetFillMode(FillMode::Radial).SetFillAmount(0.7f);
   spinner.Add<Temp_Rotate>();

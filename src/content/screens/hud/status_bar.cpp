@@ -12,7 +12,10 @@ namespace {
 
 using namespace theme;
 
-constexpr float kLevelPlateWidth = 40 * kGap;
+constexpr float kLevelPlateWidth = 34 * kGap;
+constexpr float kClockWidth = 32 * kGap;
+/// So that on the narrowest screen the money's plate, at its widest, keeps clear of the clock.
+constexpr float kWidestBalance = 22 * kGap;
 /// The clock writes "AM" at two fifths of this, which must still be readable.
 constexpr float kClockFontSize = 40;
 
@@ -44,10 +47,19 @@ void BuildFloatingText(SceneObject& root) {
   indicator.m_FailColor = kBadOnGlass;
 }
 
-/// Beside the plate, on the side towards the middle of the screen, from where texts rise to its height.
-SceneObject& BuildFloatingTextOrigin(const ui::Node& plate, Vec2 side) {
-  const Vec2 offset((2 * side.x - 1) * 8 * kGap, -InGameTextIndicator::m_HeightIncrease + kGap);
-  return plate.Group("Floating texts").Size(0, 0).Pin(side, offset).Object();
+/// Right of the level's plate, half way to the clock on the narrowest screen, from where texts rise to its height.
+SceneObject& BuildFloatingTextOriginBeside(const ui::Node& plate) {
+  const float room = kSmallestCanvas.x / 2 - kClockWidth / 2 - kScreenMargin - kLevelPlateWidth;
+  const Vec2 offset(room / 2, -InGameTextIndicator::m_HeightIncrease + kGap);
+  return plate.Group("Floating texts").Size(0, 0).Pin(anchor::kRight, offset).Object();
+}
+
+/// Under the plate, from where texts rise to just below it: beside the money a narrow screen has no room left. A text
+/// is about 32 units tall, so it rises from the foot of the band to a little under the plate.
+SceneObject& BuildFloatingTextOriginBelow(const ui::Node& plate) {
+  static_assert(kMoneyTextDepth - 2 * kGap >= InGameTextIndicator::m_HeightIncrease + 2 * kGap);
+  const Vec2 offset(0, 2 * kGap - kMoneyTextDepth);
+  return plate.Group("Floating texts").Size(0, 0).Pin(anchor::kBottom, offset).Object();
 }
 
 void BuildLevel(const ui::Node& screen, const Template& floatingText) {
@@ -61,11 +73,12 @@ void BuildLevel(const ui::Node& screen, const Template& floatingText) {
   level.m_StorePointSlider->SetInteractable(false);
   level.m_StorePointSlider->SetParts(&track.Swatch(kAccent, Image::kRound).Stretch().GetRect(), nullptr);
   level.m_StorePointIndicator = floatingText;
-  level.m_IndicatorPosition = BuildFloatingTextOrigin(plate, anchor::kRight);
+  level.m_IndicatorPosition = BuildFloatingTextOriginBeside(plate);
 }
 
 void BuildClock(const ui::Node& screen) {
-  const auto plate = screen.Plate().Named("Clock").AsRow().Size(34 * kGap, kHudButtonSize).Dock(anchor::kTop).Centred();
+  const auto plate = screen.Plate().Named("Clock").AsRow().Size(kClockWidth, kHudButtonSize).Dock(anchor::kTop);
+  plate.Centred();
   const auto day = plate.Column(0);
   auto& badge = plate.Add<DayBadge>();
   badge.m_Day = day.Label(kStrong.In(kWhite)).Fitted();
@@ -77,11 +90,11 @@ void BuildMoney(const ui::Node& screen, const Template& floatingText) {
   const auto plate = screen.Plate().Named("Money").AsRow(1.5f * kGap).Height(kHudButtonSize);
   plate.Pin(anchor::kTopRight, {-kScreenMargin - kHudButtonSize - kGap, -kScreenMargin});
   plate.Medallion("payments", kTouchSize, kWhite, palette::kLeafGreen);
-  auto& money = plate.Label(kTitle).MinSize(16 * kGap, 0).MaxWidth(24 * kGap).Fitted().Add<MoneyText>();
+  auto& money = plate.Label(kTitle).MinSize(16 * kGap, 0).MaxWidth(kWidestBalance).Fitted().Add<MoneyText>();
   money.m_PositiveBalanceColor = kWhite;
   money.m_NegativeBalanceColor = kBadOnGlass;
   money.m_MoneyIndicator = floatingText;
-  money.m_IndicatorPosition = BuildFloatingTextOrigin(plate, anchor::kLeft);
+  money.m_IndicatorPosition = BuildFloatingTextOriginBelow(plate);
 }
 
 }  // namespace

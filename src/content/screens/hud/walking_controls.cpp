@@ -11,6 +11,7 @@ using namespace theme;
 constexpr float kStickSize = 24 * kGap;
 constexpr float kStickMargin = 2 * kScreenMargin;
 constexpr float kKnobSize = 11 * kGap;
+static_assert(kStickMargin + kStickSize + kPad == kStickSide);
 
 SceneObject& BuildStick(const ui::Node& controls) {
   const auto base = controls.Swatch(kGlass.WithAlpha(0.4f), Image::kRound).Named("Stick").Size(kStickSize, kStickSize);

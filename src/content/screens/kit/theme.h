@@ -38,10 +38,11 @@ inline constexpr float kWideActionHeight = 11 * kGap;
 inline constexpr float kRadius = 12;
 inline constexpr float kCardRadius = 20;
 
-/// Overlays are laid out for this size, and scaled so that it fits the screen.
+/// The size that the screens are drawn for: a 16:9 screen shows them at a pixel a unit. The desktop on the computer's
+/// monitor has it in the world.
 inline constexpr Vec2 kLayoutSize{1280, 720};
-/// Screens over the game (menus, dialogs, popups, panels) keep at least this room instead: on a 4:3 screen they lose
-/// width rather than shrink, so text keeps its 16 px and buttons their 48 px. Their layouts must fit in it.
+/// Every overlay (the HUD, the computer, menus, dialogs, popups, panels) keeps at least this room: on a 4:3 screen it
+/// loses width rather than shrinks, so text keeps its 16 px and buttons their 48 px. Every layout must fit in it.
 inline constexpr Vec2 kSmallestCanvas{1024, 720};
 
 inline const Shadow kCardShadow{Color::Hex(0x0A1812, 0.14f), 10, {0, -3}};

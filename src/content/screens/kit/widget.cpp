@@ -4,27 +4,10 @@ namespace aisle::ui {
 
 using namespace theme;
 
-namespace {
-
-// The HUD, and what lies among its controls, keeps its whole layout and is scaled down on a narrow screen.
-Vec2 SmallestCanvas(Depth depth) {
-  switch (depth) {
-    case Depth::Hud:
-    case Depth::Computer:
-    case Depth::Actions:
-    case Depth::Notices:
-    case Depth::Tutorial:
-    case Depth::Banners: return kLayoutSize;
-    default: return kSmallestCanvas;
-  }
-}
-
-}  // namespace
-
 Handle<Canvas> Screen(SceneObject& parent, std::string name, Depth depth) {
   SceneObject& object = parent.AddChild(std::move(name));
   auto& canvas = object.Add<Canvas>(CanvasMode::Overlay, static_cast<int>(depth));
-  object.Add<CanvasScaler>(SmallestCanvas(depth));
+  object.Add<CanvasScaler>(kSmallestCanvas);
   return Handle(canvas);
 }
 

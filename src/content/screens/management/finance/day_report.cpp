@@ -123,7 +123,7 @@ DayReportParts BuildDayReport(SceneObject& parent, BankruptcyManager& bankruptcy
 }
 
 Ref<AutoPaidBillsCanvas> BuildAutoPaidBillsPopup(SceneObject& column) {
-  const auto card = ui::Node(column).Card().Named("Paid automatically").AsColumn(kGap).Width(48 * kGap);
+  const auto card = ui::Node(column).Card().Named("Paid automatically").AsColumn(kGap).Width(46 * kGap);
   card.IgnoreTouches();
   auto& popup = card.Add<AutoPaidBillsCanvas>();
   popup.m_CanvasGroup = card.Add<CanvasGroup>();

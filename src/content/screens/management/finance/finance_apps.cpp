@@ -14,16 +14,18 @@ using namespace theme;
 constexpr float kDateWidth = 9 * kGap;
 /// A repayment's row has its fee too, and room for "(3 days past due)"; a bill's row shares half the window with the
 /// rents, and keeps its columns tight so that the amount has room.
-constexpr float kDueWidth = 17 * kGap;
+constexpr float kDueWidth = 18 * kGap;
 constexpr float kBillDateWidth = 8 * kGap;
-constexpr float kBillDueWidth = 11 * kGap;
+constexpr float kBillDueWidth = 13 * kGap;
 constexpr float kPayWidth = 12 * kGap;
 constexpr float kBillPayWidth = 9 * kGap;
+constexpr float kRowPad = 1.5f * kGap;
+constexpr float kBarRoom = kGap;
 
 /// The heads of a list's columns, over its rows.
 void BuildColumnHeads(const ui::Node& parent, std::initializer_list<std::pair<const char*, float>> heads,
                       float payWidth) {
-  const auto row = parent.Row(kGap).Padding({kPad, 0}).AlignSelf(Align::Stretch);
+  const auto row = parent.Row(kGap).Padding({kRowPad, 0, kRowPad + kBarRoom, 0}).AlignSelf(Align::Stretch);
   for (const auto& [text, width] : heads) {
     const auto head = row.Label(kCaption, text);
     if (width > 0) {
@@ -38,13 +40,13 @@ void BuildColumnHeads(const ui::Node& parent, std::initializer_list<std::pair<co
 /// A row of a list of money owed: its day, its due day and how far off that is, the amount and the pay button.
 template <class Row>
 Row& BuildOwedRow(SceneObject& root, bool withFee) {
-  const auto row = ui::On(root).Filled(kBackground, kRadius).AsRow(kGap).Padding({kPad, kGap});
+  const auto row = ui::On(root).Filled(kBackground, kRadius).AsRow(kGap).Padding({kRowPad, kGap});
   row.AlignSelf(Align::Stretch);
   auto& item = row.Add<Row>();
   item.m_BillDateText = row.Label(kStrong).Width(withFee ? kDateWidth : kBillDateWidth);
   const auto due = row.Column(0).Width(withFee ? kDueWidth : kBillDueWidth);
   item.m_DueDateText = due.Label(kBody);
-  item.m_DaysLeftToDueDateText = due.Label(kCaption).Fitted(12);
+  item.m_DaysLeftToDueDateText = due.Label(kCaption).Fitted();
   if constexpr (requires { item.m_LatePaymentFeeText; }) {
     if (withFee) {
       const auto fee = row.Column(0).Width(12 * kGap);
@@ -90,9 +92,10 @@ ListParts BuildList(const ui::Node& parent, std::string_view icon, std::string t
                     {"DUE", withFee ? kDueWidth : kBillDueWidth},
                     {"AMOUNT", 0}},
                    withFee ? kPayWidth : kBillPayWidth);
+  // The rows have no shadow to leave room for: only the scroll bar keeps some.
   const auto scroll = card.Scroll();
   scroll.view.AlignSelf(Align::Stretch).Grow();
-  scroll.content.AlignSelf(Align::Stretch);
+  scroll.content.AlignSelf(Align::Stretch).Padding({0, kGap, kBarRoom, kGap});
   const auto empty = card.Column(kGap).Named("Nothing owed").Centred().Grow().Hidden();
   empty.Medallion("check_circle", 8 * kGap, kGood, kBrandTint);
   empty.Label(kStrong.In(kMutedInk), std::move(emptyText));

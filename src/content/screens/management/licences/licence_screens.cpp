@@ -1,5 +1,6 @@
 #include "content/screens/management/licences/licence_screens.h"
 
+#include "content/screens/hud/hud.h"
 #include "management/licences/license_item.h"
 #include "management/licences/license_popups.h"
 
@@ -63,7 +64,7 @@ void BuildLicencePopups(SceneObject& parent, SceneObject& centreColumn) {
   // The new products, under the clock.
   const auto holder = ui::Node(centreColumn).Column(0).Named("New products popup").IgnoreTouches();
   auto& popup = holder.Add<NewProductLicenseCanvas>();  // Stays active: only its panel is hidden.
-  const auto card = holder.Card().Named("New products").AsColumn(kGap).Width(48 * kGap);
+  const auto card = holder.Card().Named("New products").AsColumn(kGap).Width(46 * kGap);
   card.IgnoreTouches();
   popup.m_NewProductsMenu = card.Add<CanvasGroup>();
   const auto head = card.Row(kPad);
@@ -79,15 +80,18 @@ void BuildLicencePopups(SceneObject& parent, SceneObject& centreColumn) {
   popup.m_ProductTypeColor = kBrandDark;
   card.Hidden();
 
-  // The notice, low in the middle of the screen.
+  // The notice, low in the room between the stick and the action buttons.
   const auto canvas = ui::Screen(parent, "Licence notice", Depth::Notices);
   auto& notice = canvas.Add<PurchasedLicenseIndicator>();
-  const auto pill = canvas.Plate().Named("Licence bought").Pin(anchor::kBottom, {0, 22 * kGap}).IgnoreTouches();
+  const auto pill = canvas.Plate().Named("Licence bought").Pin(anchor::kBottom, {kBottomMiddle, 22 * kGap});
+  pill.IgnoreTouches().Padding({kPad, kGap, kWidePad, kGap});
   notice.m_CanvasGroup = pill.Add<CanvasGroup>();
-  pill.Icon("verified", 3 * kGap, kGoodOnGlass);
-  pill.Label(kStrong.In(kWhite), "New");
-  notice.m_Text = pill.Label(kStrong.In(kGoodOnGlass));
-  pill.Label(kStrong.In(kWhite), "unlocked in the market");
+  pill.Icon("verified", 4 * kGap, kGoodOnGlass);
+  const auto lines = pill.Column(0);
+  const auto title = lines.Row(kGap * 0.75f);
+  title.Label(kStrong.In(kWhite), "New");
+  notice.m_Text = title.Label(kStrong.In(kGoodOnGlass)).MaxWidth(28 * kGap).Fitted();
+  lines.Label(kCaption.In(kWhite), "Its goods are in the market now");
   pill.Hidden();
 }
 

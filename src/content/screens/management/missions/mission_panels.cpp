@@ -13,13 +13,15 @@ Ref<MissionSystem> BuildMissionPanels(SceneObject& leftColumn, const FinanceTuni
   const auto holder = ui::Node(leftColumn).Column(kGap).Named("Missions").IgnoreTouches();
   auto& missions = holder.Add<MissionSystem>();
   const auto panel = [&](std::string_view icon, std::string goal, std::string hint) {
-    const auto card = holder.Plate().Named(goal).AsRow(kPad).Padding({kPad, kGap}).Width(40 * kGap).Hidden();
+    const auto card = holder.Plate().Named(goal).AsRow(1.5f * kGap).Padding({kPad, kGap}).Hidden();
     card.Medallion(icon, 5 * kGap, kWhite, kAccent);
+    // The count stands beside the heading, so that the goal has the card's width: the column under the level is narrow.
     const auto words = card.Column(0).Grow();
-    words.Label(kCaption.In(kGoodOnGlass), "MISSION");
-    words.Label(kStrong.In(kWhite), std::move(goal)).Fitted();
-    words.Label(kCaption.In(kWhite.WithAlpha(0.75f)), std::move(hint)).Fitted();
-    const auto counter = card.Label(kHeading.In(kWhite));
+    const auto heading = words.Row(kGap).AlignSelf(Align::Stretch);
+    heading.Label(kCaption.In(kGoodOnGlass), "MISSION").Grow();
+    const auto counter = heading.Label(kStrong.In(kWhite));
+    words.Paragraph(kStrong.In(kWhite), std::move(goal));
+    words.Paragraph(kCaption.In(kWhite.WithAlpha(0.75f)), std::move(hint));
     return std::pair<Ref<SceneObject>, Ref<Text>>{card.Object(), counter};
   };
   // Each panel names its goal as the tuning sets it.

@@ -1,0 +1,165 @@
+#include "content/screens/ads/house_ads.h"
+#include "core/flow/game_keys.h"
+#include "core/notices/warning_canvas.h"
+#include "core/notices/warning_screen.h"
+#include "core/tutorial/onboarding_manager.h"
+#include "goods/computer/computer_operating_system.h"
+#include "goods/computer/windows.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
+#include "player/hints/interaction_hints_manager.h"
+#include "services/extras/app_extras.h"
+#include "support/shipped_game.h"
+
+namespace aisle {
+namespace {
+
+using enum InputActionID;
+
+/// The shipped store with everything that the HUD can show at once put up, in the evening of the first day: the hint
+/// about the lights and two notices under the clock, the reward button under the money, the closing prompt, the ad
+/// cover, a banner, and a full set of action buttons. Under the level stands the longest lesson, or once the lessons
+/// are over, the first tip and the first mission.
+struct CrowdedHud : ShippedGame {
+  void Open(Vec2i size) {
+    screen = size;
+    Launch();
+    Enter(GameKeys::Scene_Menu);
+    Enter(GameKeys::Scene_GamePlay);
+    Run(OnboardingManager::kOpeningShotSeconds + 1);
+    for (WarningScreen* warning : Scenes::Root().ComponentsBelow<WarningScreen>()) warning->SetShow(false);
+
+    Named("Lights hint").SetActive(true);
+    The<RewardedAdButton>().rewardAdButton->Object().SetActive(true);
+    const auto& notices = The<WarningCanvas>();
+    for (const auto& notice : {notices.m_InteractionWarningNotification, notices.m_CheckoutNotification}) {
+      notice->Object().SetActive(true);
+      notice->SetAlpha(1);
+    }
+    Named("Day is over").SetActive(true);
+    Named("Ad cover").SetActive(true);
+    InstallHouseAdPresenter();  // The game's own, which the services install at boot.
+    const HouseCreative creative{"Brightbean Coffee", "Wake up to a better bean", "coffee", 0x6B3F2A};
+    App().Find<AdPresenter>()->SetBanner(0, AdSize::Banner, AdPosition::Bottom, &creative);
+    auto& hints = The<InteractionHintsManager>();
+    for (const auto& [action, name] : {std::pair{USE, "Place products"},
+                                       {TAKE, "Take"},
+                                       {CLOSE, "Close"},
+                                       {THROW, "Throw"},
+                                       {DROP, "Drop"},
+                                       {SCROLLLEFT, "Rotate left"}}) {
+      hints.AddHint(action, name, "Place here");
+    }
+  }
+
+  /// The lesson with the longest sentence, or the first tip and mission.
+  void ShowLeftColumn(bool lessonsOver) {
+    auto& tutorial = The<OnboardingManager>();
+    for (const int step : {0, static_cast<int>(OnboardingManager::CollectChange)}) {
+      for (const auto& shown : tutorial.IndicatorsOf(step)) {
+        if (shown->Get<UiRect>()) shown->SetActive(!lessonsOver && step != 0);
+      }
+    }
+    Named("Hint MoveFurniture").SetActive(lessonsOver);
+    Named("Missions").Child(0).SetActive(lessonsOver);
+    Run(0.5f);
+  }
+
+  static SceneObject& Named(std::string_view name) {
+    for (UiRect* rect : Scenes::Root().ComponentsBelow<UiRect>(Include::Inactive)) {
+      if (rect->Object().Name() == name) return rect->Object();
+    }
+    throw std::runtime_error("no " + std::string(name));
+  }
+};
+
+/// What a player sees as one thing: a plate, a card, a button. Groups without looks are looked into.
+void CollectPieces(SceneObject& object, std::vector<SceneObject*>& pieces) {
+  for (SceneObject* child : object.Children()) {
+    if (!child->IsActive() || !child->Get<UiRect>() || child->Get<Canvas>()) continue;
+    if (child->Name() == "Crosshair" || child->Name() == "Floating texts") continue;
+    if (child->Get<Image>()) {
+      pieces.push_back(child);
+    } else {
+      CollectPieces(*child, pieces);
+    }
+  }
+}
+
+TEST_F(CrowdedHud, NothingOverlapsNoTextIsCutAndEveryTextIsReadableFrom4To3To21To9) {
+  for (const Vec2i size : {Vec2i{1024, 768}, Vec2i{1280, 720}, Vec2i{2400, 1080}, Vec2i{2520, 1080}}) {
+    Open(size);
+    for (const bool lessonsOver : {false, true}) {
+      ShowLeftColumn(lessonsOver);
+      const std::string where =
+          std::to_string(size.x) + "x" + std::to_string(size.y) + (lessonsOver ? ", after the lessons" : "");
+
+      std::vector<Canvas*> overlays;
+      std::vector<SceneObject*> pieces;
+      for (Canvas* canvas : Scenes::Root().ComponentsBelow<Canvas>()) {
+        if (canvas->Mode() == CanvasMode::Overlay && canvas->Object().IsActive()) overlays.push_back(canvas);
+      }
+      for (Canvas* canvas : Scenes::LastingRoot().ComponentsBelow<Canvas>()) {
+        if (canvas->Object().Name() == "Banners") overlays.push_back(canvas);
+      }
+      for (Canvas* canvas : overlays) CollectPieces(canvas->Object(), pieces);
+      ASSERT_GE(pieces.size(), 20u) << where;
+
+      for (size_t i = 0; i < pieces.size(); ++i) {
+        const Rect rect = pieces[i]->Get<UiRect>()->ScreenRect();
+        const bool inside = glm::all(glm::greaterThanEqual(rect.min, Vec2(-0.5f))) &&
+                            glm::all(glm::lessThanEqual(rect.max, Vec2(size) + 0.5f));
+        EXPECT_TRUE(inside) << pieces[i]->Name() << " leaves the screen at " << where;
+        for (size_t j = i + 1; j < pieces.size(); ++j) {
+          EXPECT_FALSE(rect.Overlaps(pieces[j]->Get<UiRect>()->ScreenRect()))
+              << pieces[i]->Name() << " and " << pieces[j]->Name() << " overlap at " << where;
+        }
+      }
+
+      for (Canvas* canvas : overlays) {
+        for (Text* text : canvas->Object().ComponentsBelow<Text>()) {
+          if (text->Face() == FontFace::Icons || text->PlainText().empty()) continue;
+          EXPECT_GE(text->ShownFontSize() * canvas->ScaleFactor(), 15.9f)
+              << '"' << text->PlainText() << "\" is too small at " << where;
+          EXPECT_FALSE(text->Overflows()) << '"' << text->PlainText() << "\" is cut at " << where;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(CrowdedHud, EveryAppOfTheComputerFitsA4To3ScreenWithItsTextWholeAndReadable) {
+  Open({1024, 768});
+  auto& os = The<ComputerOperatingSystem>();
+  os.OpenDesktop();
+  ASSERT_GE(os.m_AppWindows.size(), 9u);
+  for (const auto& window : os.m_AppWindows) {
+    os.OpenApp(window->WindowName);
+    Run(0.2f);
+    const Rect rect = window->Object().Get<UiRect>()->ScreenRect();
+    EXPECT_GE(rect.min.x, 0) << window->WindowName;
+    EXPECT_LE(rect.max.x, 1024) << window->WindowName;
+    // Each tab in turn, by the buttons that open them.
+    std::vector<std::string> tabs{""};
+    if (const auto* manager = window->Object().ComponentBelow<TabManager>()) {
+      for (const auto& tab : manager->m_Tabs) tabs.push_back(tab->TabName);
+    }
+    for (const std::string& tab : tabs) {
+      if (!tab.empty()) window->Object().ComponentBelow<TabManager>()->OpenTab(tab);
+      Run(0.1f);
+      for (Text* text : window->Object().ComponentsBelow<Text>()) {
+        if (text->Face() == FontFace::Icons || text->PlainText().empty()) continue;
+        EXPECT_GE(text->ShownFontSize(), 15.9f)
+            << window->WindowName << " " << tab << ": \"" << text->PlainText() << '"';
+        EXPECT_FALSE(text->Overflows()) << window->WindowName << " " << tab << ": \"" << text->PlainText()
+                                        << "\" is cut";
+      }
+    }
+    os.CloseApp(window->WindowName);
+  }
+}
+
+}  // namespace
+}  // namespace aisle
