@@ -1,5 +1,6 @@
 #include "core/people/character_parts.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/application.h"
@@ -10,15 +11,39 @@
 namespace aisle {
 namespace {
 
-/// People are dressed in random colours, and a mesh is kept for each colouring, so these could pile up for as long as
-/// the game runs. Past these counts, pieces are built again when needed, and bodies that nobody wears are let go.
+/// People are dressed in random colours, and a mesh is kept for each colouring, so these would pile up for as long as
+/// the game runs. Past these counts the least recently used go first: pieces are built again when needed, and of the
+/// bodies only those that nobody wears are let go.
 constexpr size_t kKeptPieces = 96;
-constexpr size_t kKeptBodies = 64;
+constexpr size_t kKeptIdleBodies = 16;
 
 struct FigureMeshes {
-  std::map<std::string, MeshData, std::less<>> pieces;
-  std::map<std::string, std::pair<MeshPtr, MeshPtr>, std::less<>> bodies;
+  struct Piece {
+    MeshData data;
+    uint64_t used = 0;
+  };
+  struct Body {
+    MeshPtr near;
+    MeshPtr far;
+    uint64_t used = 0;
+
+    bool Worn() const { return near.use_count() > 1 || far.use_count() > 1; }
+  };
+
+  std::map<std::string, Piece, std::less<>> pieces;
+  std::map<std::string, Body, std::less<>> bodies;
+  uint64_t uses = 0;
 };
+
+/// The least recently used entry that `may` be let go; `end` if there is none.
+template <class Map, class May>
+auto Stalest(Map& map, May may) {
+  auto stalest = map.end();
+  for (auto it = map.begin(); it != map.end(); ++it) {
+    if (may(it->second) && (stalest == map.end() || it->second.used < stalest->second.used)) stalest = it;
+  }
+  return stalest;
+}
 
 void Append(MeshData& into, const MeshData& piece) {
   const auto offset = static_cast<uint32_t>(into.vertices.size());
@@ -39,13 +64,17 @@ std::string PartRenderer::Key() const {
 }
 
 const MeshData& PartRenderer::Piece(bool far) const {
-  auto& pieces = App().State<FigureMeshes>().pieces;
+  FigureMeshes& meshes = App().State<FigureMeshes>();
+  auto& pieces = meshes.pieces;
   const std::string key = Key() + (far ? " far" : "");
-  const auto found = pieces.find(key);
-  if (found != pieces.end()) return found->second;
-  // Only a merge reads them, and it copies each at once: none is in use now.
-  if (pieces.size() >= kKeptPieces) pieces.clear();
-  return pieces.emplace(key, m_Build ? m_Build(m_Materials, far) : MeshData()).first->second;
+  auto found = pieces.find(key);
+  if (found == pieces.end()) {
+    // Only a merge reads them, and it copies each at once: none is in use now.
+    while (pieces.size() >= kKeptPieces) pieces.erase(Stalest(pieces, [](const auto&) { return true; }));
+    found = pieces.emplace(key, FigureMeshes::Piece{m_Build ? m_Build(m_Materials, far) : MeshData()}).first;
+  }
+  found->second.used = ++meshes.uses;
+  return found->second.data;
 }
 
 std::vector<Ref<PartRenderer>> FigureBody::ActiveParts() const { return Object().ComponentsBelow<PartRenderer>(); }
@@ -56,13 +85,15 @@ void FigureBody::Merge() {
   for (const Ref<PartRenderer>& part : parts) key += part->Key() + '|';
   m_Key = key;
   if (!m_Renderer) return;
-  auto& bodies = App().State<FigureMeshes>().bodies;
+  FigureMeshes& meshes = App().State<FigureMeshes>();
+  auto& bodies = meshes.bodies;
   auto found = bodies.find(key);
   if (found == bodies.end()) {
-    if (bodies.size() >= kKeptBodies) {
-      std::erase_if(bodies, [](const auto& body) {
-        return body.second.first.use_count() == 1 && body.second.second.use_count() == 1;
-      });
+    const auto idle = [](const FigureMeshes::Body& body) { return !body.Worn(); };
+    const auto idleBody = [&idle](const auto& entry) { return idle(entry.second); };
+    for (auto count = std::ranges::count_if(bodies, idleBody); count >= static_cast<std::ptrdiff_t>(kKeptIdleBodies);
+         --count) {
+      bodies.erase(Stalest(bodies, idle));
     }
     auto merge = [&](bool far) {
       MeshData data;
@@ -72,11 +103,20 @@ void FigureBody::Merge() {
       if (m_Finish) m_Finish(data);
       return MakeMesh(std::move(data));
     };
-    found = bodies.emplace(key, std::pair{merge(false), merge(true)}).first;
+    found = bodies.emplace(key, FigureMeshes::Body{merge(false), merge(true)}).first;
   }
-  if (m_Renderer->GetMesh() == found->second.first) return;
-  m_Renderer->SetMesh(found->second.first);
-  m_Renderer->AddFarMesh(found->second.second, m_FarFrom);
+  found->second.used = ++meshes.uses;
+  if (m_Renderer->GetMesh() == found->second.near) return;
+  m_Renderer->SetMesh(found->second.near);
+  m_Renderer->AddFarMesh(found->second.far, m_FarFrom);
+}
+
+KeptFigureMeshes CountKeptFigureMeshes() {
+  const FigureMeshes* meshes = App().Find<FigureMeshes>();
+  if (!meshes) return {};
+  KeptFigureMeshes kept{.pieces = meshes->pieces.size(), .bodies = meshes->bodies.size()};
+  for (const auto& [key, body] : meshes->bodies) kept.idleBodies += body.Worn() ? 0 : 1;
+  return kept;
 }
 
 void ColourPart(SceneObject* part, const CharacterMaterial& material) {
