@@ -1,4 +1,6 @@
+#include "backend/gles/screen.h"
 #include "platform/rendering.h"
+#include "platform/ui.h"
 #include "support/test_screen.h"
 
 namespace aisle {
@@ -298,6 +300,75 @@ TEST_F(Drawn, ASecondRunDrawsOnTheSameContext) {
     EXPECT_TRUE(Looks(At({0, 0, 4}), kGreen));
     screen.Restart();
     SetStage();
+  }
+}
+
+/// Runs and draws one frame as the game's loop does, and tells what it drew.
+struct Frame {
+  DrawStats stats;
+  Bitmap window;  ///< What the window holds afterwards.
+};
+Frame Play() {
+  App().Step(Time::kFixedStep, Drawing::On);
+  return {App().Find<Graphics>()->LastFrame(), gles::Screen::ReadWindow(App().ScreenSize())};
+}
+
+TEST_F(Drawn, AStillFrameIsNotDrawnAgainButEveryChangeIsAtOnce) {
+  const Vec3 spot(0, 0, 4);
+  SceneObject& square = Show(Square(1), Flat(kRed), spot).Object();
+  auto& label = Add({}).Add<Canvas>().Object().AddChild("Label").Add<UiRect>().Pin(anchor::kBottomLeft, {}).SetSize({40, 40});
+  Image& badge = label.Object().Add<Image>();
+  badge.SetColor(kGreen);
+  const auto seen = [&](const Bitmap& window, Vec3 point) {
+    const Vec2i pixel(camera->WorldToScreen(point));
+    return window.At(pixel.x, kSize.y - 1 - pixel.y);
+  };
+
+  for (int quality = 0; quality < Application::kQualityLevels; ++quality) {
+    SCOPED_TRACE(Concat("quality ", quality));
+    App().SetQualityLevel(quality);
+    camera->Object().SetPose({}, Quat());
+    square.SetPosition(spot);
+    Play();
+    Play();
+    const Frame still = Play();
+    EXPECT_FALSE(still.stats.worldDrawn);
+    EXPECT_FALSE(still.stats.windowChanged) << "nothing changed, so the window keeps its picture";
+    EXPECT_TRUE(Looks(seen(still.window, spot), kRed));
+
+    badge.SetColor(kBlue);
+    const Frame overlaid = Play();
+    EXPECT_FALSE(overlaid.stats.worldDrawn) << "only an overlay changed";
+    EXPECT_TRUE(overlaid.stats.windowChanged);
+    EXPECT_TRUE(Looks(seen(overlaid.window, spot), kRed)) << "the world's picture is shown again";
+    EXPECT_TRUE(Looks(overlaid.window.At(20, kSize.y - 20), kBlue));
+    badge.SetColor(kGreen);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a move", [&] { square.SetPosition(spot + Vec3(0.3f, 0, 0)); }},
+        {"a colour", [&] { square.Get<Renderer>()->GetMaterial()->SetColor(kWhite); }},
+        {"a turn of the camera", [&] { camera->Object().SetLocalEuler({0, 4, 0}); }},
+        {"the sky", [&] { environment->m_Sky->SetColor(Color{0.2f, 0.2f, 0.2f}); }},
+    };
+    for (const auto& [name, change] : changes) {
+      Play();
+      change();
+      const Frame changed = Play();
+      EXPECT_TRUE(changed.stats.worldDrawn) << name;
+      EXPECT_TRUE(changed.stats.windowChanged) << name;
+      EXPECT_EQ(changed.window.pixels, screen.Picture().pixels) << name << " shows as a frame drawn in full would";
+    }
+    square.Get<Renderer>()->GetMaterial()->SetColor(kRed);
+    environment->m_Sky->SetColor(kBlack);
+  }
+}
+
+TEST_F(Drawn, EveryFrameIsDrawnWhenPicturesAreNotToBeReused) {
+  Show(Square(1), Flat(kRed), {0, 0, 4});
+  App().Find<Graphics>()->SetReusingPictures(false);
+  for (int frame = 0; frame < 3; ++frame) {
+    const Frame drawn = Play();
+    EXPECT_TRUE(drawn.stats.worldDrawn && drawn.stats.windowChanged) << frame;
   }
 }
 

@@ -62,20 +62,34 @@ UiPass::UiPass(Device& device)
   App().State<UiDrawing>().Atlas().Restart();
 }
 
-void UiPass::DrawWorld(const Mat4& viewProjection, Vec3 cameraPosition,
-                       const std::function<bool(const Bounds&)>& isVisible) {
+const UiMesh& UiPass::World(const Mat4& viewProjection, Vec3 cameraPosition,
+                            const std::function<bool(const Bounds&)>& isVisible) {
+  return App().State<UiDrawing>().World(viewProjection, cameraPosition, isVisible);
+}
+
+void UiPass::DrawWorld(const UiMesh& world, const Mat4& viewProjection) {
   // Pulled a little towards the eye, so that a canvas can lie flat on a surface.
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1, -4);
-  Draw(App().State<UiDrawing>().World(viewProjection, cameraPosition, isVisible), viewProjection);
+  Draw(world, viewProjection);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void UiPass::DrawOverlays(Vec2i screenSize) {
+const UiMesh& UiPass::Overlays() { return App().State<UiDrawing>().Overlays(); }
+
+void UiPass::DrawOverlays(const UiMesh& overlays, Vec2i screenSize) {
   glDisable(GL_DEPTH_TEST);
-  Draw(App().State<UiDrawing>().Overlays(), Compose({-1, -1, 0}, {}, Vec3(2.f / Vec2(screenSize), 1)));
+  Draw(overlays, Compose({-1, -1, 0}, {}, Vec3(2.f / Vec2(screenSize), 1)));
+}
+
+void UiPass::AddTo(Fingerprint& print, const UiMesh& mesh, std::vector<Sprite>& shown) {
+  print.Add(mesh.vertices.size()).Add(std::span(mesh.vertices));
+  for (const UiMesh::Batch& batch : mesh.batches) {
+    print.Add(batch.shading).Add(batch.picture.get()).Add(batch.vertexCount);
+    if (batch.picture) shown.push_back(batch.picture);
+  }
 }
 
 void UiPass::Draw(const UiMesh& mesh, const Mat4& toClip) {
@@ -115,12 +129,16 @@ void UiPass::Draw(const UiMesh& mesh, const Mat4& toClip) {
   glBindVertexArray(0);
 }
 
-void UiPass::UpdateAtlas() {
+bool UiPass::UpdateAtlas() {
+  const auto patches = App().State<UiDrawing>().Atlas().TakePatches();
+  if (patches.empty()) return false;
+  glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, m_Atlas);
-  for (const auto& [corner, patch] : App().State<UiDrawing>().Atlas().TakePatches()) {
+  for (const auto& [corner, patch] : patches) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     patch.pixels.data());
   }
+  return true;
 }
 
 }  // namespace aisle::gles

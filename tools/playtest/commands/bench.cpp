@@ -311,6 +311,8 @@ std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me) {
     if (play.Settings().photoFolder.empty()) game.DrawFrame(Driver::kFrame);
     Graphics* graphics = App().Find<Graphics>();
     play.Expect(graphics != nullptr, "the game can draw");
+    // Each frame timed is drawn in full, even where nothing moves.
+    graphics->SetReusingPictures(false);
     seen.stats = graphics->LastFrame();
     App().SetQualityLevel(0);
     std::vector<double> times;
