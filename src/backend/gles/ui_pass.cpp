@@ -1,20 +1,27 @@
 #include "backend/gles/ui_pass.h"
 
+#include <bit>
+
 #include "platform/application.h"
 #include "platform/ui/drawing/ui_drawing.h"
 
 namespace aisle::gles {
 namespace {
 
+/// The atlas fills from the top, and only as far as the game's glyphs and sprites need: the texture starts this
+/// many rows high, and doubles as they need more.
+constexpr int kFirstAtlasRows = 256;
+
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uToClip;
+uniform vec2 uUvScale;
 out highp vec2 vUv;
 out vec4 vColor;
 void main() {
-  vUv = aUv;
+  vUv = aUv * uUvScale;
   vColor = aColor;
   gl_Position = uToClip * vec4(aPosition, 1.0);
 }
@@ -56,8 +63,10 @@ UiPass::UiPass(Device& device)
   Attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(UiVertex, color));
   glBindVertexArray(0);
 
-  glBindTexture(GL_TEXTURE_2D, m_Atlas);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, UiAtlas::kSize, UiAtlas::kSize);
+  m_Atlas.emplace();
+  m_AtlasRows = kFirstAtlasRows;
+  glBindTexture(GL_TEXTURE_2D, *m_Atlas);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, UiAtlas::kSize, m_AtlasRows);
   SetSampling(GL_TEXTURE_2D, GL_LINEAR, Wrap::Clamp);
   App().State<UiDrawing>().Atlas().Restart();
 }
@@ -106,13 +115,15 @@ void UiPass::Draw(const UiMesh& mesh, const Mat4& toClip) {
   for (const Program* program : {&m_Textured, &m_Straight, &m_Plain}) {
     program->Use();
     program->Set("uToClip", toClip);
+    // The atlas's coordinates count over its whole size, of which the texture holds the top rows.
+    program->Set("uUvScale", Vec2(1, program == &m_Textured ? static_cast<float>(UiAtlas::kSize) / m_AtlasRows : 1.f));
   }
 
   size_t first = 0;
   for (const UiMesh::Batch& batch : mesh.batches) {
     if (batch.shading == UiShading::Atlas) {
       m_Textured.Use();
-      glBindTexture(GL_TEXTURE_2D, m_Atlas);
+      glBindTexture(GL_TEXTURE_2D, *m_Atlas);
     } else if (batch.shading == UiShading::Picture) {
       m_Straight.Use();
       m_Device.textures.Bind(*batch.picture);
@@ -133,12 +144,34 @@ bool UiPass::UpdateAtlas() {
   const auto patches = App().State<UiDrawing>().Atlas().TakePatches();
   if (patches.empty()) return false;
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, m_Atlas);
+  int rows = 0;
+  for (const auto& [corner, patch] : patches) rows = std::max(rows, corner.y + patch.height + 1);
+  if (rows > m_AtlasRows) GrowAtlas(rows);
+  glBindTexture(GL_TEXTURE_2D, *m_Atlas);
   for (const auto& [corner, patch] : patches) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     patch.pixels.data());
   }
   return true;
+}
+
+void UiPass::GrowAtlas(int rows) {
+  const int grown = std::min(static_cast<int>(std::bit_ceil(static_cast<unsigned>(rows))), UiAtlas::kSize);
+  std::optional<TextureObject> old = std::exchange(m_Atlas, std::nullopt);
+  m_Atlas.emplace();
+  glBindTexture(GL_TEXTURE_2D, *m_Atlas);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, UiAtlas::kSize, grown);
+  SetSampling(GL_TEXTURE_2D, GL_LINEAR, Wrap::Clamp);
+
+  // What it holds so far is copied over, and whatever was bound to be read from is bound again.
+  GLint reading = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  const Framebuffer copy;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, copy);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *old, 0);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, UiAtlas::kSize, m_AtlasRows);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+  m_AtlasRows = grown;
 }
 
 }  // namespace aisle::gles

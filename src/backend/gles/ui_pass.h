@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "backend/gles/gl.h"
 
@@ -35,6 +36,8 @@ class UiPass {
 
  private:
   void Draw(const UiMesh& mesh, const Mat4& toClip);
+  /// To hold at least that many rows.
+  void GrowAtlas(int rows);
 
   Device& m_Device;
   Program m_Textured;
@@ -42,7 +45,8 @@ class UiPass {
   Program m_Plain;
   VertexArray m_Layout;
   Buffer m_Vertices;
-  TextureObject m_Atlas;
+  std::optional<TextureObject> m_Atlas;
+  int m_AtlasRows = 0;
 };
 
 }  // namespace aisle::gles
