@@ -372,5 +372,22 @@ TEST_F(Drawn, EveryFrameIsDrawnWhenPicturesAreNotToBeReused) {
   }
 }
 
+TEST_F(Drawn, SpritesStayRightAsTheAtlasGrowsToHoldThem) {
+  // Each is stored at the size at which it is shown, so forty of them fill more rows than the atlas starts with.
+  constexpr int kSprites = 40;
+  constexpr int kSide = 150;
+  auto& frame = Add({}).Add<Canvas>().Object().AddChild("Frame").Add<UiRect>().SetSize(Vec2(kSide));
+  Image& image = frame.Object().Add<Image>();
+  std::vector<Sprite> sprites;
+  const auto colour = [](int i) { return Color{static_cast<float>(i) / kSprites, 1 - static_cast<float>(i) / kSprites, 0.5f}; };
+  for (int i = 0; i < kSprites; ++i) {
+    sprites.push_back(MakeTexture(Vec2i(kSide), [=] { return Bitmap(kSide, kSide, colour(i)); }));
+    image.SetSprite(sprites.back());
+    ASSERT_TRUE(Looks(screen.Picture().At(kSize.x / 2, kSize.y / 2), colour(i), 6)) << "sprite " << i;
+  }
+  image.SetSprite(sprites.front());
+  EXPECT_TRUE(Looks(screen.Picture().At(kSize.x / 2, kSize.y / 2), colour(0), 6)) << "what was stored first is kept";
+}
+
 }  // namespace
 }  // namespace aisle
