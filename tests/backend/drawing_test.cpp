@@ -316,7 +316,8 @@ Frame Play() {
 TEST_F(Drawn, AStillFrameIsNotDrawnAgainButEveryChangeIsAtOnce) {
   const Vec3 spot(0, 0, 4);
   SceneObject& square = Show(Square(1), Flat(kRed), spot).Object();
-  auto& label = Add({}).Add<Canvas>().Object().AddChild("Label").Add<UiRect>().Pin(anchor::kBottomLeft, {}).SetSize({40, 40});
+  auto& label =
+      Add({}).Add<Canvas>().Object().AddChild("Label").Add<UiRect>().Pin(anchor::kBottomLeft, {}).SetSize({40, 40});
   Image& badge = label.Object().Add<Image>();
   badge.SetColor(kGreen);
   const auto seen = [&](const Bitmap& window, Vec3 point) {
@@ -379,7 +380,9 @@ TEST_F(Drawn, SpritesStayRightAsTheAtlasGrowsToHoldThem) {
   auto& frame = Add({}).Add<Canvas>().Object().AddChild("Frame").Add<UiRect>().SetSize(Vec2(kSide));
   Image& image = frame.Object().Add<Image>();
   std::vector<Sprite> sprites;
-  const auto colour = [](int i) { return Color{static_cast<float>(i) / kSprites, 1 - static_cast<float>(i) / kSprites, 0.5f}; };
+  const auto colour = [](int i) {
+    return Color{static_cast<float>(i) / kSprites, 1 - static_cast<float>(i) / kSprites, 0.5f};
+  };
   for (int i = 0; i < kSprites; ++i) {
     sprites.push_back(MakeTexture(Vec2i(kSide), [=] { return Bitmap(kSide, kSide, colour(i)); }));
     image.SetSprite(sprites.back());

@@ -95,7 +95,8 @@ MeshData Ribbon(const LineRenderer& line) {
   }
   const float repeat = line.m_TextureLength > 0 ? line.m_TextureLength : line.m_Width;
   // Without a texture a scroll shows nothing, and the picture stays the same from frame to frame.
-  auto u = line.m_Texture ? static_cast<float>(-std::fmod(Time::Now(Clock::Real) * line.m_ScrollSpeed / repeat, 1.0)) : 0.f;
+  auto u =
+      line.m_Texture ? static_cast<float>(-std::fmod(Time::Now(Clock::Real) * line.m_ScrollSpeed / repeat, 1.0)) : 0.f;
   MeshData ribbon;
   for (size_t i = 0; i + 1 < points.size(); ++i) {
     const Vec3 side = Sideways(points[i], points[i + 1]);
