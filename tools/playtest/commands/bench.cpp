@@ -2,6 +2,7 @@
 // the budget table measured on it. Nothing here judges a time: the run fails only when the store could not be built
 // with its counts.
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -247,7 +248,7 @@ std::vector<double> TimeSteps(Driver& play, int frames) {
   return times;
 }
 
-/// Megabytes held now, and at most so far.
+/// Megabytes held now, and at most so far; and of the heap, those in use and those mapped by themselves.
 std::string Memory() {
   std::ifstream status("/proc/self/status");
   std::string line;
@@ -258,7 +259,11 @@ std::string Memory() {
     if (line.starts_with("VmRSS:")) now = megabytes();
     if (line.starts_with("VmHWM:")) peak = megabytes();
   }
-  return now + " MB held, " + peak + " MB at most";
+  const auto heap = mallinfo2();
+  constexpr size_t kMegabyte = 1024 * 1024;
+  return Concat(now, " MB held, ", peak, " MB at most; of the heap ", (heap.uordblks + heap.hblkhd) / kMegabyte,
+                " MB in use, ", heap.hblkhd / kMegabyte, " MB of that in large blocks, ", heap.fordblks / kMegabyte,
+                " MB free");
 }
 
 double Mean(const std::vector<double>& values) {
@@ -320,7 +325,7 @@ std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me) {
     seen.frameMs = Percentile(times, 0.5);
     App().SetQualityLevel(1);
     play.Say("  ", view.name, ": ", seen.stats.drawCalls, " calls, ", seen.stats.triangles, " triangles; ",
-             seen.frameMs, " ms a frame at the lowest quality");
+             seen.frameMs, " ms a frame at the lowest quality; ", Memory());
     drawn.push_back(seen);
   }
   return drawn;
