@@ -99,7 +99,9 @@ void Game::Run() {
     m_Window->PollEvents();
     const bool visible = m_Window->Visible();
     m_App.Step(seconds, visible ? Drawing::On : Drawing::Off);
-    if (visible) m_Window->Present();
+    // A frame that would have come out as the last one was not drawn, and the window still shows that one.
+    const Graphics* graphics = m_App.Find<Graphics>();
+    if (visible && (!graphics || graphics->LastFrame().windowChanged)) m_Window->Present();
   }
 }
 

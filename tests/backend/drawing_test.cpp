@@ -1,6 +1,8 @@
 #include <optional>
 
+#include "backend/gles/screen.h"
 #include "platform/rendering.h"
+#include "platform/ui.h"
 #include "support/test_screen.h"
 
 namespace aisle {
@@ -379,6 +381,95 @@ TEST_F(Drawn, ASecondRunDrawsOnTheSameContext) {
     screen.Restart();
     SetStage();
   }
+}
+
+/// Runs and draws one frame as the game's loop does, and tells what it drew.
+struct Frame {
+  DrawStats stats;
+  Bitmap window;  ///< What the window holds afterwards.
+};
+Frame Play() {
+  App().Step(Time::kFixedStep, Drawing::On);
+  return {App().Find<Graphics>()->LastFrame(), gles::Screen::ReadWindow(App().ScreenSize())};
+}
+
+TEST_F(Drawn, AStillFrameIsNotDrawnAgainButEveryChangeIsAtOnce) {
+  const Vec3 spot(0, 0, 4);
+  SceneObject& square = Show(Square(1), Flat(kRed), spot).Object();
+  auto& label =
+      Add({}).Add<Canvas>().Object().AddChild("Label").Add<UiRect>().Pin(anchor::kBottomLeft, {}).SetSize({40, 40});
+  Image& badge = label.Object().Add<Image>();
+  badge.SetColor(kGreen);
+  const auto seen = [&](const Bitmap& window, Vec3 point) {
+    const Vec2i pixel(camera->WorldToScreen(point));
+    return window.At(pixel.x, kSize.y - 1 - pixel.y);
+  };
+
+  for (int quality = 0; quality < Application::kQualityLevels; ++quality) {
+    SCOPED_TRACE(Concat("quality ", quality));
+    App().SetQualityLevel(quality);
+    camera->Object().SetPose({}, Quat());
+    square.SetPosition(spot);
+    Play();
+    Play();
+    const Frame still = Play();
+    EXPECT_FALSE(still.stats.worldDrawn);
+    EXPECT_FALSE(still.stats.windowChanged) << "nothing changed, so the window keeps its picture";
+    EXPECT_TRUE(Looks(seen(still.window, spot), kRed));
+
+    badge.SetColor(kBlue);
+    const Frame overlaid = Play();
+    EXPECT_FALSE(overlaid.stats.worldDrawn) << "only an overlay changed";
+    EXPECT_TRUE(overlaid.stats.windowChanged);
+    EXPECT_TRUE(Looks(seen(overlaid.window, spot), kRed)) << "the world's picture is shown again";
+    EXPECT_TRUE(Looks(overlaid.window.At(20, kSize.y - 20), kBlue));
+    badge.SetColor(kGreen);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a move", [&] { square.SetPosition(spot + Vec3(0.3f, 0, 0)); }},
+        {"a colour", [&] { square.Get<Renderer>()->GetMaterial()->SetColor(kWhite); }},
+        {"a turn of the camera", [&] { camera->Object().SetLocalEuler({0, 4, 0}); }},
+        {"the sky", [&] { environment->m_Sky->SetColor(Color{0.2f, 0.2f, 0.2f}); }},
+    };
+    for (const auto& [name, change] : changes) {
+      Play();
+      change();
+      const Frame changed = Play();
+      EXPECT_TRUE(changed.stats.worldDrawn) << name;
+      EXPECT_TRUE(changed.stats.windowChanged) << name;
+      EXPECT_EQ(changed.window.pixels, screen.Picture().pixels) << name << " shows as a frame drawn in full would";
+    }
+    square.Get<Renderer>()->GetMaterial()->SetColor(kRed);
+    environment->m_Sky->SetColor(kBlack);
+  }
+}
+
+TEST_F(Drawn, EveryFrameIsDrawnWhenPicturesAreNotToBeReused) {
+  Show(Square(1), Flat(kRed), {0, 0, 4});
+  App().Find<Graphics>()->SetReusingPictures(false);
+  for (int frame = 0; frame < 3; ++frame) {
+    const Frame drawn = Play();
+    EXPECT_TRUE(drawn.stats.worldDrawn && drawn.stats.windowChanged) << frame;
+  }
+}
+
+TEST_F(Drawn, SpritesStayRightAsTheAtlasGrowsToHoldThem) {
+  // Each is stored at the size at which it is shown, so forty of them fill more rows than the atlas starts with.
+  constexpr int kSprites = 40;
+  constexpr int kSide = 150;
+  auto& frame = Add({}).Add<Canvas>().Object().AddChild("Frame").Add<UiRect>().SetSize(Vec2(kSide));
+  Image& image = frame.Object().Add<Image>();
+  std::vector<Sprite> sprites;
+  const auto colour = [](int i) {
+    return Color{static_cast<float>(i) / kSprites, 1 - static_cast<float>(i) / kSprites, 0.5f};
+  };
+  for (int i = 0; i < kSprites; ++i) {
+    sprites.push_back(MakeTexture(Vec2i(kSide), [=] { return Bitmap(kSide, kSide, colour(i)); }));
+    image.SetSprite(sprites.back());
+    ASSERT_TRUE(Looks(screen.Picture().At(kSize.x / 2, kSize.y / 2), colour(i), 6)) << "sprite " << i;
+  }
+  image.SetSprite(sprites.front());
+  EXPECT_TRUE(Looks(screen.Picture().At(kSize.x / 2, kSize.y / 2), colour(0), 6)) << "what was stored first is kept";
 }
 
 }  // namespace

@@ -469,5 +469,30 @@ TEST(Customizers, DressAPooledPersonAnewEachTimeItComesOut) {
   EXPECT_NE(again->ComponentBelow<SkinnedRenderer>()->GetMesh(), firstBody) << "and draws the new look";
 }
 
+TEST(PeopleLooks, KeepAFewMeshesOfThoseNobodyWearsAndNeverDropAWornOne) {
+  TestApp app;
+  const Dressed worn(app, art::PedestrianLook(art::Model::Woman, 0));
+  std::vector<art::Look> looks;
+  for (int i = 0; i < art::kCrowdLooks; ++i) looks.push_back(art::CrowdLook(i));
+  for (const art::Model model : art::kEveryModel) {
+    for (int i = 1; i < 8; ++i) looks.push_back(art::PedestrianLook(model, i));
+  }
+  KeptFigureMeshes most;
+  // Customers and passers-by come and go in ever new looks.
+  for (const art::Look& look : looks) {
+    { const Dressed passerBy(app, look); }
+    app.Step();  // The scene lets the one who left go.
+    const KeptFigureMeshes kept = CountKeptFigureMeshes();
+    most = {std::max(most.pieces, kept.pieces), std::max(most.bodies, kept.bodies),
+            std::max(most.idleBodies, kept.idleBodies)};
+  }
+  EXPECT_GE(most.idleBodies, 10u) << "recent bodies are kept for the next of their kind";
+  EXPECT_LE(most.idleBodies, 16u);
+  EXPECT_LE(most.bodies, 18u) << "the two worn ones come on top of the idle ones";
+  EXPECT_LE(most.pieces, 96u);
+  const Dressed twin(app, art::PedestrianLook(art::Model::Woman, 0));
+  EXPECT_EQ(twin.skin.GetMesh(), worn.skin.GetMesh()) << "the body worn all along is still the one shared";
+}
+
 }  // namespace
 }  // namespace aisle

@@ -102,4 +102,17 @@ void Batches::Draw(const std::vector<Call>& calls, Device& device, const Prepare
   glBindVertexArray(0);
 }
 
+void Batches::AddTo(Fingerprint& print) const {
+  print.Add(m_Epoch).Add(m_Kept).Add(m_Indices.size()).Add(std::span(m_Indices)).Add(std::span(m_Passing.fresh));
+  for (const auto* calls : {&m_OpaqueCalls, &m_BlendedCalls}) {
+    print.Add(calls->size());
+    for (const Call& call : *calls) {
+      const DrawState& state = call.state;
+      print.Add(call.first).Add(call.count).Add(state.page).Add(state.normalMap).Add(state.occlusionMap);
+      print.Add(state.heightMap).Add(state.reflectivity).Add(state.blend).Add(state.depthWrite);
+      print.Add(state.litPerPixel).Add(state.passing);
+    }
+  }
+}
+
 }  // namespace aisle::gles

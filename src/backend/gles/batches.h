@@ -55,6 +55,8 @@ class Batches {
   std::vector<uint32_t>& Blended(const DrawState& state, int queue, float distance);
 
   void Upload();
+  /// After `Upload`: adds the calls, their triangles and the vertices sent for them.
+  void AddTo(Fingerprint& print) const;
   void DrawOpaque(Device& device, const Prepare& prepare) const { Draw(m_OpaqueCalls, device, prepare); }
   void DrawBlended(Device& device, const Prepare& prepare) const { Draw(m_BlendedCalls, device, prepare); }
 

@@ -1,5 +1,6 @@
 #include "backend/gles/gl.h"
 
+#include "platform/application.h"
 #include "platform/strings.h"
 
 namespace aisle::gles {
@@ -59,6 +60,7 @@ void TextureCache::Bind(const Texture& texture) {
   glBindTexture(GL_TEXTURE_2D, entry.copy);
   if (entry.source) return;
   entry.source = &texture;
+  ++App().State<TextureUploads>().count;
   const Bitmap& bitmap = texture.Pixels();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                bitmap.pixels.data());
@@ -67,8 +69,8 @@ void TextureCache::Bind(const Texture& texture) {
   texture.ForgetPixels();
 }
 
-void TextureCache::Sweep() {
-  std::erase_if(m_Entries, [](const auto& entry) { return !entry.second.source; });
+bool TextureCache::Sweep() {
+  return std::erase_if(m_Entries, [](const auto& entry) { return !entry.second.source; }) > 0;
 }
 
 }  // namespace aisle::gles

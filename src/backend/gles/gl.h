@@ -4,6 +4,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+#include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -64,6 +67,42 @@ class Program {
   std::string m_Failure;
 };
 
+/// Adds up what a picture is made of, so that a frame that would come out as the last one did can be told apart.
+class Fingerprint {
+ public:
+  /// The bytes of plain values: numbers, vectors, matrices and structs of those without gaps.
+  template <class T>
+  Fingerprint& Add(std::span<const T> values) {
+    AddBytes(values.data(), values.size_bytes());
+    return *this;
+  }
+  template <class T>
+  Fingerprint& Add(const T& value) {
+    return Add(std::span<const T>(&value, 1));
+  }
+  uint64_t Value() const { return m_Value ^ (m_Value >> 31); }
+
+ private:
+  void AddBytes(const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (; size >= sizeof(uint64_t); size -= sizeof(uint64_t), bytes += sizeof(uint64_t)) Mix(Word(bytes, 8));
+    if (size > 0) Mix(Word(bytes, size) ^ (uint64_t{size} << 56));
+  }
+  static uint64_t Word(const unsigned char* bytes, size_t size) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes, size);
+    return word;
+  }
+  void Mix(uint64_t word) { m_Value = std::rotl((m_Value ^ word) * 0x9E3779B97F4A7C15ull, 27); }
+
+  uint64_t m_Value = 0x84222325CBF29CE4ull;
+};
+
+/// Counts the pictures sent to the context, so that one taking the place of another shows as a change.
+struct TextureUploads {
+  uint64_t count = 0;
+};
+
 /// Sets the filters and the wrapping of the texture that is bound to `target`.
 void SetSampling(GLenum target, GLint minFilter, Wrap wrap);
 
@@ -75,8 +114,8 @@ class TextureCache {
  public:
   /// Binds it to GL_TEXTURE_2D of the active unit, uploading it on first use.
   void Bind(const Texture& texture);
-  /// Frees the copies of textures that are gone.
-  void Sweep();
+  /// Frees the copies of textures that are gone; true if there were any.
+  bool Sweep();
 
  private:
   struct Entry {

@@ -8,6 +8,9 @@
 #include "backend/gles/surface_pass.h"
 #include "backend/gles/ui_pass.h"
 #include "backend/gles/visibility.h"
+#include "platform/rendering/lighting.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/drawing/ui_mesh.h"
 
 namespace aisle {
 namespace gles {
@@ -29,54 +32,128 @@ class GlesRenderer final : public Graphics, public Referable {
  public:
   std::string Failure() { return m_Surfaces.Failure() + m_Ui.Failure(); }
 
+  // A frame that would come out as the last one is not drawn again: a still picture behind a menu, or a shop where
+  // nothing moves, costs the software rasteriser next to nothing. What would be drawn is gathered and fingerprinted
+  // first; the world's picture is kept, so that overlays can change over it without it being drawn again.
   void DrawFrame() {
     m_Device.stats = {};
     if (++m_Frames % kFramesBetweenSweeps == 0) Sweep();
     const Vec2i size = App().ScreenSize();
+    bool worldShown = false;
     if (const Camera* camera = Camera::Current()) {
       m_LightMap.Refresh();
       m_Probe.Refresh([this](const Viewpoint& viewpoint) { DrawSurroundings(viewpoint); });
-      DrawWorld(camera->ShownViewpoint(), size);
+      worldShown = DrawWorld(camera->ShownViewpoint(), size);
     } else {
+      m_WorldPrint.reset();
+    }
+
+    const UiMesh& overlays = m_Ui.Overlays();
+    const bool patched = m_Ui.UpdateAtlas();
+    Fingerprint print;
+    print.Add(size).Add(m_WorldPrint.value_or(0));
+    m_Shown.clear();
+    UiPass::AddTo(print, overlays, m_Shown);
+    const bool same = std::exchange(m_FramePrint, print.Value()) == print.Value();
+    if (worldShown && same && !patched && m_WindowHolds && m_Reusing) {
+      m_Device.stats.windowChanged = false;
+      return;
+    }
+    if (worldShown) {
+      m_Screen.Show();
+    } else if (!Camera::Current()) {
       m_Screen.Begin(size, Smoothing::None);
       Clear();
     }
-    m_Ui.DrawOverlays(size);
+    m_Ui.DrawOverlays(overlays, size);
+    m_Device.stats.windowChanged = true;
+    m_WindowHolds = true;
   }
 
   DrawStats LastFrame() const override { return m_Device.stats; }
 
   Bitmap Capture() override {
     App().On(Phase::Pose)();
+    Redraw();
     DrawFrame();
     return Screen::ReadWindow(App().ScreenSize());
   }
 
   void Finish() override { glFinish(); }
-  double TimeFullScreenPass() override { return m_Screen.TimeTexturedPass(App().ScreenSize()); }
+  double TimeFullScreenPass() override {
+    Redraw();
+    return m_Screen.TimeTexturedPass(App().ScreenSize());
+  }
+  void SetReusingPictures(bool reusing) override { m_Reusing = reusing; }
+  void Redraw() override {
+    m_WindowHolds = false;
+    m_WorldPrint.reset();
+  }
 
  private:
   const Environment& CurrentEnvironment() const {
     return Environment::All().empty() ? m_DefaultEnvironment : *Environment::All().back();
   }
 
-  void DrawWorld(const Viewpoint& viewpoint, Vec2i size) {
-    const Quality& quality = kQualities[App().QualityLevel()];
+  /// False when it was drawn; true when it would have come out as the picture that the screen holds, which is then
+  /// left for `DrawFrame` to show.
+  bool DrawWorld(const Viewpoint& viewpoint, Vec2i size) {
+    const int level = App().QualityLevel();
+    const Quality& quality = kQualities[level];
     const View view(viewpoint, static_cast<float>(size.x) / static_cast<float>(size.y), quality.detail);
     const Setting setting{view, quality, CurrentEnvironment(), m_LightMap, m_Probe.CubeMap()};
     Gather(view);
     m_GroundMarks.AddTo(m_Baker, view);
-    m_Screen.Begin(size, quality.smoothing);
+    m_Batches.Upload();
+    const UiMesh& canvases =
+        m_Ui.World(view.ViewProjection(), view.Eye(), [&](const Bounds& bounds) { return view.Sees(bounds); });
+    const bool patched = m_Ui.UpdateAtlas();
+    m_Outlines.Gather(view, m_Baker.Parts());
+
+    const bool texturesLost = m_Device.textures.Sweep();
+    Fingerprint print;
+    print.Add(size).Add(level).Add(view.ViewProjection()).Add(view.Eye());
+    AddSetting(print, setting);
+    print.Add(m_LightMap.Paintings()).Add(m_Probe.FacesDrawn()).Add(App().State<TextureUploads>().count);
+    m_Batches.AddTo(print);
+    m_Canvases.clear();
+    UiPass::AddTo(print, canvases, m_Canvases);
+    m_Outlines.AddTo(print);
+    const uint64_t value = print.Value();
+    const bool still = m_WorldPrint == value && !patched && !texturesLost;
+    m_WorldPrint = value;
+    if (still && m_Reusing && m_Screen.Holds(size, quality.smoothing)) return true;
+
+    m_Device.stats.worldDrawn = true;
+    // Without smoothing the world goes straight to the window, unless it stood still: then it is kept.
+    m_Screen.Begin(size, quality.smoothing, still && m_Reusing);
     DrawSolids(setting);
-    m_Ui.DrawWorld(view.ViewProjection(), view.Eye(), [&](const Bounds& bounds) { return view.Sees(bounds); });
+    m_Ui.DrawWorld(canvases, view.ViewProjection());
     m_Surfaces.DrawBlended(m_Batches, setting);
-    m_Outlines.Draw(view, m_Baker.Parts());
+    m_Outlines.Draw(view);
     m_Screen.End();
+    return false;
+  }
+
+  /// What the surfaces are lit by, beyond the light map.
+  static void AddSetting(Fingerprint& print, const Setting& setting) {
+    const Environment& environment = setting.environment;
+    print.Add(environment.m_FogColor).Add(environment.m_SkyAmbient).Add(environment.m_GroundAmbient);
+    print.Add(environment.m_Fog.min).Add(environment.m_Fog.max).Add(setting.surroundings);
+    if (const Material* sky = environment.m_Sky.get()) {
+      print.Add(sky).Add(sky->Revision()).Add(sky->GetColor()).Add(sky->GetFloat("_Rotation"));
+      print.Add(sky->Look().baseMap.get());
+    }
+    for (const Light* light : Light::All()) {
+      if (light->m_Kind != Light::Kind::Sun) continue;
+      print.Add(light->Object().Forward()).Add(light->m_Color).Add(light->m_Intensity);
+    }
   }
 
   void DrawSurroundings(const Viewpoint& viewpoint) {
     const View view(viewpoint, 1, kProbeDetail);
     Gather(view, Cast::StillThings);
+    m_Batches.Upload();
     DrawSolids({view, kQualities[App().QualityLevel()], CurrentEnvironment(), m_LightMap});
   }
 
@@ -86,8 +163,8 @@ class GlesRenderer final : public Graphics, public Referable {
     AddVisibleRenderers(view, m_Baker, cast);
   }
 
+  /// The batches must be uploaded.
   void DrawSolids(const Setting& setting) {
-    m_Batches.Upload();
     Clear();
     m_Surfaces.DrawOpaque(m_Batches, setting);
     m_Sky.Draw(setting.view, setting.environment);
@@ -111,6 +188,12 @@ class GlesRenderer final : public Graphics, public Referable {
   UiPass m_Ui{m_Device};
   Environment m_DefaultEnvironment;
   uint64_t m_Frames = 0;
+  bool m_Reusing = true;
+  std::optional<uint64_t> m_WorldPrint;  ///< Of the world as last gathered.
+  uint64_t m_FramePrint = 0;             ///< Of the last frame as a whole.
+  bool m_WindowHolds = false;            ///< The window still shows the last frame drawn.
+  std::vector<Sprite> m_Canvases;        ///< The pictures of the last frame, kept until the next.
+  std::vector<Sprite> m_Shown;
 };
 
 }  // namespace

@@ -94,7 +94,9 @@ MeshData Ribbon(const LineRenderer& line) {
     if (points.empty() || Sideways(points.back(), point) != Vec3(0)) points.push_back(point);
   }
   const float repeat = line.m_TextureLength > 0 ? line.m_TextureLength : line.m_Width;
-  auto u = static_cast<float>(-std::fmod(Time::Now(Clock::Real) * line.m_ScrollSpeed / repeat, 1.0));
+  // Without a texture a scroll shows nothing, and the picture stays the same from frame to frame.
+  auto u =
+      line.m_Texture ? static_cast<float>(-std::fmod(Time::Now(Clock::Real) * line.m_ScrollSpeed / repeat, 1.0)) : 0.f;
   MeshData ribbon;
   for (size_t i = 0; i + 1 < points.size(); ++i) {
     const Vec3 side = Sideways(points[i], points[i + 1]);

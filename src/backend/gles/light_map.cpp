@@ -115,6 +115,7 @@ void LightMap::Refresh() {
   m_Lamps = std::move(lamps);
   m_Rooms = std::move(rooms);
   m_Painted = true;
+  ++m_Paintings;
   Paint();
 }
 

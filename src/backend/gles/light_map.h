@@ -22,6 +22,8 @@ class LightMap {
   Vec4 Mapping() const { return m_Mapping; }
   /// The heights of the rooms' floor and ceiling.
   Vec2 Storey() const { return m_Storey; }
+  /// Moves on each time it is painted.
+  uint64_t Paintings() const { return m_Paintings; }
 
   struct Lamp {
     Vec3 position;
@@ -44,6 +46,7 @@ class LightMap {
   std::vector<Lamp> m_Lamps;
   std::vector<Room> m_Rooms;
   bool m_Painted = false;
+  uint64_t m_Paintings = 0;
   TextureObject m_Texture;
   Vec4 m_Mapping;
   Vec2 m_Storey;

@@ -40,12 +40,19 @@ OutlinePass::OutlinePass(Device& device) : m_Device(device), m_Program(kVertex, 
   glBindVertexArray(0);
 }
 
-void OutlinePass::Draw(const View& view, MeshParts& parts) {
+void OutlinePass::Gather(const View& view, MeshParts& parts) {
   m_Mask.clear();
   m_Bands.clear();
   for (const Outline* outline : Outline::All()) {
     for (const OutlineTarget& target : outline->Targets()) Add(target, outline->GetColor().WithAlpha(1), view, parts);
   }
+}
+
+void OutlinePass::AddTo(Fingerprint& print) const {
+  print.Add(m_Mask.size()).Add(std::span(m_Mask)).Add(std::span(m_Bands));
+}
+
+void OutlinePass::Draw(const View& view) {
   if (m_Bands.empty()) return;
 
   m_Program.Use();

@@ -15,7 +15,11 @@ class OutlinePass {
  public:
   explicit OutlinePass(Device& device);
 
-  void Draw(const View& view, MeshParts& parts);
+  /// Finds the bands of what is outlined now.
+  void Gather(const View& view, MeshParts& parts);
+  void AddTo(Fingerprint& print) const;
+  /// Draws those bands.
+  void Draw(const View& view);
 
  private:
   struct Corner {

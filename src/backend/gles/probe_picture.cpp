@@ -59,6 +59,7 @@ void ProbePicture::DrawNextFace(const std::function<void(const Viewpoint&)>& dra
   glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + m_NextFace, m_CubeMap, 0);
   glBlitFramebuffer(0, 0, kSide, kSide, 0, kSide, kSide, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   m_NextFace = (m_NextFace + 1) % kFaces;
+  ++m_FacesDrawn;
   --m_FacesDue;
 }
 

@@ -16,6 +16,8 @@ class ProbePicture {
   void Refresh(const std::function<void(const Viewpoint&)>& draw);
   /// 0 without a probe.
   GLuint CubeMap() const { return m_Probe ? static_cast<GLuint>(m_CubeMap) : 0; }
+  /// Moves on with every face drawn.
+  uint64_t FacesDrawn() const { return m_FacesDrawn; }
 
  private:
   void DrawNextFace(const std::function<void(const Viewpoint&)>& draw);
@@ -30,6 +32,7 @@ class ProbePicture {
   int m_RenderCount = 0;
   int m_FacesDue = 0;
   int m_NextFace = 0;
+  uint64_t m_FacesDrawn = 0;
 };
 
 }  // namespace aisle::gles

@@ -77,32 +77,45 @@ Screen::Target::Target(Vec2i pixels, Smoothing kind) : size(pixels), smoothing(k
 Screen::Screen(Device& device)
     : m_Device(device), m_Copy(kCoverVertex, kCopyFragment), m_EdgeFilter(kCoverVertex, kEdgeFilterFragment) {}
 
-void Screen::Begin(Vec2i size, Smoothing smoothing) {
+void Screen::Begin(Vec2i size, Smoothing smoothing, bool kept) {
   glViewport(0, 0, size.x, size.y);
-  if (smoothing == Smoothing::None) {
+  if (smoothing == Smoothing::None && !kept) {
     m_Target.reset();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return;
   }
   if (!m_Target || m_Target->size != size || m_Target->smoothing != smoothing) m_Target.emplace(size, smoothing);
+  m_Target->finished = false;
   glBindFramebuffer(GL_FRAMEBUFFER,
                     smoothing == Smoothing::Multisample ? m_Target->multisampled : m_Target->framebuffer);
 }
 
 void Screen::End() {
   if (!m_Target) return;
-  const Vec2i size = m_Target->size;
-  const bool multisampled = m_Target->smoothing == Smoothing::Multisample;
-  if (multisampled) {
+  if (m_Target->smoothing == Smoothing::Multisample) {
     // Samples can only be resolved into the same format, which the window's need not be.
+    const Vec2i size = m_Target->size;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Target->framebuffer);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  } else {
+  }
+  m_Target->finished = true;
+  Show();
+}
+
+bool Screen::Holds(Vec2i size, Smoothing smoothing) const {
+  return m_Target && m_Target->finished && m_Target->size == size && m_Target->smoothing == smoothing;
+}
+
+void Screen::Show() {
+  if (!m_Target || !m_Target->finished) return;
+  glViewport(0, 0, m_Target->size.x, m_Target->size.y);
+  const bool filtered = m_Target->smoothing == Smoothing::EdgeFilter;
+  if (filtered) {
     m_EdgeFilter.Use();
-    m_EdgeFilter.Set("pixel", 1.f / Vec2(size));
+    m_EdgeFilter.Set("pixel", 1.f / Vec2(m_Target->size));
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  Cover(multisampled ? m_Copy : m_EdgeFilter, m_Target->picture);
+  Cover(filtered ? m_EdgeFilter : m_Copy, m_Target->picture);
   m_Device.Count(1);
 }
 

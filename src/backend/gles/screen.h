@@ -13,10 +13,15 @@ class Screen {
  public:
   explicit Screen(Device& device);
 
-  /// Binds what the world is to be drawn into.
-  void Begin(Vec2i size, Smoothing smoothing);
+  /// Binds what the world is to be drawn into. Without smoothing that is the window itself, unless the picture is to
+  /// be `kept` for showing again.
+  void Begin(Vec2i size, Smoothing smoothing, bool kept = false);
   /// Brings the picture to the window, and leaves that bound.
   void End();
+  /// Whether the picture last drawn is at hand for `Show`, at that size and smoothing.
+  bool Holds(Vec2i size, Smoothing smoothing) const;
+  /// Brings the picture last drawn to the window again, and leaves that bound.
+  void Show();
 
   static Bitmap ReadWindow(Vec2i size);
   /// In milliseconds. It draws over the window's picture.
@@ -28,6 +33,7 @@ class Screen {
 
     Vec2i size;
     Smoothing smoothing;
+    bool finished = false;  ///< Holds a whole picture.
     Framebuffer framebuffer;
     TextureObject picture;
     Renderbuffer depth;

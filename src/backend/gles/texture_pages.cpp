@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "platform/application.h"
+
 namespace aisle::gles {
 namespace {
 
@@ -56,6 +58,7 @@ const TexturePages::Place& TexturePages::Find(const Texture& texture) {
   *layer = &texture;
   entry = {&texture, {page.texture, static_cast<uint8_t>(layer - page.layers.begin())}};
 
+  ++App().State<TextureUploads>().count;
   glBindTexture(GL_TEXTURE_2D_ARRAY, page.texture);
   for (int level = 0; level < MipLevels(page.size); ++level, bitmap = Halved(bitmap)) {
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, entry.place.layer, bitmap.width, bitmap.height, 1, GL_RGBA,

@@ -1,20 +1,27 @@
 #include "backend/gles/ui_pass.h"
 
+#include <bit>
+
 #include "platform/application.h"
 #include "platform/ui/drawing/ui_drawing.h"
 
 namespace aisle::gles {
 namespace {
 
+/// The atlas fills from the top, and only as far as the game's glyphs and sprites need: the texture starts this
+/// many rows high, and doubles as they need more.
+constexpr int kFirstAtlasRows = 256;
+
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uToClip;
+uniform vec2 uUvScale;
 out highp vec2 vUv;
 out vec4 vColor;
 void main() {
-  vUv = aUv;
+  vUv = aUv * uUvScale;
   vColor = aColor;
   gl_Position = uToClip * vec4(aPosition, 1.0);
 }
@@ -56,26 +63,42 @@ UiPass::UiPass(Device& device)
   Attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(UiVertex, color));
   glBindVertexArray(0);
 
-  glBindTexture(GL_TEXTURE_2D, m_Atlas);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, UiAtlas::kSize, UiAtlas::kSize);
+  m_Atlas.emplace();
+  m_AtlasRows = kFirstAtlasRows;
+  glBindTexture(GL_TEXTURE_2D, *m_Atlas);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, UiAtlas::kSize, m_AtlasRows);
   SetSampling(GL_TEXTURE_2D, GL_LINEAR, Wrap::Clamp);
   App().State<UiDrawing>().Atlas().Restart();
 }
 
-void UiPass::DrawWorld(const Mat4& viewProjection, Vec3 cameraPosition,
-                       const std::function<bool(const Bounds&)>& isVisible) {
+const UiMesh& UiPass::World(const Mat4& viewProjection, Vec3 cameraPosition,
+                            const std::function<bool(const Bounds&)>& isVisible) {
+  return App().State<UiDrawing>().World(viewProjection, cameraPosition, isVisible);
+}
+
+void UiPass::DrawWorld(const UiMesh& world, const Mat4& viewProjection) {
   // Pulled a little towards the eye, so that a canvas can lie flat on a surface.
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1, -4);
-  Draw(App().State<UiDrawing>().World(viewProjection, cameraPosition, isVisible), viewProjection);
+  Draw(world, viewProjection);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void UiPass::DrawOverlays(Vec2i screenSize) {
+const UiMesh& UiPass::Overlays() { return App().State<UiDrawing>().Overlays(); }
+
+void UiPass::DrawOverlays(const UiMesh& overlays, Vec2i screenSize) {
   glDisable(GL_DEPTH_TEST);
-  Draw(App().State<UiDrawing>().Overlays(), Compose({-1, -1, 0}, {}, Vec3(2.f / Vec2(screenSize), 1)));
+  Draw(overlays, Compose({-1, -1, 0}, {}, Vec3(2.f / Vec2(screenSize), 1)));
+}
+
+void UiPass::AddTo(Fingerprint& print, const UiMesh& mesh, std::vector<Sprite>& shown) {
+  print.Add(mesh.vertices.size()).Add(std::span(mesh.vertices));
+  for (const UiMesh::Batch& batch : mesh.batches) {
+    print.Add(batch.shading).Add(batch.picture.get()).Add(batch.vertexCount);
+    if (batch.picture) shown.push_back(batch.picture);
+  }
 }
 
 void UiPass::Draw(const UiMesh& mesh, const Mat4& toClip) {
@@ -92,13 +115,15 @@ void UiPass::Draw(const UiMesh& mesh, const Mat4& toClip) {
   for (const Program* program : {&m_Textured, &m_Straight, &m_Plain}) {
     program->Use();
     program->Set("uToClip", toClip);
+    // The atlas's coordinates count over its whole size, of which the texture holds the top rows.
+    program->Set("uUvScale", Vec2(1, program == &m_Textured ? static_cast<float>(UiAtlas::kSize) / m_AtlasRows : 1.f));
   }
 
   size_t first = 0;
   for (const UiMesh::Batch& batch : mesh.batches) {
     if (batch.shading == UiShading::Atlas) {
       m_Textured.Use();
-      glBindTexture(GL_TEXTURE_2D, m_Atlas);
+      glBindTexture(GL_TEXTURE_2D, *m_Atlas);
     } else if (batch.shading == UiShading::Picture) {
       m_Straight.Use();
       m_Device.textures.Bind(*batch.picture);
@@ -115,12 +140,38 @@ void UiPass::Draw(const UiMesh& mesh, const Mat4& toClip) {
   glBindVertexArray(0);
 }
 
-void UiPass::UpdateAtlas() {
-  glBindTexture(GL_TEXTURE_2D, m_Atlas);
-  for (const auto& [corner, patch] : App().State<UiDrawing>().Atlas().TakePatches()) {
+bool UiPass::UpdateAtlas() {
+  const auto patches = App().State<UiDrawing>().Atlas().TakePatches();
+  if (patches.empty()) return false;
+  glActiveTexture(GL_TEXTURE0);
+  int rows = 0;
+  for (const auto& [corner, patch] : patches) rows = std::max(rows, corner.y + patch.height + 1);
+  if (rows > m_AtlasRows) GrowAtlas(rows);
+  glBindTexture(GL_TEXTURE_2D, *m_Atlas);
+  for (const auto& [corner, patch] : patches) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     patch.pixels.data());
   }
+  return true;
+}
+
+void UiPass::GrowAtlas(int rows) {
+  const int grown = std::min(static_cast<int>(std::bit_ceil(static_cast<unsigned>(rows))), UiAtlas::kSize);
+  std::optional<TextureObject> old = std::exchange(m_Atlas, std::nullopt);
+  m_Atlas.emplace();
+  glBindTexture(GL_TEXTURE_2D, *m_Atlas);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, UiAtlas::kSize, grown);
+  SetSampling(GL_TEXTURE_2D, GL_LINEAR, Wrap::Clamp);
+
+  // What it holds so far is copied over, and whatever was bound to be read from is bound again.
+  GLint reading = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  const Framebuffer copy;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, copy);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *old, 0);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, UiAtlas::kSize, m_AtlasRows);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+  m_AtlasRows = grown;
 }
 
 }  // namespace aisle::gles

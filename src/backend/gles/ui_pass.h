@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "backend/gles/gl.h"
 
@@ -18,13 +19,25 @@ class UiPass {
   /// What the shader compiler said; empty if all is well.
   std::string Failure() const { return m_Textured.Failure() + m_Straight.Failure() + m_Plain.Failure(); }
 
-  /// Those in the world, against the depth that is there.
-  void DrawWorld(const Mat4& viewProjection, Vec3 cameraPosition, const std::function<bool(const Bounds&)>& isVisible);
-  void DrawOverlays(Vec2i screenSize);
+  /// Sends the glyphs and pictures painted since; true if there were any.
+  bool UpdateAtlas();
+  /// The canvases in the world, as `DrawWorld` would draw them. Valid until the overlays are asked for.
+  const UiMesh& World(const Mat4& viewProjection, Vec3 cameraPosition,
+                      const std::function<bool(const Bounds&)>& isVisible);
+  /// Those, against the depth that is there.
+  void DrawWorld(const UiMesh& world, const Mat4& viewProjection);
+  /// The overlays, as `DrawOverlays` would draw them.
+  const UiMesh& Overlays();
+  void DrawOverlays(const UiMesh& overlays, Vec2i screenSize);
+
+  /// Adds what is drawn of the mesh. The pictures that it shows are kept in `shown`, so that none can be freed and
+  /// another made in its place unnoticed.
+  static void AddTo(Fingerprint& print, const UiMesh& mesh, std::vector<Sprite>& shown);
 
  private:
   void Draw(const UiMesh& mesh, const Mat4& toClip);
-  void UpdateAtlas();
+  /// To hold at least that many rows.
+  void GrowAtlas(int rows);
 
   Device& m_Device;
   Program m_Textured;
@@ -32,7 +45,8 @@ class UiPass {
   Program m_Plain;
   VertexArray m_Layout;
   Buffer m_Vertices;
-  TextureObject m_Atlas;
+  std::optional<TextureObject> m_Atlas;
+  int m_AtlasRows = 0;
 };
 
 }  // namespace aisle::gles

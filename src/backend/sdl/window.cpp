@@ -1,5 +1,7 @@
 #include "backend/sdl/window.h"
 
+#include "platform/rendering/graphics.h"
+
 #include <cstdlib>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -131,6 +133,10 @@ void Window::PollEvents() {
 
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) App().Quit();
+    // The window's picture was lost: the next frame is drawn in full even if nothing changed.
+    const bool exposed = event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                                           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
+    if (Graphics* graphics = App().Find<Graphics>(); exposed && graphics) graphics->Redraw();
     if (auto input = TranslateEvent(event, size)) Input::Feed(std::move(*input));
   }
 }

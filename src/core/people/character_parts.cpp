@@ -12,16 +12,41 @@
 namespace aisle {
 namespace {
 
-/// People are dressed in random colours, and a mesh is kept for each colouring, so these could pile up for as long as
-/// the game runs. Past these counts, pieces are built again when needed, and bodies that nobody wears are let go.
+/// People are dressed in random colours, and a mesh is kept for each colouring, so these would pile up for as long as
+/// the game runs. Past these counts the least recently used go first: pieces are built again when needed, and of the
+/// bodies only those that nobody wears are let go.
 constexpr size_t kKeptPieces = 96;
-constexpr size_t kKeptBodies = 64;
+constexpr size_t kKeptIdleBodies = 16;
 
 struct FigureMeshes {
-  std::map<std::string, MeshData, std::less<>> pieces;
-  /// A mesh for each `FigureDetail`.
-  std::map<std::string, std::array<MeshPtr, kFigureDetails>, std::less<>> bodies;
+  struct Piece {
+    MeshData data;
+    uint64_t used = 0;
+  };
+  struct Body {
+    /// A mesh for each `FigureDetail`.
+    std::array<MeshPtr, kFigureDetails> meshes;
+    uint64_t used = 0;
+
+    bool Worn() const {
+      return std::ranges::any_of(meshes, [](const MeshPtr& mesh) { return mesh.use_count() > 1; });
+    }
+  };
+
+  std::map<std::string, Piece, std::less<>> pieces;
+  std::map<std::string, Body, std::less<>> bodies;
+  uint64_t uses = 0;
 };
+
+/// The least recently used entry that `may` be let go; `end` if there is none.
+template <class Map, class May>
+auto Stalest(Map& map, May may) {
+  auto stalest = map.end();
+  for (auto it = map.begin(); it != map.end(); ++it) {
+    if (may(it->second) && (stalest == map.end() || it->second.used < stalest->second.used)) stalest = it;
+  }
+  return stalest;
+}
 
 void Append(MeshData& into, const MeshData& piece) {
   const auto offset = static_cast<uint32_t>(into.vertices.size());
@@ -43,13 +68,17 @@ std::string PartRenderer::Key() const {
 
 const MeshData& PartRenderer::Piece(FigureDetail detail) const {
   static constexpr const char* kSuffixes[kFigureDetails] = {"", " far", " distant"};
-  auto& pieces = App().State<FigureMeshes>().pieces;
+  FigureMeshes& meshes = App().State<FigureMeshes>();
+  auto& pieces = meshes.pieces;
   const std::string key = Key() + kSuffixes[static_cast<int>(detail)];
-  const auto found = pieces.find(key);
-  if (found != pieces.end()) return found->second;
-  // Only a merge reads them, and it copies each at once: none is in use now.
-  if (pieces.size() >= kKeptPieces) pieces.clear();
-  return pieces.emplace(key, m_Build ? m_Build(m_Materials, detail) : MeshData()).first->second;
+  auto found = pieces.find(key);
+  if (found == pieces.end()) {
+    // Only a merge reads them, and it copies each at once: none is in use now.
+    while (pieces.size() >= kKeptPieces) pieces.erase(Stalest(pieces, [](const auto&) { return true; }));
+    found = pieces.emplace(key, FigureMeshes::Piece{m_Build ? m_Build(m_Materials, detail) : MeshData()}).first;
+  }
+  found->second.used = ++meshes.uses;
+  return found->second.data;
 }
 
 std::vector<Ref<PartRenderer>> FigureBody::ActiveParts() const { return Object().ComponentsBelow<PartRenderer>(); }
@@ -60,13 +89,15 @@ void FigureBody::Merge() {
   for (const Ref<PartRenderer>& part : parts) key += part->Key() + '|';
   m_Key = key;
   if (!m_Renderer) return;
-  auto& bodies = App().State<FigureMeshes>().bodies;
+  FigureMeshes& meshes = App().State<FigureMeshes>();
+  auto& bodies = meshes.bodies;
   auto found = bodies.find(key);
   if (found == bodies.end()) {
-    if (bodies.size() >= kKeptBodies) {
-      std::erase_if(bodies, [](const auto& body) {
-        return std::ranges::all_of(body.second, [](const MeshPtr& mesh) { return mesh.use_count() == 1; });
-      });
+    const auto idle = [](const FigureMeshes::Body& body) { return !body.Worn(); };
+    const auto idleBody = [&idle](const auto& entry) { return idle(entry.second); };
+    for (auto count = std::ranges::count_if(bodies, idleBody); count >= static_cast<std::ptrdiff_t>(kKeptIdleBodies);
+         --count) {
+      bodies.erase(Stalest(bodies, idle));
     }
     auto merge = [&](FigureDetail detail) {
       MeshData data;
@@ -76,13 +107,23 @@ void FigureBody::Merge() {
       if (m_Finish) m_Finish(data);
       return MakeMesh(std::move(data));
     };
-    auto meshes = std::array{merge(FigureDetail::Near), merge(FigureDetail::Far), merge(FigureDetail::Distant)};
-    found = bodies.emplace(key, std::move(meshes)).first;
+    FigureMeshes::Body body{
+        .meshes = {merge(FigureDetail::Near), merge(FigureDetail::Far), merge(FigureDetail::Distant)}};
+    found = bodies.emplace(key, std::move(body)).first;
   }
-  const auto& [near, far, distant] = found->second;
+  found->second.used = ++meshes.uses;
+  const auto& [near, far, distant] = found->second.meshes;
   if (m_Renderer->GetMesh() == near) return;
   m_Renderer->SetMesh(near);
   m_Renderer->AddFarMesh(far, m_FarFrom).AddFarMesh(distant, m_DistantFrom);
+}
+
+KeptFigureMeshes CountKeptFigureMeshes() {
+  const FigureMeshes* meshes = App().Find<FigureMeshes>();
+  if (!meshes) return {};
+  KeptFigureMeshes kept{.pieces = meshes->pieces.size(), .bodies = meshes->bodies.size()};
+  for (const auto& [key, body] : meshes->bodies) kept.idleBodies += body.Worn() ? 0 : 1;
+  return kept;
 }
 
 void ColourPart(SceneObject* part, const CharacterMaterial& material) {

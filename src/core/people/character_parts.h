@@ -78,6 +78,14 @@ class FigureBody : public Component {
   std::string m_Key;
 };
 
+/// The meshes kept for the run of the parts and of the bodies that they make up; idle ones are worn by nobody.
+struct KeptFigureMeshes {
+  size_t pieces = 0;
+  size_t bodies = 0;
+  size_t idleBodies = 0;
+};
+KeptFigureMeshes CountKeptFigureMeshes();
+
 /// Colours a part as a customizer does: the renderer of each direct child of `part` gets `material`.
 void ColourPart(SceneObject* part, const CharacterMaterial& material);
 /// The same with several material slots.

@@ -7,6 +7,10 @@ namespace aisle {
 struct DrawStats {
   int drawCalls = 0;
   int triangles = 0;
+  /// False when the world would have come out as its last picture, which was shown again instead.
+  bool worldDrawn = false;
+  /// False when the window already showed what the frame would have been, so that nothing was drawn or need be shown.
+  bool windowChanged = false;
 };
 
 /// The drawing backend, as tools see it. `App().Find<Graphics>()` is null in a run that cannot draw.
@@ -22,6 +26,10 @@ class Graphics {
   virtual void Finish() = 0;
   /// Milliseconds that one textured pass over the whole screen takes: the yardstick for a frame's cost.
   virtual double TimeFullScreenPass() = 0;
+  /// Whether a frame that would come out as the last one did may be left as it was (the default). Off to time frames.
+  virtual void SetReusingPictures(bool reusing) = 0;
+  /// The next frame is drawn in full, as after the window lost its picture.
+  virtual void Redraw() = 0;
 };
 
 }  // namespace aisle

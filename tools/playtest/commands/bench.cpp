@@ -2,6 +2,7 @@
 // the budget table measured on it. Nothing here judges a time: the run fails only when the store could not be built
 // with its counts.
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -253,7 +254,7 @@ std::vector<double> TimeSteps(Driver& play, int frames) {
   return times;
 }
 
-/// Megabytes held now, and at most so far.
+/// Megabytes held now, and at most so far; and of the heap, those in use and those mapped by themselves.
 std::string Memory() {
   std::ifstream status("/proc/self/status");
   std::string line;
@@ -264,7 +265,11 @@ std::string Memory() {
     if (line.starts_with("VmRSS:")) now = megabytes();
     if (line.starts_with("VmHWM:")) peak = megabytes();
   }
-  return now + " MB held, " + peak + " MB at most";
+  const auto heap = mallinfo2();
+  constexpr size_t kMegabyte = 1024 * 1024;
+  return Concat(now, " MB held, ", peak, " MB at most; of the heap ", (heap.uordblks + heap.hblkhd) / kMegabyte,
+                " MB in use, ", heap.hblkhd / kMegabyte, " MB of that in large blocks, ", heap.fordblks / kMegabyte,
+                " MB free");
 }
 
 double Mean(const std::vector<double>& values) {
@@ -437,6 +442,8 @@ std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me, bool shares, int& fir
     if (play.Settings().photoFolder.empty()) game.DrawFrame(Driver::kFrame);
     Graphics* graphics = App().Find<Graphics>();
     play.Expect(graphics != nullptr, "the game can draw");
+    // Each frame timed is drawn in full, even where nothing moves.
+    graphics->SetReusingPictures(false);
     seen.stats = graphics->LastFrame();
     seen.breakdown = Breakdown(*graphics, shares);
     App().SetQualityLevel(0);
@@ -445,7 +452,7 @@ std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me, bool shares, int& fir
     seen.frameMs = Percentile(times, 0.5);
     App().SetQualityLevel(1);
     play.Say("  ", view.name, ": ", seen.stats.drawCalls, " calls, ", seen.stats.triangles, " triangles; ",
-             seen.frameMs, " ms a frame at the lowest quality");
+             seen.frameMs, " ms a frame at the lowest quality; ", Memory());
     play.Say("    ", seen.breakdown.dump());
     drawn.push_back(seen);
   }

@@ -88,6 +88,10 @@ Bitmap Photograph(const std::vector<Sitter>& sitters, int size, const Mat4& view
       studio.Draw(seen[mesh.indices[i]], seen[mesh.indices[i + 1]], seen[mesh.indices[i + 2]], sitter);
     }
   }
+  // Their pixels were painted for this picture only; whoever draws them next paints them again.
+  for (const Sitter& sitter : sitters) {
+    if (sitter.texture) sitter.texture->ForgetPixels();
+  }
   return studio.Picture();
 }
 

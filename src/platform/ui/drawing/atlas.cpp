@@ -87,6 +87,8 @@ std::optional<Rect> UiAtlas::SpriteUv(const Texture& sprite, Vec2 shownPixels) {
   SpriteEntry& entry = m_Sprites[{&sprite, size.x}];
   if (!entry.source) {
     const auto uv = Store(Resampled(sprite.Pixels(), size));
+    // The atlas has its own copy now, as the backend has of a texture that it draws.
+    sprite.ForgetPixels();
     if (!uv) return {};
     entry = {&sprite, *uv};
   }
