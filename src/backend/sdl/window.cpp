@@ -90,8 +90,15 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
 
 bool Window::Create(const WindowOptions& options) {
   AskForContext();
-  m_Window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
-                              options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // On a screen smaller than the size asked for, the window takes the room the desktop leaves it, rather than hang
+  // off the edges with its menus cut.
+  Vec2i size = options.size;
+  SDL_Rect usable{};
+  if (!options.offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    size = glm::min(size, Vec2i(usable.w, usable.h));
+  }
+  m_Window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (m_Window) m_Context = SDL_GL_CreateContext(m_Window);
   if (!m_Context) return false;
   if (options.offscreen) return true;
