@@ -47,7 +47,7 @@ void Walker::Send(Vec3 target, WalkMesh* mesh) {
 }
 
 void Walker::Stop() {
-  m_Destination = m_Position = m_Agent.Object().Position();
+  m_Target = m_Destination = m_Position = m_Agent.Object().Position();
   m_Velocity = {};
   Arrive();
 }
@@ -80,6 +80,16 @@ void Walker::FollowObject(WalkMesh* mesh) {
   Replan(mesh);
 }
 
+void Walker::Uncover(WalkMesh& mesh, std::span<const Footprint> newObstacles) {
+  if (m_Walking || m_Agent.m_PlanOnly) return;
+  const float clearance = mesh.Plan().Clearance();
+  const auto covers = [&](const Footprint& obstacle) { return obstacle.Grown(clearance).Contains(Flat(m_Position)); };
+  if (std::ranges::none_of(newObstacles, covers)) return;
+  m_Walking = true;
+  m_WatchedFor = m_Progress = m_WaitedFor = 0;
+  Replan(&mesh);
+}
+
 Figure Walker::AsFigure() const { return {this, Flat(m_Position), m_Velocity, m_Wish, m_Agent.m_Radius, !m_Walking}; }
 
 void Walker::Advance(float seconds, WalkMesh& mesh, std::span<const Figure> crowd, Avoidance& avoidance) {
@@ -88,7 +98,10 @@ void Walker::Advance(float seconds, WalkMesh& mesh, std::span<const Figure> crow
     m_Velocity = {};
     return;
   }
-  const auto arrived = [&] { return glm::distance(m_Position, m_Destination) <= m_Agent.m_StoppingDistance; };
+  // Off the mesh, as under furniture just set down, it is never there yet.
+  const auto arrived = [&] {
+    return !m_OffMesh && glm::distance(m_Position, m_Destination) <= m_Agent.m_StoppingDistance;
+  };
   if (arrived()) return Arrive();
 
   const float stride = std::min(m_Agent.m_Speed, glm::length(m_Velocity) + m_Agent.m_Acceleration * seconds) * seconds;

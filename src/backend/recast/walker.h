@@ -19,6 +19,9 @@ class Walker {
   void Replan(WalkMesh* mesh, Vec2 headStart = {});
   /// Notices that the game has moved the object.
   void FollowObject(WalkMesh* mesh);
+  /// When it stands where one of these new obstacles now is, it walks out to the nearest free point, and on towards
+  /// where it was last going.
+  void Uncover(WalkMesh& mesh, std::span<const Footprint> newObstacles);
   void Advance(float seconds, WalkMesh& mesh, std::span<const Figure> crowd, Avoidance& avoidance);
 
   NavigationWorld::AgentState State() const { return {m_Destination, OnMesh(m_Velocity), m_Walking}; }
@@ -39,7 +42,7 @@ class Walker {
   NavAgent& m_Agent;
   dtPathCorridor m_Corridor;
   Vec3 m_Position;
-  Vec3 m_Target;
+  Vec3 m_Target;  ///< What it was last sent to, or where it was stopped.
   Vec3 m_Destination;
   Vec2 m_Velocity;
   Vec2 m_Wish;
