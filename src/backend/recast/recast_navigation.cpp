@@ -104,11 +104,14 @@ class RecastWorld final : public NavigationWorld, public Referable {
     if (!m_Outdated && !m_ObstacleMoved) return m_Mesh.get();
     m_Outdated = m_ObstacleMoved = false;
     m_SinceRefresh = 0;
+    // Into ground that was there before: whoever stands there now is in the way. The first cuts into new ground are
+    // how the scene is laid out, and move nobody.
     std::vector<Footprint> newlyCut;
     if (m_Surface && !m_Surface->m_Bounds.Empty()) {
-      if (!m_Mesh) m_Mesh = std::make_unique<WalkMesh>(*m_Surface);
+      const bool newGround = !m_Mesh;
+      if (newGround) m_Mesh = std::make_unique<WalkMesh>(*m_Surface);
       for (Obstacle& obstacle : m_Obstacles) {
-        if (Cut(obstacle, m_Mesh->Plan())) newlyCut.push_back(obstacle.cut);
+        if (Cut(obstacle, m_Mesh->Plan()) && !newGround) newlyCut.push_back(obstacle.cut);
       }
       if (!m_Mesh->Refresh()) return m_Mesh.get();
     }
