@@ -229,6 +229,27 @@ TEST_F(NavigationTest, FurnitureSetDownOnAStandingAgentSendsItOutAndOnToItsTarge
   }
 }
 
+TEST_F(NavigationTest, AnAgentThatStoppedShortForWantOfAWayWalksOnWhenOneOpens) {
+  NavObstacle& barrier = Furniture({0, 0, 5}, {80, 0.2f});
+  NavAgent& agent = Agent({0, 0, -5});
+  const NavAgent& bystander = Agent({-3, 0, 3});
+  agent.SetDestination({3, 0, 10});
+  const auto standing = [&] { return !agent.IsWalking(); };
+  ASSERT_TRUE(app.RunUntil(standing, 15));
+  EXPECT_TRUE(Near(agent.Object().Position(), {3, 0, 4.65f}, 0.15f));
+  // Other changes leave it where it made do.
+  Furniture({-10, 0, -5}, {1, 1});
+  app.Step();
+  EXPECT_FALSE(agent.IsWalking());
+
+  barrier.SetEnabled(false);
+  app.Step();
+  EXPECT_TRUE(agent.IsWalking());
+  ASSERT_TRUE(app.RunUntil(standing, 10));
+  EXPECT_TRUE(Near(agent.Object().Position(), {3, 0, 10}, agent.StoppingDistance()));
+  EXPECT_EQ(bystander.Object().Position(), Vec3(-3, 0, 3));
+}
+
 TEST_F(NavigationTest, APooledAgentStartsAfreshWhereItsObjectStands) {
   const Template person("Person", [](SceneObject& object) { object.Add<NavAgent>(); });
   NavAgent* agent = Pool::Spawn<NavAgent>(person, Vec3(5, 0, 5), Quat());

@@ -117,7 +117,7 @@ class RecastWorld final : public NavigationWorld, public Referable {
     }
     for (Walker* walker : m_WalkerOrder) {
       walker->Replan(m_Mesh.get());
-      if (m_Mesh) walker->Uncover(*m_Mesh, newlyCut);
+      if (m_Mesh) walker->Reconsider(*m_Mesh, newlyCut);
     }
     return m_Mesh.get();
   }

@@ -47,7 +47,8 @@ void Walker::Send(Vec3 target, WalkMesh* mesh) {
 }
 
 void Walker::Stop() {
-  m_Target = m_Destination = m_Position = m_Agent.Object().Position();
+  m_Planned = m_Target = m_Destination = m_Position = m_Agent.Object().Position();
+  m_FallsShort = false;
   m_Velocity = {};
   Arrive();
 }
@@ -68,8 +69,9 @@ void Walker::Replan(WalkMesh* mesh, Vec2 headStart) {
   const Vec3 end = OnMesh(route->end.point);
   m_Corridor.reset(route->start.polygon, &start.x);
   m_Corridor.setCorridor(&end.x, route->polygons.data(), static_cast<int>(route->polygons.size()));
-  m_Destination = mesh->Plan().Lift(route->end.point);
+  m_Planned = m_Destination = mesh->Plan().Lift(route->end.point);
   m_OffMesh = glm::distance(route->start.point, Flat(m_Position)) > kLastStep;
+  m_FallsShort = glm::distance(route->end.point, Flat(m_Target)) > m_Agent.m_StoppingDistance;
 }
 
 void Walker::FollowObject(WalkMesh* mesh) {
@@ -80,14 +82,21 @@ void Walker::FollowObject(WalkMesh* mesh) {
   Replan(mesh);
 }
 
-void Walker::Uncover(WalkMesh& mesh, std::span<const Footprint> newObstacles) {
+void Walker::Reconsider(WalkMesh& mesh, std::span<const Footprint> newObstacles) {
   if (m_Walking || m_Agent.m_PlanOnly) return;
   const float clearance = mesh.Plan().Clearance();
   const auto covers = [&](const Footprint& obstacle) { return obstacle.Grown(clearance).Contains(Flat(m_Position)); };
-  if (std::ranges::none_of(newObstacles, covers)) return;
+  const bool covered = std::ranges::any_of(newObstacles, covers);
+  if (!covered && !m_FallsShort) return;
+  const Vec3 destination = m_Destination;
+  const Vec3 planned = m_Planned;
   m_Walking = true;
   m_WatchedFor = m_Progress = m_WaitedFor = 0;
   Replan(&mesh);
+  // Unless the way now ends elsewhere, it stays where it made do.
+  if (!m_Walking || covered || glm::distance(m_Planned, planned) > m_Agent.m_StoppingDistance) return;
+  m_Destination = destination;
+  Arrive();
 }
 
 Figure Walker::AsFigure() const { return {this, Flat(m_Position), m_Velocity, m_Wish, m_Agent.m_Radius, !m_Walking}; }
