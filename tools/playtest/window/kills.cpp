@@ -155,7 +155,7 @@ class Killer {
     }
     AwaitAndClick(m_Rehearsal.pause);
     AwaitSight(m_Rehearsal.save);
-    ExpectNoErrorLine(number);
+    ExpectNoErrorLine(Concat("launch ", number));
   }
 
   /// Saves again and again, and kills the game at a random moment after its first save. When `inAWrite` is given, the
@@ -199,6 +199,7 @@ class Killer {
     if (!Eventually([&] { return m_Game->Status().has_value(); })) throw Failure{"the game does not quit"};
     if (m_Game->Status() != 0) throw Failure{Concat("the game ended with status ", *m_Game->Status())};
     m_Game.reset();
+    ExpectNoErrorLine("the last launch");
   }
 
   fs::path SaveFile() const { return m_Folder / "aisle-one/save.json"; }
@@ -260,13 +261,11 @@ class Killer {
     Click(button);
   }
 
-  /// The load of what the last kill left, which is over once the store is up.
-  void ExpectNoErrorLine(int number) const {
+  /// Such as from the load of what the last kill left, which is over once the store is up.
+  void ExpectNoErrorLine(const std::string& launch) const {
     std::ifstream output(m_Output);
     for (std::string line; std::getline(output, line);) {
-      if (line.starts_with("error: ") && !line.ends_with(kNewGameLine)) {
-        throw Failure{Concat("launch ", number, " logged ", line)};
-      }
+      if (line.starts_with("error: ") && !line.ends_with(kNewGameLine)) throw Failure{launch + " logged " + line};
     }
   }
 
