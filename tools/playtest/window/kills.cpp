@@ -43,6 +43,8 @@ constexpr int kMostMicrosecondsIntoAWrite = 3000;
 /// Clicks on Save, some milliseconds apart: more than a launch lives through.
 constexpr int kClicks = 400;
 constexpr const char* kClickGap = "0.02";
+/// A button still in sight so long after its click has missed it.
+constexpr auto kClickAgain = std::chrono::seconds(3);
 
 struct Sighting {
   std::string name;
@@ -150,11 +152,12 @@ class Killer {
     m_Game = std::make_unique<Process>(
         m_Desktop.OnDisplay({"XDG_DATA_HOME=" + m_Folder.string(), ProgramFolder() / "aisle-one"}), m_Output);
     Await("the window opens", [&] { return m_Desktop.Do("search --onlyvisible --name ^Aisle.One$ windowfocus"); });
+    std::vector<const Sighting*> buttons;
     for (const Sighting& step : m_Rehearsal.wayIn) {
-      if (!IsAdClose(step)) AwaitAndClick(step);
+      if (!IsAdClose(step)) buttons.push_back(&step);
     }
-    AwaitAndClick(m_Rehearsal.pause);
-    AwaitSight(m_Rehearsal.save);
+    buttons.push_back(&m_Rehearsal.pause);
+    ClickThrough(buttons, m_Rehearsal.save);
     ExpectNoErrorLine(Concat("launch ", number));
   }
 
@@ -195,8 +198,17 @@ class Killer {
 
   /// Quits by the menu.
   void Quit() {
-    AwaitAndClick(m_Rehearsal.quit);
-    if (!Eventually([&] { return m_Game->Status().has_value(); })) throw Failure{"the game does not quit"};
+    ClickThrough({&m_Rehearsal.quit});
+    auto clickedAt = std::chrono::steady_clock::now();
+    const bool quits = Eventually([&] {
+      if (m_Game->Status()) return true;
+      if (std::chrono::steady_clock::now() - clickedAt > kClickAgain && Shows(m_Desktop.Picture(), m_Rehearsal.quit)) {
+        Click(m_Rehearsal.quit);
+        clickedAt = std::chrono::steady_clock::now();
+      }
+      return false;
+    });
+    if (!quits) throw Failure{"the game does not quit"};
     if (m_Game->Status() != 0) throw Failure{Concat("the game ended with status ", *m_Game->Status())};
     m_Game.reset();
     ExpectNoErrorLine("the last launch");
@@ -240,25 +252,37 @@ class Killer {
     return std::ranges::any_of(m_Rehearsal.adCloses, [&](const Sighting& close) { return close.name == step.name; });
   }
 
-  /// An advertisement may come up on the way, as it does in the game at any time; it is closed.
-  void AwaitSight(const Sighting& button) {
-    Await("the window shows " + button.name, [&] {
-      const Bitmap picture = m_Desktop.Picture();
-      if (Shows(picture, button)) return true;
-      for (const Sighting& close : m_Rehearsal.adCloses) {
-        if (Shows(picture, close)) Click(close);
-      }
-      return false;
-    });
+  /// Clicks the buttons in turn, and waits for the last sight. A click that the game missed, as one that came before a
+  /// button took input, is made again while the button stays; an advertisement that comes up on the way is closed.
+  void ClickThrough(const std::vector<const Sighting*>& buttons, const std::optional<Sighting>& then = {}) {
+    const Sighting* clicked = nullptr;
+    auto clickedAt = std::chrono::steady_clock::now();
+    const auto click = [&](const Sighting& button) {
+      Click(button);
+      clicked = &button;
+      clickedAt = std::chrono::steady_clock::now();
+    };
+    const auto await = [&](const Sighting& button) {
+      Await("the window shows " + button.name, [&] {
+        const Bitmap picture = m_Desktop.Picture();
+        if (Shows(picture, button)) return true;
+        for (const Sighting& close : m_Rehearsal.adCloses) {
+          if (Shows(picture, close)) Click(close);
+        }
+        const bool missed = std::chrono::steady_clock::now() - clickedAt > kClickAgain;
+        if (clicked && missed && Shows(picture, *clicked)) click(*clicked);
+        return false;
+      });
+    };
+    for (const Sighting* button : buttons) {
+      await(*button);
+      click(*button);
+    }
+    if (then) await(*then);
   }
 
   void Click(const Sighting& button) const {
     m_Desktop.Do(Concat("mousemove ", button.point.x, ' ', button.point.y, " click 1"));
-  }
-
-  void AwaitAndClick(const Sighting& button) {
-    AwaitSight(button);
-    Click(button);
   }
 
   /// Such as from the load of what the last kill left, which is over once the store is up.
