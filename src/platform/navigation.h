@@ -52,7 +52,9 @@ class NavObstacle : public Component {
 };
 
 /// Walks its object, whose position is at its feet, around obstacles and other agents. It never turns the object, and
-/// never moves it while standing. Every walk ends with the object within the stopping distance of `Destination()`.
+/// never moves it while standing, but for two changes to the obstacles: when one comes down where it stands, it walks
+/// out to the nearest free point and on towards where it was last sent; when it had stopped short of that for want of
+/// a way, and one opens, it walks on. Every walk ends with the object within the stopping distance of `Destination()`.
 /// Setting the object's position teleports it, and its walk goes on from there. Disabling it ends the walk.
 class NavAgent : public Component {
  public:

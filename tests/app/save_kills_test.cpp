@@ -1,7 +1,7 @@
 // The game killed at random moments while it saves a late game over and over: each time it comes back with a whole
 // game, the one saved last or the one it was saving, and never sets a file aside.
 //
-// AISLE_SAVE_KILLS=N sets how many kills.
+// AISLE_SAVE_KILLS=N sets how many kills. `playtest kills N` does the same to the shipped program in a real window.
 
 #include <signal.h>
 #include <sys/wait.h>

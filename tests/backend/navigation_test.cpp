@@ -16,6 +16,12 @@ float Length(const std::vector<Vec3>& corners) {
   return length;
 }
 
+/// How far the point stands outside the volume, seen from above; below zero inside.
+float Outside(const Volume& volume, Vec3 point) {
+  const Vec3 local = glm::abs(glm::inverse(volume.pose.rotation) * (point - volume.pose.position)) - volume.halfSize;
+  return std::max(local.x, local.z);
+}
+
 /// A wall runs along z = 0 with a doorway of 1.2 m at x = 0. Below z = -10 lies a road, a kerb lower.
 class NavigationTest : public testing::Test {
  protected:
@@ -173,6 +179,75 @@ TEST_F(NavigationTest, EveryWalkEndsWhileFurnitureIsMovedAbout) {
       EXPECT_LT(Length(Navigation::FindPath(agents[i]->Object().Position(), targets[i])), 1.5f) << round << ' ' << i;
     }
   }
+}
+
+TEST_F(NavigationTest, FurnitureSetDownOnAStandingAgentSendsItOutAndOnToItsTarget) {
+  struct Case {
+    Vec2 offset;  ///< Of the furniture from the agent.
+    Vec2 size;
+    float yaw;
+  };
+  const Case cases[] = {{{}, {2, 0.6f}, 0}, {{0, 0.2f}, {2, 0.6f}, 0}, {{}, {3, 1}, 45}, {{0.4f, 0}, {0.5f, 3}, 90}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const Vec3 target{-12 + 8.f * static_cast<float>(i), 0, 6};
+    NavAgent& arrived = Agent(target - kRight * 2.f);
+    arrived.SetDestination(target);
+    NavAgent& idle = Agent(target + kForward * 4.f);
+    NavAgent& planner = Agent(target + kForward * -4.f);
+    planner.m_PlanOnly = true;
+    ASSERT_TRUE(AllArrive(5)) << i;
+    ASSERT_TRUE(Near(arrived.Object().Position(), target, arrived.StoppingDistance())) << i;
+
+    const auto furnitureOn = [&](const NavAgent& agent) {
+      const Vec3 at = agent.Object().Position() + Vec3(c.offset.x, 0, c.offset.y);
+      return Furniture(at, c.size, c.yaw).WorldVolume();
+    };
+    const Volume onArrived = furnitureOn(arrived);
+    const Volume onIdle = furnitureOn(idle);
+    const Vec3 idleWas = idle.Object().Position();
+    furnitureOn(planner);
+    const Vec3 freeNearIdle = *Navigation::NearestPoint(idleWas);
+    app.Step();
+    EXPECT_TRUE(arrived.IsWalking()) << i;
+    EXPECT_TRUE(idle.IsWalking()) << i;
+    EXPECT_FALSE(planner.IsWalking()) << i;
+    EXPECT_TRUE(app.RunUntil([&] { return std::ranges::none_of(agents, &NavAgent::IsWalking); }, 5)) << i;
+    EXPECT_TRUE(AllArrive(0)) << i;
+
+    // Out of the furniture and its clearance, at the nearest free point, from where the target is as near as can be.
+    for (const auto& [agent, furniture] : {std::pair(&arrived, onArrived), std::pair(&idle, onIdle)}) {
+      const Vec3 at = agent->Object().Position();
+      EXPECT_GT(Outside(furniture, at), 0.15f) << i;
+      EXPECT_TRUE(Near(*Navigation::NearestPoint(at), at, 0.01f)) << i;
+    }
+    EXPECT_TRUE(Near(idle.Object().Position(), freeNearIdle, 0.15f)) << i;
+    EXPECT_LT(glm::distance(arrived.Object().Position(), *Navigation::NearestPoint(target)), 0.15f) << i;
+    EXPECT_LT(Length(Navigation::FindPath(arrived.Object().Position(), target)), 1.5f) << i;
+    EXPECT_EQ(planner.Object().Position(), target + kForward * -4.f) << i;
+    agents.clear();
+  }
+}
+
+TEST_F(NavigationTest, AnAgentThatStoppedShortForWantOfAWayWalksOnWhenOneOpens) {
+  NavObstacle& barrier = Furniture({0, 0, 5}, {80, 0.2f});
+  NavAgent& agent = Agent({0, 0, -5});
+  const NavAgent& bystander = Agent({-3, 0, 3});
+  agent.SetDestination({3, 0, 10});
+  const auto standing = [&] { return !agent.IsWalking(); };
+  ASSERT_TRUE(app.RunUntil(standing, 15));
+  EXPECT_TRUE(Near(agent.Object().Position(), {3, 0, 4.65f}, 0.15f));
+  // Other changes leave it where it made do.
+  Furniture({-10, 0, -5}, {1, 1});
+  app.Step();
+  EXPECT_FALSE(agent.IsWalking());
+
+  barrier.SetEnabled(false);
+  app.Step();
+  EXPECT_TRUE(agent.IsWalking());
+  ASSERT_TRUE(app.RunUntil(standing, 10));
+  EXPECT_TRUE(Near(agent.Object().Position(), {3, 0, 10}, agent.StoppingDistance()));
+  EXPECT_EQ(bystander.Object().Position(), Vec3(-3, 0, 3));
 }
 
 TEST_F(NavigationTest, APooledAgentStartsAfreshWhereItsObjectStands) {

@@ -21,6 +21,8 @@ class FloorPlan {
 
   const Rect& Area() const { return m_Area; }
   Vec2i TileCount() const { return (m_Cells + kTileCells - 1) / kTileCells; }
+  /// How far a walker's centre stays from a blocker.
+  float Clearance() const { return m_Clearance; }
   bool IsOverhead(const Volume& volume) const { return volume.Extent().min.y >= m_Headroom; }
   void AddBlocker(const Footprint& footprint);
   void RemoveBlocker(const Footprint& footprint);

@@ -104,22 +104,33 @@ class RecastWorld final : public NavigationWorld, public Referable {
     if (!m_Outdated && !m_ObstacleMoved) return m_Mesh.get();
     m_Outdated = m_ObstacleMoved = false;
     m_SinceRefresh = 0;
+    // Into ground that was there before: whoever stands there now is in the way. The first cuts into new ground are
+    // how the scene is laid out, and move nobody.
+    std::vector<Footprint> newlyCut;
     if (m_Surface && !m_Surface->m_Bounds.Empty()) {
-      if (!m_Mesh) m_Mesh = std::make_unique<WalkMesh>(*m_Surface);
-      for (Obstacle& obstacle : m_Obstacles) Cut(obstacle, m_Mesh->Plan());
+      const bool newGround = !m_Mesh;
+      if (newGround) m_Mesh = std::make_unique<WalkMesh>(*m_Surface);
+      for (Obstacle& obstacle : m_Obstacles) {
+        if (Cut(obstacle, m_Mesh->Plan()) && !newGround) newlyCut.push_back(obstacle.cut);
+      }
       if (!m_Mesh->Refresh()) return m_Mesh.get();
     }
-    for (Walker* walker : m_WalkerOrder) walker->Replan(m_Mesh.get());
+    for (Walker* walker : m_WalkerOrder) {
+      walker->Replan(m_Mesh.get());
+      if (m_Mesh) walker->Reconsider(*m_Mesh, newlyCut);
+    }
     return m_Mesh.get();
   }
 
-  static void Cut(Obstacle& obstacle, FloorPlan& plan) {
-    if (!std::exchange(obstacle.stale, false)) return;
+  /// True when it now covers ground that it did not before.
+  static bool Cut(Obstacle& obstacle, FloorPlan& plan) {
+    if (!std::exchange(obstacle.stale, false)) return false;
     const Volume volume = obstacle.component->WorldVolume();
     const Footprint footprint = plan.IsOverhead(volume) ? Footprint() : Footprint::Of(volume);
-    if (footprint == obstacle.cut) return;
+    if (footprint == obstacle.cut) return false;
     plan.RemoveBlocker(std::exchange(obstacle.cut, footprint));
     if (!footprint.Empty()) plan.AddBlocker(footprint);
+    return !footprint.Empty();
   }
 
   NavSurface* m_Surface = nullptr;

@@ -47,7 +47,8 @@ void Walker::Send(Vec3 target, WalkMesh* mesh) {
 }
 
 void Walker::Stop() {
-  m_Destination = m_Position = m_Agent.Object().Position();
+  m_Planned = m_Target = m_Destination = m_Position = m_Agent.Object().Position();
+  m_FallsShort = false;
   m_Velocity = {};
   Arrive();
 }
@@ -68,8 +69,9 @@ void Walker::Replan(WalkMesh* mesh, Vec2 headStart) {
   const Vec3 end = OnMesh(route->end.point);
   m_Corridor.reset(route->start.polygon, &start.x);
   m_Corridor.setCorridor(&end.x, route->polygons.data(), static_cast<int>(route->polygons.size()));
-  m_Destination = mesh->Plan().Lift(route->end.point);
+  m_Planned = m_Destination = mesh->Plan().Lift(route->end.point);
   m_OffMesh = glm::distance(route->start.point, Flat(m_Position)) > kLastStep;
+  m_FallsShort = glm::distance(route->end.point, Flat(m_Target)) > m_Agent.m_StoppingDistance;
 }
 
 void Walker::FollowObject(WalkMesh* mesh) {
@@ -80,6 +82,23 @@ void Walker::FollowObject(WalkMesh* mesh) {
   Replan(mesh);
 }
 
+void Walker::Reconsider(WalkMesh& mesh, std::span<const Footprint> newObstacles) {
+  if (m_Walking || m_Agent.m_PlanOnly) return;
+  const float clearance = mesh.Plan().Clearance();
+  const auto covers = [&](const Footprint& obstacle) { return obstacle.Grown(clearance).Contains(Flat(m_Position)); };
+  const bool covered = std::ranges::any_of(newObstacles, covers);
+  if (!covered && !m_FallsShort) return;
+  const Vec3 destination = m_Destination;
+  const Vec3 planned = m_Planned;
+  m_Walking = true;
+  m_WatchedFor = m_Progress = m_WaitedFor = 0;
+  Replan(&mesh);
+  // Unless the way now ends elsewhere, it stays where it made do.
+  if (!m_Walking || covered || glm::distance(m_Planned, planned) > m_Agent.m_StoppingDistance) return;
+  m_Destination = destination;
+  Arrive();
+}
+
 Figure Walker::AsFigure() const { return {this, Flat(m_Position), m_Velocity, m_Wish, m_Agent.m_Radius, !m_Walking}; }
 
 void Walker::Advance(float seconds, WalkMesh& mesh, std::span<const Figure> crowd, Avoidance& avoidance) {
@@ -88,7 +107,10 @@ void Walker::Advance(float seconds, WalkMesh& mesh, std::span<const Figure> crow
     m_Velocity = {};
     return;
   }
-  const auto arrived = [&] { return glm::distance(m_Position, m_Destination) <= m_Agent.m_StoppingDistance; };
+  // Off the mesh, as under furniture just set down, it is never there yet.
+  const auto arrived = [&] {
+    return !m_OffMesh && glm::distance(m_Position, m_Destination) <= m_Agent.m_StoppingDistance;
+  };
   if (arrived()) return Arrive();
 
   const float stride = std::min(m_Agent.m_Speed, glm::length(m_Velocity) + m_Agent.m_Acceleration * seconds) * seconds;

@@ -19,6 +19,10 @@ class Walker {
   void Replan(WalkMesh* mesh, Vec2 headStart = {});
   /// Notices that the game has moved the object.
   void FollowObject(WalkMesh* mesh);
+  /// After a change to the mesh, while it stands. When one of the new obstacles covers where it stands, it walks out to
+  /// the nearest free point, and on towards where it was last sent; when it stopped short of that for want of a way,
+  /// and the change has opened one, it walks on.
+  void Reconsider(WalkMesh& mesh, std::span<const Footprint> newObstacles);
   void Advance(float seconds, WalkMesh& mesh, std::span<const Figure> crowd, Avoidance& avoidance);
 
   NavigationWorld::AgentState State() const { return {m_Destination, OnMesh(m_Velocity), m_Walking}; }
@@ -39,12 +43,14 @@ class Walker {
   NavAgent& m_Agent;
   dtPathCorridor m_Corridor;
   Vec3 m_Position;
-  Vec3 m_Target;
+  Vec3 m_Target;  ///< What it was last sent to, or where it was stopped.
   Vec3 m_Destination;
+  Vec3 m_Planned;  ///< Where the way found last ends, which may be further than where it made do.
   Vec2 m_Velocity;
   Vec2 m_Wish;
   bool m_Walking = false;
   bool m_OffMesh = false;
+  bool m_FallsShort = false;  ///< Of the target, for want of a way.
 
   float m_WatchedFor = 0;
   float m_Progress = 0;

@@ -41,6 +41,11 @@ Process::~Process() {
   Wait();
 }
 
+int Process::Kill(int signal) {
+  if (!Status()) kill(m_Id, signal);
+  return Wait();
+}
+
 std::optional<int> Process::Reap(bool wait) {
   constexpr int kSignalled = 128;
   int status = 0;

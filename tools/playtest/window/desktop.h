@@ -21,6 +21,8 @@ class Process {
   /// Nothing while it runs; 128 and the signal's number when a signal ended it.
   std::optional<int> Status() { return Reap(/*wait=*/false); }
   int Wait() { return *Reap(/*wait=*/true); }
+  /// Sends it the signal, and waits for its end.
+  int Kill(int signal);
 
  private:
   std::optional<int> Reap(bool wait);
