@@ -18,8 +18,8 @@ foreach(call ${calls})
   # winding down, the leak checker's own tracer has been seen to crash after a play-through had passed.
   set_tests_properties(${name} PROPERTIES LABELS playthrough COST 100 TIMEOUT 1200 WORKING_DIRECTORY ${build_folder}
                                           ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
-  # The real window is judged against the clock, so it has the machine to itself.
-  if(call MATCHES "^playtest window")
+  # The real windows are judged against the clock and clicked at real speed, so they have the machine to themselves.
+  if(call MATCHES "^playtest (window|kills)")
     set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
   endif()
 endforeach()
