@@ -3,28 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "platform/scene/stage.h"
 
 namespace aisle {
-
-namespace {
-
-/// Large blocks (textures being painted, vertex stores, the graphics driver's own) come and go as the game runs. In
-/// the heap they leave holes that stay resident and let the process grow by a hundred megabytes over what it uses.
-/// Each is mapped by itself instead, and handed back to the system when freed.
-constexpr int kLargestBlockInHeap = 256 * 1024;
-
-void KeepLargeBlocksOutOfTheHeap() {
-#if defined(__GLIBC__)
-  mallopt(M_MMAP_THRESHOLD, kLargestBlockInHeap);
-#endif
-}
-
-}  // namespace
 
 size_t detail::NextSlot() {
   static size_t next = 0;
@@ -42,7 +23,6 @@ Application::Application(AppOptions options)
     std::abort();
   }
   s_Current = this;
-  KeepLargeBlocksOutOfTheHeap();
   m_Stage->Open();
 }
 

@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +19,17 @@ constexpr int64_t kMiB = 1 << 20;
 constexpr int64_t kHeapBudget = 1024 * kMiB;
 /// A current system: the memory advisor watches it.
 constexpr int kSystemLevel = 33;
+
+/// Large blocks (textures being painted, vertex stores, the graphics driver's own) come and go as the game runs. In
+/// the heap they leave holes that stay resident and let the process grow by a hundred megabytes over what it uses.
+/// Each is mapped by itself instead, and handed back to the system when freed.
+constexpr int kLargestBlockInHeap = 256 * 1024;
+
+void KeepLargeBlocksOutOfTheHeap() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, kLargestBlockInHeap);
+#endif
+}
 
 /// A field of /proc/meminfo, in bytes; 0 when missing.
 int64_t MemInfo(std::string_view field) {
@@ -67,6 +82,9 @@ class LinuxDevice final : public Device {
 
 }  // namespace
 
-void InstallLinuxDevice() { App().Provide<Device>(std::make_unique<LinuxDevice>()); }
+void InstallLinuxDevice() {
+  KeepLargeBlocksOutOfTheHeap();
+  App().Provide<Device>(std::make_unique<LinuxDevice>());
+}
 
 }  // namespace aisle
