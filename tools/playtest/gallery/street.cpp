@@ -31,7 +31,7 @@ const View kViews[] = {
     {"street-neighbours", {-11.8f, 0, -14.7f}, {-10, 1.1f, -17.3f}},
     {"street-bench-west", {-0.8f, 0, -3.4f}, {-4.6f, 1, -6.2f}},
     {"street-bench-east", {18.6f, 0, -3.6f}, {15.4f, 1, -6.1f}},
-    {"street-cafe", {26.6f, 0, -4.4f}, {30.4f, 1.1f, -2.4f}},
+    {"street-cafe", {27.2f, 0, -3.1f}, {30.5f, 1.1f, -2.4f}},
 };
 
 /// For the budgets: what the photograph's frame cost.

@@ -215,11 +215,22 @@ void CheckTheBystanders(Driver& play) {
               " models has a bystander, but ", models.size(), " have");
 }
 
+/// The player walks the length of both pavements past everyone who stands about, with no one in the way.
+void WalkPastTheBystanders(Driver& play, Shopper& me) {
+  for (const float z : {-5.1f, plan::kFarWalkZ}) {
+    for (const float x : {33.f, -21.f}) {
+      const std::string trouble = me.TryWalkTo({x, 0, z});
+      play.Expect(trouble.empty(), "the player walks along the pavement past the bystanders, but ", trouble);
+    }
+  }
+}
+
 void PlayStreet(Driver& play) {
   Shopper me(play);
   me.StartNewGame();
   me.WaitUntilFree();
   CheckTheBystanders(play);
+  WalkPastTheBystanders(play, me);
   StreetWatch watch(play);
   const auto& clock = play.Find<DayCycleManager>();
   const auto& lamps = play.Find<StreetLights>();

@@ -261,7 +261,7 @@ std::vector<Bystander> Bystanders() {
        {Chose(Basic::FaceType::FaceC), Chose(Basic::EyeColor::Blue), Chose(Basic::TopColors::Grey),
         Chose(Basic::BottomColors::Blue), Chose(Basic::HairType::Bun), Chose(Basic::HairColor::White),
         Chose(Basic::SkinType::Old)},
-       {-4.3f, 0, -6.15f},
+       {-4.2f, 0, -6.15f},
        70},
       // Someone waiting by the bench east of the crossing, facing the shops.
       {art::Model::BigGuy,
@@ -274,12 +274,12 @@ std::vector<Bystander> Bystanders() {
         Chose(Giant::TshirtSkin::TshirtV3), Chose(Giant::FaceType::FaceV2), 0, Chose(Giant::SneakersSkin::SneakersV1),
         Chose(Giant::LegsSkin::LegsV2)},
        {30.55f, 0, -1.85f},
-       -125},
+       -160},
       {art::Model::UrbanGuy,
        {Chose(Urban::BodySkin::V3), Chose(Urban::TrousersSkin::V4), Chose(Urban::TankTopSkin::None),
         Chose(Urban::HoodieSkin::V2), Chose(Urban::HatSkin::V1), 0},
        {30.6f, 0, -3.0f},
-       -60},
+       -20},
   };
 }
 
