@@ -7,6 +7,7 @@
 #include "platform/pool.h"
 #include "platform/rendering/skeleton.h"
 #include "platform/strings.h"
+#include "street/props/kept_looks.h"
 #include "support/test_app.h"
 
 namespace aisle {
@@ -492,6 +493,39 @@ TEST(PeopleLooks, KeepAFewMeshesOfThoseNobodyWearsAndNeverDropAWornOne) {
   EXPECT_LE(most.pieces, 96u);
   const Dressed twin(app, art::PedestrianLook(art::Model::Woman, 0));
   EXPECT_EQ(twin.skin.GetMesh(), worn.skin.GetMesh()) << "the body worn all along is still the one shared";
+}
+
+// Those who stand in the street are placed by spawners, visit after visit in the same looks, amid passers-by in ever
+// new ones.
+TEST(PeopleLooks, ABystanderWearsOneMeshMadeForItsLookAndTheSameOnEveryVisit) {
+  TestApp app;
+  const art::Look look = art::PedestrianLook(art::Model::SuitedMan, 3);
+  const Template undressed("Suited man", [&look](SceneObject& root) {
+    BuildFigure(root, look, Role::Pedestrian, Dressing::ByPlacer);
+  });
+  const auto visit = [&] {
+    SceneObject& street = app.Add("Bystanders");
+    auto& kept = street.Add<KeptLooks>();
+    auto& spawner = street.AddChild("Bystander").Add<CharacterSpawner>();
+    spawner.prefabObject = undressed;
+    spawner.m_Choices = look.choices;
+    kept.m_Spawners.emplace_back(&spawner);
+    app.Step(2);
+    SceneObject* figure = spawner.Spawned();
+    const MeshPtr mesh = figure ? figure->ComponentBelow<SkinnedRenderer>()->GetMesh() : nullptr;
+    if (figure) figure->DestroyNow();
+    street.DestroyNow();
+    return mesh;
+  };
+  std::weak_ptr<const Mesh> made = visit();
+  ASSERT_FALSE(made.expired());
+  EXPECT_EQ(CountKeptFigureMeshes().bodies, 1u) << "no mesh is made for a look that the figure never wears";
+  for (int i = 0; i < art::kCrowdLooks; ++i) {
+    { const Dressed passerBy(app, art::CrowdLook(i)); }
+    app.Step();
+  }
+  EXPECT_EQ(visit(), made.lock()) << "the mesh of the first visit is worn again, not made anew";
+  EXPECT_EQ(KeptLooks::Count(), 1u);
 }
 
 }  // namespace

@@ -27,6 +27,11 @@ const View kViews[] = {
     {"street-crossing", {15, 0, -5.4f}, {11, 1, -15}},
     {"street-shop-window", {6.5f, 0, -5.5f}, {6.5f, 1.6f, 0}},
     {"street-alley-and-fan", {-10.4f, 0, -3.5f}, {-12, 2.6f, 2.5f}},
+    // Those who stand about: two neighbours across the road, someone by each bench, two friends at the café.
+    {"street-neighbours", {-11.8f, 0, -14.7f}, {-10, 1.1f, -17.3f}},
+    {"street-bench-west", {-0.8f, 0, -3.4f}, {-4.6f, 1, -6.2f}},
+    {"street-bench-east", {18.6f, 0, -3.6f}, {15.4f, 1, -6.1f}},
+    {"street-cafe", {27.2f, 0, -3.1f}, {30.5f, 1.1f, -2.4f}},
 };
 
 /// For the budgets: what the photograph's frame cost.

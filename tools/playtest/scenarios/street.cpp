@@ -3,8 +3,10 @@
 #include <map>
 #include <set>
 
+#include "content/art/people/look.h"
 #include "content/art/store_plan.h"
 #include "core/day/day_cycle_manager.h"
+#include "core/people/character_customize.h"
 #include "core/people/character_parts.h"
 #include "platform/pool.h"
 #include "platform/rendering/lighting.h"
@@ -175,10 +177,60 @@ void TimeTheStreet(Driver& play) {
   play.Say("a frame takes ", with, " ms with the street's life and ", without, " ms without");
 }
 
+/// The people who stand about in the street: a spawner of each of the six models has placed its figure where it
+/// stands, dressed as it says, in a look that no walker wears, and out of everyone's way.
+void CheckTheBystanders(Driver& play) {
+  const auto spawners = Scenes::FindAll<CharacterSpawner>();
+  std::set<CharacterCustomizer::Model> models;
+  for (const Ref<CharacterSpawner>& spawner : spawners) {
+    const SceneObject* figure = spawner->Spawned();
+    const auto* customizer = figure ? figure->ComponentBelow<CharacterCustomizer>() : nullptr;
+    play.Expect(customizer && FlatDistance(figure->Position(), spawner->Object().Position()) < 0.01f,
+                "a bystander stands where its spawner does");
+    models.insert(customizer->Kind());
+    play.Expect(customizer->Choices() == spawner->m_Choices, "a bystander wears its spawner's looks");
+    const auto* body = figure->ComponentBelow<FigureBody>();
+    play.Expect(body && !body->ActiveParts().empty() && !body->Key().empty(), "a bystander is drawn dressed");
+    for (int i = 0; i < art::kPedestrianLooksEach; ++i) {
+      const art::Look walker = art::PedestrianLook(customizer->Kind(), i);
+      play.Expect(walker.choices != customizer->Choices(), "no walker is a bystander's double, but the street look ", i,
+                  " of model ", static_cast<int>(customizer->Kind()), " is");
+    }
+    const Vec3 at = figure->Position();
+    const Vec2 flat(at.x, at.z);
+    constexpr float kClear = 0.85f;  // Half a walking line, and a body.
+    play.Expect(std::abs(at.z - plan::kNearWalkZ) > kClear && std::abs(at.z - plan::kFarWalkZ) > kClear &&
+                    std::abs(at.z - (plan::kFarWalkZ + 0.9f)) > 0.65f,
+                "a bystander at ", at.x, ", ", at.z, " keeps off the walking lines");
+    play.Expect((plan::kNearPavement.Contains(flat) || plan::kFarPavement.Contains(flat)) &&
+                    !plan::kCrossing.Contains(flat) && !plan::kAlley.Contains(flat),
+                "a bystander at ", at.x, ", ", at.z, " stands on a pavement, off the crossing and out of the alley");
+    for (const plan::Spot& door : plan::kNeighbourDoors) {
+      play.Expect(FlatDistance(at, door.position) > 2, "a bystander at ", at.x, ", ", at.z, " leaves a door free");
+    }
+    play.Expect(FlatDistance(at, plan::kPlayerStart.position) > 3 && FlatDistance(at, plan::kCustomerDoor.position) > 3,
+                "a bystander at ", at.x, ", ", at.z, " is out of the way into the shop");
+  }
+  play.Expect(models.size() == art::kEveryModel.size(), "each of the ", art::kEveryModel.size(),
+              " models has a bystander, but ", models.size(), " have");
+}
+
+/// The player walks the length of both pavements past everyone who stands about, with no one in the way.
+void WalkPastTheBystanders(Driver& play, Shopper& me) {
+  for (const float z : {-5.1f, plan::kFarWalkZ}) {
+    for (const float x : {33.f, -21.f}) {
+      const std::string trouble = me.TryWalkTo({x, 0, z});
+      play.Expect(trouble.empty(), "the player walks along the pavement past the bystanders, but ", trouble);
+    }
+  }
+}
+
 void PlayStreet(Driver& play) {
   Shopper me(play);
   me.StartNewGame();
   me.WaitUntilFree();
+  CheckTheBystanders(play);
+  WalkPastTheBystanders(play, me);
   StreetWatch watch(play);
   const auto& clock = play.Find<DayCycleManager>();
   const auto& lamps = play.Find<StreetLights>();

@@ -25,6 +25,7 @@
 #include "street/pedestrians/waypoint.h"
 #include "street/props/car_colliders.h"
 #include "street/props/daylight.h"
+#include "street/props/kept_looks.h"
 #include "street/props/reflection_probe_refresh.h"
 #include "street/props/street_lights.h"
 
@@ -216,6 +217,95 @@ void AddBriskWalker(SceneObject& street) {
   walker.Add<CapsuleCollider>(0.3f, kPedestrianHeight, Vec3(0, kPedestrianHeight / 2, 0)).SetTrigger(true);
 }
 
+template <class Choice>
+constexpr int Chose(Choice choice) {
+  return static_cast<int>(choice);
+}
+
+/// The people who stand about in the street rather than walk it, one of each model, each in a look of its own that
+/// no walker wears. They stand clear of the walking lines, the doors, the crossing and the cars.
+struct Bystander {
+  art::Model model;
+  std::vector<int> choices;
+  Vec3 at;
+  float yaw;
+};
+
+std::vector<Bystander> Bystanders() {
+  using Basic = CharacterCustomize;
+  using Woman = BWomanCustomise;
+  using Suited = BmanCustomize;
+  using Big = BigGuy_CharCustomize;
+  using Giant = GiantMan_CharacterCustomize;
+  using Urban = UrbanGuy_CharacterCustomize;
+  return {
+      // Two neighbours who have stopped for a chat outside a house across the road, between two doors.
+      {art::Model::Woman,
+       {Chose(Woman::FaceType::FaceB), Chose(Woman::EyeColor::Green), Chose(Woman::TopType::Jacket),
+        Chose(Woman::BottomType::Skirt), Chose(Woman::HairType::PonyTail), Chose(Woman::HairColor::Red),
+        Chose(Woman::SkinType::Pale), Chose(Woman::JacketColor::Blue), Chose(Woman::ShirtColor::White),
+        Chose(Woman::SkirtColor::Gray), Chose(Woman::PantsColor::Black), Chose(Woman::ShoesColor::Black)},
+       {-10.45f, 0, -17.3f},
+       75},
+      {art::Model::SuitedMan,
+       {Chose(Suited::FaceType::FaceD), Chose(Suited::SkinType::SkinB), Chose(Suited::EyeColor::Brown),
+        Chose(Suited::Glasses::Glasses), Chose(Suited::Hair::HairC), Chose(Suited::HairColor::Gray),
+        Chose(Suited::Jacket::Open), Chose(Suited::Waistcoat::No), Chose(Suited::Tie::Tie), Chose(Suited::Belt::Yes),
+        Chose(Suited::Handkerchief::Yes), Chose(Suited::JacketColor::Navy), Chose(Suited::ShirtColor::White),
+        Chose(Suited::WaistcoatColor::Navy), Chose(Suited::TieColor::Red), Chose(Suited::PantsColor::Navy),
+        Chose(Suited::ShoesColor::Black), Chose(Suited::HandkerchiefColor::White)},
+       {-9.55f, 0, -17.25f},
+       -100},
+      // An older woman by the bench west of the shop, on the kerb side, looking up the road for her lift.
+      {art::Model::Basic,
+       {Chose(Basic::FaceType::FaceC), Chose(Basic::EyeColor::Blue), Chose(Basic::TopColors::Grey),
+        Chose(Basic::BottomColors::Blue), Chose(Basic::HairType::Bun), Chose(Basic::HairColor::White),
+        Chose(Basic::SkinType::Old)},
+       {-4.2f, 0, -6.15f},
+       70},
+      // Someone waiting by the bench east of the crossing, facing the shops.
+      {art::Model::BigGuy,
+       {Chose(Big::BodyType::V2), Chose(Big::ShirtType::V2), Chose(Big::ShortsType::V2)},
+       {15.25f, 0, -6.1f},
+       20},
+      // Two friends at the café's far table, on its quiet side.
+      {art::Model::Giant,
+       {Chose(Giant::BodySkin::BodyV2), Chose(Giant::TrousersSkin::TrousersV2), Chose(Giant::TankTopSkin::None),
+        Chose(Giant::TshirtSkin::TshirtV3), Chose(Giant::FaceType::FaceV2), 0, Chose(Giant::SneakersSkin::SneakersV1),
+        Chose(Giant::LegsSkin::LegsV2)},
+       {30.55f, 0, -1.85f},
+       -160},
+      {art::Model::UrbanGuy,
+       {Chose(Urban::BodySkin::V3), Chose(Urban::TrousersSkin::V4), Chose(Urban::TankTopSkin::None),
+        Chose(Urban::HoodieSkin::V2), Chose(Urban::HatSkin::V1), 0},
+       {30.6f, 0, -3.0f},
+       -20},
+  };
+}
+
+/// Each bystander is placed and dressed by a spawner of its model. The model's template comes undressed, so that its
+/// one mesh is that of the look it wears, made on the first visit and kept for the next. The player cannot walk through
+/// a bystander, and the walkers go round.
+void AddBystanders(SceneObject& street) {
+  SceneObject& group = street.AddChild("Bystanders");
+  auto& kept = group.Add<KeptLooks>();
+  for (const Bystander& bystander : Bystanders()) {
+    const art::Look look{bystander.model, bystander.choices};
+    SceneObject& spot = group.AddChild("Bystander", bystander.at, Euler(0, bystander.yaw, 0));
+    auto& spawner = spot.Add<CharacterSpawner>();
+    kept.m_Spawners.emplace_back(&spawner);
+    spawner.prefabObject =
+        Template(Concat("Bystander ", static_cast<int>(bystander.model)), [look](SceneObject& person) {
+          person.SetLayer(layers::kCharacter);
+          BuildFigure(person, look, Role::Pedestrian, Dressing::ByPlacer);
+        });
+    spawner.m_Choices = bystander.choices;
+    spot.SetLayer(layers::kCharacter);
+    spot.Add<CapsuleCollider>(0.3f, kPedestrianHeight, Vec3(0, kPedestrianHeight / 2, 0));
+    spot.Add<NavObstacle>(Vec3(0.6f, kPedestrianHeight, 0.6f), Vec3(0, kPedestrianHeight / 2, 0));
+  }
+}
+
 /// One size for every car's collider: that of the largest, so that nobody walks into the bonnet of a van.
 art::CarSize LargestCar() {
   art::CarSize largest{};
@@ -306,6 +396,7 @@ void BuildStoreStreet(SceneObject& root, StoreParts& parts) {
   root.Build("Street life", [&](SceneObject& street) {
     AddPedestrians(street);
     AddBriskWalker(street);
+    AddBystanders(street);
     AddTraffic(street);
   });
   WireLampsProbeAndFan(parts.world);

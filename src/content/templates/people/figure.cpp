@@ -126,7 +126,7 @@ float HeightOf(const art::Look& look) {
 
 }  // namespace
 
-Figure BuildFigure(SceneObject& root, const art::Look& look, Role role) {
+Figure BuildFigure(SceneObject& root, const art::Look& look, Role role, Dressing dressing) {
   const float height = HeightOf(look);
   SceneObject& model = root.AddChild("Model");
   model.SetLocalScale(Vec3(height));
@@ -158,8 +158,10 @@ Figure BuildFigure(SceneObject& root, const art::Look& look, Role role) {
 
   CharacterCustomizer& customizer = AddWardrobe(model, look.model, look.uniform, body);
   customizer.skinnedMeshRenderer = &skin;
-  customizer.Customize(look.choices);
-  if (!skin.GetMesh()) body.Merge();
+  if (dressing == Dressing::Now) {
+    customizer.Customize(look.choices);
+    if (!skin.GetMesh()) body.Merge();
+  }
 
   auto& animator = model.Add<Animator>(GraphFor(role));
   animator.SetPosedOnlyWhenDrawn(true);

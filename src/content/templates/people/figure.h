@@ -33,9 +33,17 @@ struct Figure {
   float headHeight = 0;          ///< Of the top of the head.
 };
 
+/// When a figure puts on its look.
+enum class Dressing {
+  Now,
+  /// Whoever places it dresses it, as a spawner does: its parts stand undrawn until then, and no mesh is made for a
+  /// look that it would never wear.
+  ByPlacer,
+};
+
 /// Adds a dressed person, with a shadow, as a child of `root`: standing on its origin and facing its +Z. It brings no
-/// collider and no agent.
-Figure BuildFigure(SceneObject& root, const art::Look& look, Role role);
+/// collider and no agent. Left to its placer, it takes only its model and its height from `look`.
+Figure BuildFigure(SceneObject& root, const art::Look& look, Role role, Dressing dressing = Dressing::Now);
 
 /// Head and shoulders, on a clear background.
 Sprite FigurePortrait(const art::Look& look);
