@@ -215,7 +215,10 @@ void Baker::AddSkinned(const RendererCache& cache, size_t submesh, const Materia
   for (int shape = 0; shape < std::ssize(mesh.blendShapes); ++shape) {
     const float weight = Clamp01(cache.skinned->BlendShapeWeight(shape) / kFullWeight);
     if (weight == 0) continue;
-    for (size_t i = 0; i < out.size(); ++i) out[i].position += mesh.blendShapes[shape][part.vertices[i]] * weight;
+    const BlendShape& moves = mesh.blendShapes[shape];
+    for (size_t k = 0; k < moves.vertices.size() && k < moves.offsets.size(); ++k) {
+      if (const auto local = part.Local(moves.vertices[k])) out[*local].position += moves.offsets[k] * weight;
+    }
   }
 
   const std::vector<Mat4>* bones = SkinMatrices(cache);

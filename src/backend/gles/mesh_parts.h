@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -36,7 +37,10 @@ struct MeshPart {
   /// Found on first use.
   const std::vector<Edge>& Edges(const MeshData& mesh) const;
 
-  std::vector<uint32_t> vertices;  ///< Those of the mesh that it uses.
+  /// Where one of the mesh's vertices is in `vertices`, if it uses it.
+  std::optional<uint32_t> Local(uint32_t vertex) const;
+
+  std::vector<uint32_t> vertices;  ///< Those of the mesh that it uses, in their order.
   std::vector<Triangle> triangles;
   std::vector<Run> runs;
   float longestEdge = 0;
