@@ -40,8 +40,6 @@ MeshPart::MeshPart(const MeshData& mesh, const Submesh& submesh) {
       runs.back().bounds.Add(points[corner]);
     }
     const auto& [a, b, c] = points;
-    const Vec3 normal = glm::cross(b - a, c - a);
-    triangle.plane = Vec4(normal, -glm::dot(normal, a));
     longestEdge = std::max({longestEdge, glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
     triangles.push_back(triangle);
     ++runs.back().end;
@@ -52,6 +50,18 @@ std::optional<uint32_t> MeshPart::Local(uint32_t vertex) const {
   const auto found = std::ranges::lower_bound(vertices, vertex);
   if (found == vertices.end() || *found != vertex) return std::nullopt;
   return static_cast<uint32_t>(found - vertices.begin());
+}
+
+const std::vector<MeshPart::Plane>& MeshPart::Planes(const MeshData& mesh) const {
+  if (!m_Planes.empty() || triangles.empty()) return m_Planes;
+  m_Planes.reserve(triangles.size());
+  for (const Triangle& triangle : triangles) {
+    const auto point = [&](int corner) { return mesh.vertices[vertices[triangle.corners[corner]]].position; };
+    const Vec3 a = point(0);
+    const Vec3 normal = glm::cross(point(1) - a, point(2) - a);
+    m_Planes.push_back({Vec4(normal, -glm::dot(normal, a))});
+  }
+  return m_Planes;
 }
 
 const std::vector<MeshPart::Edge>& MeshPart::Edges(const MeshData& mesh) const {

@@ -13,9 +13,12 @@ namespace aisle::gles {
 struct MeshPart {
   struct Triangle {
     std::array<uint32_t, 3> corners;  ///< Counted in `vertices`.
-    Vec4 plane;
+  };
+  /// Of a triangle, along the way it faces, not of unit length.
+  struct Plane {
+    Vec4 equation;
 
-    bool Faces(Vec3 eye) const { return glm::dot(Vec3(plane), eye) + plane.w > 0; }
+    bool Faces(Vec3 eye) const { return glm::dot(Vec3(equation), eye) + equation.w > 0; }
   };
   /// Triangles that follow one another, and so tend to lie together.
   struct Run {
@@ -36,6 +39,8 @@ struct MeshPart {
 
   /// Found on first use.
   const std::vector<Edge>& Edges(const MeshData& mesh) const;
+  /// One for each triangle, found on first use: a skinned mesh, whose triangles turn, never needs them.
+  const std::vector<Plane>& Planes(const MeshData& mesh) const;
 
   /// Where one of the mesh's vertices is in `vertices`, if it uses it.
   std::optional<uint32_t> Local(uint32_t vertex) const;
@@ -47,6 +52,7 @@ struct MeshPart {
 
  private:
   mutable std::vector<Edge> m_Edges;
+  mutable std::vector<Plane> m_Planes;
 };
 
 /// The parts of every mesh that has been drawn.
