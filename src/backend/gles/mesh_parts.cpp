@@ -24,6 +24,9 @@ MeshPart::MeshPart(const MeshData& mesh, const Submesh& submesh) {
   std::vector<uint32_t> renumbered(mesh.vertices.size(), kUnused);
   const uint32_t end = submesh.indexCount / 3 * 3;
   for (uint32_t at = 0; at < end; ++at) renumbered[mesh.indices[submesh.firstIndex + at]] = 0;
+  vertices.reserve(static_cast<size_t>(std::ranges::count(renumbered, 0u)));
+  triangles.reserve(end / 3);
+  runs.reserve(end / 3 / kRunLength + 1);
   for (uint32_t index = 0; index < renumbered.size(); ++index) {
     if (renumbered[index] == kUnused) continue;
     renumbered[index] = static_cast<uint32_t>(vertices.size());

@@ -55,6 +55,14 @@ class Mesh : public Referable {
  public:
   explicit Mesh(MeshData data) : m_Data(std::move(data)) {
     if (m_Data.submeshes.empty()) m_Data.submeshes.push_back({0, static_cast<uint32_t>(m_Data.indices.size())});
+    // Lists grown an element at a time hold up to twice what they need, and a mesh is kept for long.
+    m_Data.vertices.shrink_to_fit();
+    m_Data.indices.shrink_to_fit();
+    m_Data.skin.shrink_to_fit();
+    for (BlendShape& shape : m_Data.blendShapes) {
+      shape.vertices.shrink_to_fit();
+      shape.offsets.shrink_to_fit();
+    }
     for (const Vertex& vertex : m_Data.vertices) m_Bounds.Add(vertex.position);
   }
 
