@@ -196,13 +196,37 @@ TEST_F(Drawn, ASkinFollowsItsBoneAndItsBlendShape) {
   person.Add<Skeleton>().SetBones({bone});
   MeshData mesh = Square(0.3f);
   mesh.skin.resize(4);
-  mesh.blendShapes = {std::vector<Vec3>(4, kUp)};
+  mesh.blendShapes = {BlendShape{{0, 1, 2, 3}, std::vector<Vec3>(4, kUp)}};
   auto& skin = person.AddChild("Skin").Add<SkinnedRenderer>(MakeMesh(mesh), Flat(kRed));
   EXPECT_TRUE(Looks(At({0, 0, 4}), kRed));
   bone.SetLocalPosition({0.5f, -1, 0});
   skin.SetBlendShapeWeight(0, 50);
   EXPECT_TRUE(Looks(At({0, 0, 4}), kBlack));
   EXPECT_TRUE(Looks(At({0.5f, 0.5f, 4}), kRed));
+}
+
+TEST_F(Drawn, ABlendShapeMovesOnlyTheVerticesThatItNames) {
+  // Two squares side by side, each its own submesh; the shape lifts the right one's corners alone.
+  SceneObject& person = Add({0, 0, 4});
+  MeshData mesh;
+  for (const float x : {-0.5f, 0.5f}) {
+    mesh.submeshes.push_back({static_cast<uint32_t>(mesh.indices.size()), 6});
+    for (const uint32_t index : Square(0.3f).indices) mesh.indices.push_back(index + mesh.vertices.size());
+    for (Vertex vertex : Square(0.3f).vertices) {
+      vertex.position.x += x;
+      mesh.vertices.push_back(vertex);
+    }
+  }
+  mesh.blendShapes = {BlendShape{{6, 4, 7, 5}, std::vector<Vec3>(4, kUp * 0.5f)}};
+  auto& skin = person.Add<SkinnedRenderer>(MakeMesh(mesh), Flat(kRed));
+  for (const float weight : {0.f, 100.f, 0.f}) {
+    skin.SetBlendShapeWeight(0, weight);
+    const float lift = weight / 200;
+    EXPECT_TRUE(Looks(At({-0.5f, 0, 4}), kRed)) << weight;
+    EXPECT_TRUE(Looks(At({-0.5f, 0.5f, 4}), kBlack)) << weight;
+    EXPECT_TRUE(Looks(At({0.5f, lift, 4}), kRed)) << weight;
+    EXPECT_TRUE(Looks(At({0.5f, 0.5f - lift, 4}), kBlack)) << weight;
+  }
 }
 
 TEST_F(Drawn, AFigureIsDrawnOnlyWhereItWalksToAndCoarserFurtherAway) {
@@ -370,6 +394,27 @@ TEST_F(Drawn, KeepsThePictureRightWhenItsVertexStoreFillsUp) {
     changing->SetColor(frame % 2 ? kRed : kGreen);
     ASSERT_TRUE(Looks(At({1, 0, 4}), changing->GetColor())) << frame;
     ASSERT_TRUE(Looks(At({-1, 0, 4}), kBlue)) << frame;
+  }
+}
+
+TEST_F(Drawn, AFarBaseMapShowsTheMeanOfItsPixelsWhereTheyLie) {
+  // Above, stripes one pixel wide, whose every smaller level is their mean; below, green.
+  const TexturePtr map = MakeTexture({64, 64}, [] {
+    Bitmap bitmap(64, 64);
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) bitmap.At(x, y) = y >= 32 ? kGreen : x % 2 ? kRed : kBlue;
+    }
+    return bitmap;
+  });
+  for (const float z : {25.f, 40.f}) {
+    Show(Square(2), MakeMaterial({.baseMap = map, .unlit = true}), {z / 10, 0, z});
+  }
+  for (const float z : {25.f, 40.f}) {
+    const Color32 above = At({z / 10, 0.5f, z});
+    EXPECT_NEAR(above.r, 128, 24) << z;
+    EXPECT_NEAR(above.b, 128, 24) << z;
+    EXPECT_LT(above.g, 20) << z;
+    EXPECT_TRUE(Looks(At({z / 10, -0.5f, z}), kGreen, 12)) << z;
   }
 }
 

@@ -11,7 +11,7 @@ struct Face {
       MeshData data;
       data.vertices.resize(3);
       data.indices = {0, 1, 2};
-      data.blendShapes = {std::vector<Vec3>(3, Vec3(0, -1, 0))};
+      data.blendShapes = {BlendShape{{0, 1, 2}, std::vector<Vec3>(3, Vec3(0, -1, 0))}};
       skin = object.Add<SkinnedRenderer>(MakeMesh(std::move(data)), MakeMaterial());
       blink = object.Add<BlinkController>();
       blink->faceType = &object;

@@ -189,10 +189,11 @@ void Baker::AddRigid(Renderer& renderer, RendererCache& cache, size_t submesh, c
   const bool bothSides = material.Look().doubleSided;
   const bool byRuns = cache.size > kLargeMesh && part.runs.size() > 1;
   auto& list = ListFor(piece.state, material, cache.bounds);
+  const auto& planes = part.Planes(cache.mesh->Data());
   for (const MeshPart::Run& run : part.runs) {
     if (byRuns && !m_View->Sees(run.bounds.Transformed(renderer.Object().Matrix()))) continue;
     for (uint32_t t = run.first; t < run.end; ++t) {
-      if (bothSides || part.triangles[t].Faces(eye)) Append(list, part.triangles[t], piece.firstVertex);
+      if (bothSides || planes[t].Faces(eye)) Append(list, part.triangles[t], piece.firstVertex);
     }
   }
 }
@@ -215,7 +216,10 @@ void Baker::AddSkinned(const RendererCache& cache, size_t submesh, const Materia
   for (int shape = 0; shape < std::ssize(mesh.blendShapes); ++shape) {
     const float weight = Clamp01(cache.skinned->BlendShapeWeight(shape) / kFullWeight);
     if (weight == 0) continue;
-    for (size_t i = 0; i < out.size(); ++i) out[i].position += mesh.blendShapes[shape][part.vertices[i]] * weight;
+    const BlendShape& moves = mesh.blendShapes[shape];
+    for (size_t k = 0; k < moves.vertices.size() && k < moves.offsets.size(); ++k) {
+      if (const auto local = part.Local(moves.vertices[k])) out[*local].position += moves.offsets[k] * weight;
+    }
   }
 
   const std::vector<Mat4>* bones = SkinMatrices(cache);
@@ -283,9 +287,11 @@ Color32 Baker::AverageColor(const Renderer& renderer) {
   for (size_t submesh = 0; submesh < parts.size(); ++submesh) {
     const Surface& look = MaterialOf(renderer, submesh, m_Plain).Look();
     const Bitmap* picture = look.baseMap ? &m_Pages.Find(*look.baseMap).thumbnail : nullptr;
-    for (const MeshPart::Triangle& triangle : parts[submesh].triangles) {
+    const auto& planes = parts[submesh].Planes(mesh);
+    for (size_t t = 0; t < parts[submesh].triangles.size(); ++t) {
+      const MeshPart::Triangle& triangle = parts[submesh].triangles[t];
       const auto corner = [&](int i) -> const Vertex& { return mesh.vertices[parts[submesh].vertices[triangle.corners[i]]]; };
-      const float weight = glm::length(Vec2(triangle.plane.x, triangle.plane.z));
+      const float weight = glm::length(Vec2(planes[t].equation.x, planes[t].equation.z));
       const Vec2 middle = (corner(0).uv + corner(1).uv + corner(2).uv) / 3.f;
       for (int i = 0; i < 3; ++i) {
         const Color texel = picture ? Sample(*picture, glm::mix(middle, corner(i).uv, 0.6f)) : kWhite;

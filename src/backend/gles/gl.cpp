@@ -55,7 +55,7 @@ void AttachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, Vec2i 
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
-void TextureCache::Bind(const Texture& texture) {
+void TextureCache::Bind(const Texture& texture, bool mipmapped) {
   Entry& entry = m_Entries[&texture];
   glBindTexture(GL_TEXTURE_2D, entry.copy);
   if (entry.source) return;
@@ -64,8 +64,8 @@ void TextureCache::Bind(const Texture& texture) {
   const Bitmap& bitmap = texture.Pixels();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                bitmap.pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
-  SetSampling(GL_TEXTURE_2D, GL_LINEAR_MIPMAP_NEAREST, texture.Wrapping());
+  if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  SetSampling(GL_TEXTURE_2D, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, texture.Wrapping());
   texture.ForgetPixels();
 }
 

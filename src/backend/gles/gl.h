@@ -112,8 +112,9 @@ void AttachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, Vec2i 
 /// The context's copies of textures: mipmapped, with straight alpha, and sampled as stored (sRGB is not decoded).
 class TextureCache {
  public:
-  /// Binds it to GL_TEXTURE_2D of the active unit, uploading it on first use.
-  void Bind(const Texture& texture);
+  /// Binds it to GL_TEXTURE_2D of the active unit, uploading it on first use. One that is only ever sampled at its
+  /// own size, as the sky is, is kept without smaller levels.
+  void Bind(const Texture& texture, bool mipmapped = true);
   /// Frees the copies of textures that are gone; true if there were any.
   bool Sweep();
 

@@ -1,5 +1,6 @@
 #include "backend/gles/mesh_parts.h"
 
+#include <algorithm>
 #include <map>
 
 namespace aisle::gles {
@@ -19,28 +20,51 @@ Weld WeldOf(Vec3 point) {
 }  // namespace
 
 MeshPart::MeshPart(const MeshData& mesh, const Submesh& submesh) {
+  // Kept in the mesh's order, so that a vertex of the mesh can be looked up.
   std::vector<uint32_t> renumbered(mesh.vertices.size(), kUnused);
+  const uint32_t end = submesh.indexCount / 3 * 3;
+  for (uint32_t at = 0; at < end; ++at) renumbered[mesh.indices[submesh.firstIndex + at]] = 0;
+  vertices.reserve(static_cast<size_t>(std::ranges::count(renumbered, 0u)));
+  triangles.reserve(end / 3);
+  runs.reserve(end / 3 / kRunLength + 1);
+  for (uint32_t index = 0; index < renumbered.size(); ++index) {
+    if (renumbered[index] == kUnused) continue;
+    renumbered[index] = static_cast<uint32_t>(vertices.size());
+    vertices.push_back(index);
+  }
   for (uint32_t at = 0; at + 3 <= submesh.indexCount; at += 3) {
     if (triangles.size() % kRunLength == 0) runs.push_back({at / 3, at / 3});
     Triangle triangle{};
     Vec3 points[3];
     for (int corner = 0; corner < 3; ++corner) {
       const uint32_t index = mesh.indices[submesh.firstIndex + at + corner];
-      if (renumbered[index] == kUnused) {
-        renumbered[index] = static_cast<uint32_t>(vertices.size());
-        vertices.push_back(index);
-      }
       triangle.corners[corner] = renumbered[index];
       points[corner] = mesh.vertices[index].position;
       runs.back().bounds.Add(points[corner]);
     }
     const auto& [a, b, c] = points;
-    const Vec3 normal = glm::cross(b - a, c - a);
-    triangle.plane = Vec4(normal, -glm::dot(normal, a));
     longestEdge = std::max({longestEdge, glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
     triangles.push_back(triangle);
     ++runs.back().end;
   }
+}
+
+std::optional<uint32_t> MeshPart::Local(uint32_t vertex) const {
+  const auto found = std::ranges::lower_bound(vertices, vertex);
+  if (found == vertices.end() || *found != vertex) return std::nullopt;
+  return static_cast<uint32_t>(found - vertices.begin());
+}
+
+const std::vector<MeshPart::Plane>& MeshPart::Planes(const MeshData& mesh) const {
+  if (!m_Planes.empty() || triangles.empty()) return m_Planes;
+  m_Planes.reserve(triangles.size());
+  for (const Triangle& triangle : triangles) {
+    const auto point = [&](int corner) { return mesh.vertices[vertices[triangle.corners[corner]]].position; };
+    const Vec3 a = point(0);
+    const Vec3 normal = glm::cross(point(1) - a, point(2) - a);
+    m_Planes.push_back({Vec4(normal, -glm::dot(normal, a))});
+  }
+  return m_Planes;
 }
 
 const std::vector<MeshPart::Edge>& MeshPart::Edges(const MeshData& mesh) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -12,9 +13,12 @@ namespace aisle::gles {
 struct MeshPart {
   struct Triangle {
     std::array<uint32_t, 3> corners;  ///< Counted in `vertices`.
-    Vec4 plane;
+  };
+  /// Of a triangle, along the way it faces, not of unit length.
+  struct Plane {
+    Vec4 equation;
 
-    bool Faces(Vec3 eye) const { return glm::dot(Vec3(plane), eye) + plane.w > 0; }
+    bool Faces(Vec3 eye) const { return glm::dot(Vec3(equation), eye) + equation.w > 0; }
   };
   /// Triangles that follow one another, and so tend to lie together.
   struct Run {
@@ -35,14 +39,20 @@ struct MeshPart {
 
   /// Found on first use.
   const std::vector<Edge>& Edges(const MeshData& mesh) const;
+  /// One for each triangle, found on first use: a skinned mesh, whose triangles turn, never needs them.
+  const std::vector<Plane>& Planes(const MeshData& mesh) const;
 
-  std::vector<uint32_t> vertices;  ///< Those of the mesh that it uses.
+  /// Where one of the mesh's vertices is in `vertices`, if it uses it.
+  std::optional<uint32_t> Local(uint32_t vertex) const;
+
+  std::vector<uint32_t> vertices;  ///< Those of the mesh that it uses, in their order.
   std::vector<Triangle> triangles;
   std::vector<Run> runs;
   float longestEdge = 0;
 
  private:
   mutable std::vector<Edge> m_Edges;
+  mutable std::vector<Plane> m_Planes;
 };
 
 /// The parts of every mesh that has been drawn.

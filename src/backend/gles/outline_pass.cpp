@@ -85,10 +85,11 @@ void OutlinePass::Add(const OutlineTarget& target, Color32 color, const View& vi
   const MeshPart& part = parts.Of(*renderer->GetMesh())[target.submesh];
   const SceneObject& object = renderer->Object();
   const Vec3 eye = object.ToLocal(view.Eye());
-  const auto faces = [&](uint32_t t) { return t != MeshPart::Edge::kOpen && part.triangles[t].Faces(eye); };
-  for (const MeshPart::Triangle& triangle : part.triangles) {
-    if (!triangle.Faces(eye)) continue;
-    for (const uint32_t corner : triangle.corners) {
+  const auto& planes = part.Planes(mesh);
+  const auto faces = [&](uint32_t t) { return t != MeshPart::Edge::kOpen && planes[t].Faces(eye); };
+  for (uint32_t t = 0; t < part.triangles.size(); ++t) {
+    if (!faces(t)) continue;
+    for (const uint32_t corner : part.triangles[t].corners) {
       m_Mask.push_back({object.ToWorld(mesh.vertices[part.vertices[corner]].position), color});
     }
   }

@@ -81,7 +81,8 @@ void SkyPass::Draw(const View& view, const Environment& environment) {
   program.Set("viewProjection", view.ViewProjection() * Compose({}, Euler(0, sky ? sky->GetFloat("_Rotation") : 0, 0)));
   program.Set("tint", Channels(sky ? sky->GetColor() : kPlainSky));
   program.Set("haze", Channels(environment.m_FogColor));
-  if (panorama) m_Device.textures.Bind(*panorama);
+  // Its shader reads only the largest level.
+  if (panorama) m_Device.textures.Bind(*panorama, /*mipmapped=*/false);
 
   glDepthMask(GL_FALSE);
   glBindVertexArray(m_Layout);

@@ -27,17 +27,22 @@ Color32 Average(const std::array<Color32, 4>& pixels) {
   return {mean.r, mean.g, mean.b, static_cast<uint8_t>((alpha + 2) / 4)};
 }
 
-Bitmap Halved(const Bitmap& bitmap) {
-  Bitmap half(std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1));
-  for (int y = 0; y < half.height; ++y) {
+/// Makes the next smaller level in the same pixels, so that a large picture is not held twice while it is sent:
+/// each pixel written lies before the four that it is made of.
+void Halve(Bitmap& bitmap) {
+  const int width = std::max(bitmap.width / 2, 1);
+  const int height = std::max(bitmap.height / 2, 1);
+  for (int y = 0; y < height; ++y) {
     const int below = std::min(2 * y + 1, bitmap.height - 1);
-    for (int x = 0; x < half.width; ++x) {
+    for (int x = 0; x < width; ++x) {
       const int right = std::min(2 * x + 1, bitmap.width - 1);
-      half.At(x, y) =
+      bitmap.pixels[static_cast<size_t>(y) * width + x] =
           Average({bitmap.At(2 * x, 2 * y), bitmap.At(right, 2 * y), bitmap.At(2 * x, below), bitmap.At(right, below)});
     }
   }
-  return half;
+  bitmap.width = width;
+  bitmap.height = height;
+  bitmap.pixels.resize(static_cast<size_t>(width) * height);
 }
 
 int MipLevels(Vec2i size) { return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)))); }
@@ -60,7 +65,7 @@ const TexturePages::Place& TexturePages::Find(const Texture& texture) {
 
   ++App().State<TextureUploads>().count;
   glBindTexture(GL_TEXTURE_2D_ARRAY, page.texture);
-  for (int level = 0; level < MipLevels(page.size); ++level, bitmap = Halved(bitmap)) {
+  for (int level = 0; level < MipLevels(page.size); ++level, Halve(bitmap)) {
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, entry.place.layer, bitmap.width, bitmap.height, 1, GL_RGBA,
                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
     const bool small = std::max(bitmap.width, bitmap.height) <= kThumbnailSide;

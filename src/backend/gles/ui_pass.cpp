@@ -9,8 +9,10 @@ namespace aisle::gles {
 namespace {
 
 /// The atlas fills from the top, and only as far as the game's glyphs and sprites need: the texture starts this
-/// many rows high, and doubles as they need more.
+/// many rows high, and grows by whole steps as they need more. Doubling would leave up to half of it empty, and
+/// hold both copies while it grows.
 constexpr int kFirstAtlasRows = 256;
+constexpr int kAtlasRowStep = 128;
 
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
@@ -156,7 +158,7 @@ bool UiPass::UpdateAtlas() {
 }
 
 void UiPass::GrowAtlas(int rows) {
-  const int grown = std::min(static_cast<int>(std::bit_ceil(static_cast<unsigned>(rows))), UiAtlas::kSize);
+  const int grown = std::min((rows + kAtlasRowStep - 1) / kAtlasRowStep * kAtlasRowStep, UiAtlas::kSize);
   std::optional<TextureObject> old = std::exchange(m_Atlas, std::nullopt);
   m_Atlas.emplace();
   glBindTexture(GL_TEXTURE_2D, *m_Atlas);

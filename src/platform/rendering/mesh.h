@@ -23,6 +23,18 @@ struct SkinWeight {
   float weight = 1;
 };
 
+/// Moves some of a mesh's vertices, each by its own offset at full weight; the others stay. A blink moves a few dozen
+/// of a figure's thousands, so only those are stored.
+struct BlendShape {
+  std::vector<uint32_t> vertices{};
+  std::vector<Vec3> offsets{};  ///< One for each of those.
+
+  void Add(uint32_t vertex, Vec3 offset) {
+    vertices.push_back(vertex);
+    offsets.push_back(offset);
+  }
+};
+
 /// A run of indices that is drawn with one material.
 struct Submesh {
   uint32_t firstIndex = 0;
@@ -35,7 +47,7 @@ struct MeshData {
   std::vector<uint32_t> indices{};
   std::vector<Submesh> submeshes{};              ///< None means one, over all indices.
   std::vector<SkinWeight> skin{};                ///< One for each vertex, or none.
-  std::vector<std::vector<Vec3>> blendShapes{};  ///< Each moves every vertex by its offset, at full weight.
+  std::vector<BlendShape> blendShapes{};
 };
 
 /// Geometry that never changes, shared by all who show it.
@@ -43,6 +55,14 @@ class Mesh : public Referable {
  public:
   explicit Mesh(MeshData data) : m_Data(std::move(data)) {
     if (m_Data.submeshes.empty()) m_Data.submeshes.push_back({0, static_cast<uint32_t>(m_Data.indices.size())});
+    // Lists grown an element at a time hold up to twice what they need, and a mesh is kept for long.
+    m_Data.vertices.shrink_to_fit();
+    m_Data.indices.shrink_to_fit();
+    m_Data.skin.shrink_to_fit();
+    for (BlendShape& shape : m_Data.blendShapes) {
+      shape.vertices.shrink_to_fit();
+      shape.offsets.shrink_to_fit();
+    }
     for (const Vertex& vertex : m_Data.vertices) m_Bounds.Add(vertex.position);
   }
 

@@ -524,38 +524,37 @@ MeshData Tailored(const Outfit& outfit, std::span<const std::string_view> pieces
   return Tailor(outfit, pieces, detail).Make();
 }
 
-void AddBlink(MeshData& body) {
-  std::vector<Vec3> closing(body.vertices.size());
-  for (size_t i = 0; i < body.vertices.size(); ++i) {
+namespace {
+
+/// Squeezes the vertices round that eye to a line across its middle.
+BlendShape Closing(const MeshData& body, std::span<const Vec3> eyes) {
+  BlendShape closing;
+  for (uint32_t i = 0; i < body.vertices.size(); ++i) {
     const Vec3 p = body.vertices[i].position;
-    for (const Vec3& eye : kEyes) {
+    for (const Vec3& eye : eyes) {
       if (std::abs(p.x - eye.x) < 0.022f && std::abs(p.y - eye.y) < 0.02f && p.z > eye.z - 0.012f && p.z < 0.112f) {
-        closing[i] = {0, (eye.y - 0.003f - p.y) * 0.9f, 0};
+        closing.Add(i, {0, (eye.y - 0.003f - p.y) * 0.9f, 0});
+        break;
       }
     }
   }
-  body.blendShapes.push_back(std::move(closing));
+  return closing;
 }
 
+}  // namespace
+
+void AddBlink(MeshData& body) { body.blendShapes.push_back(Closing(body, kEyes)); }
+
 void AddBigBodyShapes(MeshData& body) {
-  for (const Vec3& eye : kEyes) {
-    std::vector<Vec3> closing(body.vertices.size());
-    for (size_t i = 0; i < body.vertices.size(); ++i) {
-      const Vec3 p = body.vertices[i].position;
-      if (std::abs(p.x - eye.x) < 0.022f && std::abs(p.y - eye.y) < 0.02f && p.z > eye.z - 0.012f && p.z < 0.112f) {
-        closing[i] = {0, (eye.y - 0.003f - p.y) * 0.9f, 0};
-      }
-    }
-    body.blendShapes.push_back(std::move(closing));
-  }
+  for (const Vec3& eye : kEyes) body.blendShapes.push_back(Closing(body, std::span(&eye, 1)));
   // The belly swells forward and a little to the sides, most at the navel, nothing at the chest or the hips.
-  std::vector<Vec3> belly(body.vertices.size());
-  for (size_t i = 0; i < body.vertices.size(); ++i) {
+  BlendShape belly;
+  for (uint32_t i = 0; i < body.vertices.size(); ++i) {
     const Vec3 p = body.vertices[i].position;
     const float rise = 1 - std::abs(p.y - 1.1f) / 0.18f;
     const bool trunk = i < body.skin.size() && body.skin[i].bones[0] == kSpine;
     if (rise <= 0 || !trunk || p.z < -0.02f) continue;
-    belly[i] = Vec3(p.x * 0.12f, 0, 0.06f) * rise;
+    belly.Add(i, Vec3(p.x * 0.12f, 0, 0.06f) * rise);
   }
   body.blendShapes.push_back(std::move(belly));
 }
