@@ -284,22 +284,9 @@ double Percentile(std::vector<double> values, double share) {
   return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
 }
 
-struct View {
-  const char* name;
-  Vec3 stand;
-  Vec3 lookAt;
-};
-
 /// Where a player stands in the full store: the long views are the dear ones.
-const View kViews[] = {
-    {"entrance", {3.2f, 0, 0.8f}, {14, 1.2f, 18}},
-    {"from-the-back", {22, 0, 19.5f}, {6, 1.0f, 3}},
-    {"across", {1, 0, 16.8f}, {23, 1.2f, 8}},
-    {"counters", {14.4f, 0, 5.2f}, {6, 1.0f, 2.4f}},
-    {"fridges", {19.8f, 0, 3.2f}, {23.4f, 1.2f, 12}},
-    {"storage-room", {-2.3f, 0, 4.6f}, {-2.6f, 1.0f, 20}},
-    {"street", {6.5f, 0, -6.0f}, {6.5f, 1.4f, 4}},
-};
+const StoreView kViews[] = {views::kEntrance, views::kFromTheBack, views::kAcross,   views::kCounters,
+                            views::kFridges,  views::kStorageRoom, views::kStreet};
 
 /// What a renderer shows, for the breakdown of a view's triangles.
 enum class Share { Figures, ShelvedUnits, Boxes, Furniture, Cars, Street, Building, Count };
@@ -427,7 +414,7 @@ struct Drawn {
 std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me, bool shares, int& firstFrame) {
   Game& game = play.GetGame();
   std::vector<Drawn> drawn;
-  for (const View& view : kViews) {
+  for (const StoreView& view : kViews) {
     me.WalkTo(view.stand);
     me.AimAt(view.lookAt);
     play.Wait(0.3f);

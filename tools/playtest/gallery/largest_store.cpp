@@ -130,19 +130,7 @@ void StockTheStorageRacks(Driver& play) {
   play.Wait(0.6f);
 }
 
-struct View {
-  const char* name;
-  Vec3 stand;
-  Vec3 lookAt;
-};
-
-const View kViews[] = {
-    {"largest-store-from-the-entrance", {3.2f, 0, 0.8f}, {14, 1.2f, 18}},
-    {"largest-store-from-the-back", {22, 0, 19.5f}, {6, 1.0f, 3}},
-    {"largest-store-across", {1, 0, 16.8f}, {23, 1.2f, 8}},
-    {"largest-store-fridges", {19.8f, 0, 3.2f}, {23.4f, 1.2f, 12}},
-    {"largest-store-produce", {12, 0, 15.6f}, {12, 0.8f, 20.5f}},
-};
+const StoreView kViews[] = {views::kEntrance, views::kFromTheBack, views::kAcross, views::kFridges, views::kProduce};
 
 void PhotographTheLargestStore(Driver& play) {
   Shopper me(play);
@@ -165,11 +153,11 @@ void PhotographTheLargestStore(Driver& play) {
   me.Approach(play.Find<LightSwitch>());
   me.Press(InputActionID::USE);
   play.Wait(0.3f);
-  for (const View& view : kViews) {
+  for (const StoreView& view : kViews) {
     me.WalkTo(view.stand);
     me.AimAt(view.lookAt);
     play.Wait(0.3f);
-    play.Photograph(view.name);
+    play.Photograph(Concat("largest-store-", view.name));
   }
   me.WalkTo({3.2f, 0, 0.8f});
   me.AimAt({14, 1.2f, 18});

@@ -26,6 +26,7 @@
 #include "playtest/driver/playtest.h"
 #include "playtest/shopper/shopper.h"
 #include "playtest/window/desktop.h"
+#include "playtest/window/sightings.h"
 
 namespace aisle::playtest {
 namespace {
@@ -33,9 +34,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-const Vec2i kWindowSize = GameOptions().size;
-const Vec2i kSurroundings{40, 12};
-constexpr float kSame = 0.04f;
 /// The longest that a launch saves before it is killed.
 constexpr int kMostMilliseconds = 1500;
 /// How long after a save has begun an aimed kill comes.
@@ -46,32 +44,12 @@ constexpr const char* kClickGap = "0.02";
 /// A button still in sight so long after its click has missed it.
 constexpr auto kClickAgain = std::chrono::seconds(3);
 
-struct Sighting {
-  std::string name;
-  Vec2i point;  ///< From the top left.
-  Bitmap picture;
-};
-
 struct Rehearsal {
   std::vector<Sighting> wayIn;  ///< From Continue in the main menu.
   std::vector<Sighting> adCloses;
   Sighting pause, save, quit;
   std::map<fs::path, std::string> files;  ///< The player's files that the launches start from.
 };
-
-float Difference(const Bitmap& a, const Bitmap& b, Vec2i from, Vec2i to) {
-  constexpr int kNoticeable = 30;
-  from = glm::max(from, Vec2i(0));
-  to = glm::min(to, kWindowSize);
-  int differing = 0;
-  for (int y = from.y; y < to.y; ++y) {
-    for (int x = from.x; x < to.x; ++x) {
-      const Color32 p = a.At(x, y), q = b.At(x, y);
-      differing += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > kNoticeable;
-    }
-  }
-  return static_cast<float>(differing) / static_cast<float>((to.x - from.x) * (to.y - from.y));
-}
 
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -85,17 +63,9 @@ ino_t FileNumber(const fs::path& file) {
 }
 
 Rehearsal Rehearse(Driver& play) {
-  const auto seen = std::make_shared<std::vector<Sighting>>();
   // The new game is continued in a second launch, which draws too.
-  play.onReached.Add(&play, [seen, &play](const std::string& name, Vec2 point) {
-    play.Expect(play.GetGame().StartDrawing(), "frames can be drawn");
-    seen->push_back({name, {point.x, kWindowSize.y - point.y}, App().Find<Graphics>()->Capture()});
-  });
-  const auto sight = [&](std::string_view caption) {
-    play.Wait(1);
-    play.TapText(caption);
-    return seen->back();
-  };
+  const auto seen = RecordSightings(play);
+  const auto sight = [&](std::string_view caption) { return TapAndSight(play, *seen, caption); };
 
   Rehearsal rehearsal;
   Shopper me(play);
@@ -243,11 +213,6 @@ class Killer {
     if (!inTime) throw Failure{"waited in vain until " + what};
   }
 
-  static bool Shows(const Bitmap& picture, const Sighting& button) {
-    const Vec2i from = button.point - kSurroundings, to = button.point + kSurroundings;
-    return Difference(picture, button.picture, from, to) < kSame;
-  }
-
   bool IsAdClose(const Sighting& step) const {
     return std::ranges::any_of(m_Rehearsal.adCloses, [&](const Sighting& close) { return close.name == step.name; });
   }
@@ -281,16 +246,11 @@ class Killer {
     if (then) await(*then);
   }
 
-  void Click(const Sighting& button) const {
-    m_Desktop.Do(Concat("mousemove ", button.point.x, ' ', button.point.y, " click 1"));
-  }
+  void Click(const Sighting& button) const { playtest::Click(m_Desktop, button); }
 
   /// Such as from the load of what the last kill left, which is over once the store is up.
   void ExpectNoErrorLine(const std::string& launch) const {
-    std::ifstream output(m_Output);
-    for (std::string line; std::getline(output, line);) {
-      if (line.starts_with("error: ") && !line.ends_with(kNewGameLine)) throw Failure{launch + " logged " + line};
-    }
+    if (const std::string line = FirstErrorLine(m_Output); !line.empty()) throw Failure{launch + " logged " + line};
   }
 
   const Desktop& m_Desktop;

@@ -11,57 +11,25 @@
 #include "playtest/driver/playtest.h"
 #include "playtest/shopper/shopper.h"
 #include "playtest/window/desktop.h"
+#include "playtest/window/sightings.h"
 
 namespace aisle::playtest {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// As the program opens it.
-const Vec2i kWindowSize = GameOptions().size;
-/// Pixels to each side of a button's middle by which it is recognised.
-const Vec2i kSurroundings{40, 12};
-/// Shares of the pixels: below the first a picture is the same, above the second the view has moved.
-constexpr float kSame = 0.04f;
+/// A share of the pixels above which the view has moved.
 constexpr float kMoved = 0.12f;
-
-struct Sighting {
-  std::string name;
-  Vec2i point;  ///< From the top left.
-  Bitmap picture;
-};
 
 struct Rehearsal {
   std::vector<Sighting> wayIn;
   Sighting pause, save, quit;
 };
 
-/// The share of an area's pixels that clearly differ.
-float Difference(const Bitmap& a, const Bitmap& b, Vec2i from = {}, Vec2i to = kWindowSize) {
-  constexpr int kNoticeable = 30;
-  from = glm::max(from, Vec2i(0));
-  to = glm::min(to, kWindowSize);
-  int differing = 0;
-  for (int y = from.y; y < to.y; ++y) {
-    for (int x = from.x; x < to.x; ++x) {
-      const Color32 p = a.At(x, y), q = b.At(x, y);
-      differing += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > kNoticeable;
-    }
-  }
-  return static_cast<float>(differing) / static_cast<float>((to.x - from.x) * (to.y - from.y));
-}
-
 Rehearsal Rehearse(Driver& play) {
   play.Expect(play.GetGame().StartDrawing(), "frames can be drawn");
-  const auto seen = std::make_shared<std::vector<Sighting>>();
-  play.onReached.Add(&play, [seen](const std::string& name, Vec2 point) {
-    seen->push_back({name, {point.x, kWindowSize.y - point.y}, App().Find<Graphics>()->Capture()});
-  });
-  const auto sight = [&](std::string_view caption) {
-    play.Wait(1);  // Whatever fades in has done so.
-    play.TapText(caption);
-    return seen->back();
-  };
+  const auto seen = RecordSightings(play);
+  const auto sight = [&](std::string_view caption) { return TapAndSight(play, *seen, caption); };
 
   Rehearsal rehearsal;
   Shopper me(play);
@@ -120,15 +88,10 @@ class Performance {
   }
 
   void AwaitSight(const Sighting& button) {
-    Await("the window shows " + button.name, [&] {
-      const Vec2i from = button.point - kSurroundings, to = button.point + kSurroundings;
-      return Difference(m_Desktop.Picture(), button.picture, from, to) < kSame;
-    });
+    Await("the window shows " + button.name, [&] { return Shows(m_Desktop.Picture(), button); });
   }
 
-  void Click(const Sighting& button) {
-    m_Desktop.Do(Concat("mousemove ", button.point.x, ' ', button.point.y, " click 1"));
-  }
+  void Click(const Sighting& button) { playtest::Click(m_Desktop, button); }
 
   void AwaitAndClick(const Sighting& button) {
     AwaitSight(button);
@@ -164,9 +127,8 @@ class Performance {
   void ExpectCleanEnd() {
     if (!Eventually([&] { return m_Game.Status().has_value(); })) throw Failure{"the game does not quit"};
     if (m_Game.Status() != 0) throw Failure{Concat("the game ended with status ", *m_Game.Status())};
-    std::ifstream output(m_Folder / "game.txt");
-    for (std::string line; std::getline(output, line);) {
-      if (line.starts_with("error: ") && !line.ends_with(kNewGameLine)) throw Failure{"unexpected " + line};
+    if (const std::string line = FirstErrorLine(m_Folder / "game.txt"); !line.empty()) {
+      throw Failure{"unexpected " + line};
     }
     std::cout << "the game ends with status 0" << std::endl;
   }
