@@ -491,14 +491,9 @@ void MoveAndBoxADisplay(Driver& play, Shopper& me) {
   me.Press(InputActionID::USE);
   play.WaitUntil(
       "the display comes out of its box", [] { return FurniturePlacer::Instance()->MovedFurniture(); }, 3);
-  SetDownAtOneOf(play, me,
-                 {{5.8f, 0, 3.0f},
-                  {5.8f, 0, 3.8f},
-                  {3.4f, 0, 2.2f},
-                  {13.2f, 0, 7.3f},
-                  {9.6f, 0, 7.4f},
-                  {13.4f, 0, 5.8f},
-                  {9.8f, 0, 1.4f}});
+  // In the customers' way, but none of these closes the gap behind the player's till, nor leaves a gap that one
+  // standing customer fills.
+  SetDownAtOneOf(play, me, {{5.8f, 0, 3.0f}, {3.4f, 0, 2.2f}, {13.2f, 0, 7.3f}, {9.6f, 0, 7.4f}, {13.4f, 0, 5.8f}});
   me.WaitUntilFree();
   play.Photograph("rush-shelf-set-down-in-the-way");
   play.Expect(std::ranges::any_of(DisplayManager::Find()->Displays(),
