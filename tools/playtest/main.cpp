@@ -10,7 +10,7 @@ constexpr int kBadUsage = 2;
 
 void PrintUsage() {
   constexpr int kColumn = 28;
-  std::cerr << "usage: playtest COMMAND [--seed N] [--size WxH] [--data DIR] [--photos DIR]\n";
+  std::cerr << "usage: playtest COMMAND [--seed N] [--size WxH] [--data DIR] [--photos DIR] [--trace FILE]\n";
   for (const Command& command : Register<Command>::All()) {
     std::cerr << "  " << std::left << std::setw(kColumn) << command.name + " " + command.arguments << command.summary
               << '\n';

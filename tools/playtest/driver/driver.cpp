@@ -5,6 +5,8 @@
 #include <chrono>
 
 #include "app/game.h"
+#include "platform/random.h"
+#include "playtest/driver/steady_remote_config.h"
 #include "platform/rendering/graphics.h"
 
 namespace aisle::playtest {
@@ -21,6 +23,10 @@ int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Driv
 Driver::Driver(Options options) : m_Options(std::move(options)), m_Dice(m_Options.seed - kSeedStride) {
   m_Log.AllowErrors(kNewGameLine);
   for (const AuditKind& kind : Register<AuditKind>::All()) m_Audits.push_back({kind.name, kind.make()});
+  if (!m_Options.traceFile.empty()) {
+    m_Trace.open(m_Options.traceFile, std::ios::trunc);
+    if (!m_Trace) Print(Concat("the trace ", m_Options.traceFile.string(), " cannot be written"));
+  }
   Launch();
 }
 
@@ -31,8 +37,13 @@ void Driver::Launch() {
       GameOptions{.dataFolder = m_Options.dataFolder,
                   .seed = m_Options.seed + kSeedStride * m_Launches++,
                   .size = m_Options.size,
-                  .logWatcher = [this](LogLevel level, std::string_view line) { m_Log.Add(level, line); },
+                  .logWatcher =
+                      [this](LogLevel level, std::string_view line) {
+                        m_Log.Add(level, line);
+                        Trace(Concat("log ", line));
+                      },
                   .waitForDisk = m_Options.waitForDisk});
+  m_RemoteConfig = SteadyRemoteConfig::Install();
   for (const auto& running : m_Audits) Scenes::OnLoaded().Add(running.audit.get(), &Audit::OnSceneLoaded);
 }
 
@@ -58,6 +69,7 @@ void Driver::Shutdown() {
   }
   Judge();
   EndThisLife();  // Fingers that are still down belong to the run that ends.
+  m_RemoteConfig = nullptr;
   m_Game.reset();
   Judge();
 }
@@ -79,7 +91,10 @@ double Driver::TimedStep(Drawing drawing) {
 }
 
 void Driver::EndFrame() {
+  // What the frame asked of the worker reaches the next one.
+  if (m_RemoteConfig) m_RemoteConfig->Settle();
   ++m_Frames;
+  TraceFrame();
   for (auto& running : m_Audits) {
     if (Elapsed() < running.due) continue;
     running.due = Elapsed() + running.audit->Interval();
@@ -156,9 +171,28 @@ void Driver::Photograph(std::string_view name) {
   Say("photograph ", file.string());
 }
 
+void Driver::Trace(std::string_view line) {
+  const std::lock_guard lock(m_TraceMutex);
+  if (m_Trace.is_open()) m_Trace << m_Frames.load() << ' ' << line << '\n';
+}
+
+/// Whatever a frame drew from the game's random numbers changes the next draw, which a copy of the source tells
+/// without disturbing it.
+void Driver::TraceFrame() {
+  if (!m_Trace.is_open() || !Application::Current()) return;
+  RandomSource next = Random::Source();
+  const int draw = next.Range(0, std::numeric_limits<int>::max());
+  if (std::exchange(m_LastDraw, draw) != draw) Trace(Concat("random ", draw));
+  if (const std::string& scene = Scenes::CurrentName(); scene != m_LastScene) {
+    m_LastScene = scene;
+    Trace(Concat("scene ", scene));
+  }
+}
+
 const std::string& Driver::Remember(const std::string& action) {
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "[%7.2f] ", Elapsed());
+  Trace(action);
   if (m_Actions.size() == kRememberedActions) m_Actions.pop_front();
   return m_Actions.emplace_back(stamp + action);
 }

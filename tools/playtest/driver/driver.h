@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
+#include <fstream>
 #include <set>
 
 #include "platform/application.h"
@@ -18,6 +20,8 @@ class Slider;
 }  // namespace aisle
 
 namespace aisle::playtest {
+
+class SteadyRemoteConfig;
 
 /// Ends a story. It is thrown between frames only, never through the game's code.
 struct Failure {
@@ -183,6 +187,9 @@ class Driver : public Referable {
 
   void Launch();
   void EndFrame();
+  /// A line of the trace, if there is one, from any thread.
+  void Trace(std::string_view line);
+  void TraceFrame();
   void Judge();
   void React();
 
@@ -197,12 +204,17 @@ class Driver : public Referable {
   std::vector<RunningAudit> m_Audits;
   std::set<std::string> m_ReflexesOff;
   std::deque<std::string> m_Actions;
-  uint64_t m_Frames = 0;
+  std::atomic<uint64_t> m_Frames = 0;
+  std::mutex m_TraceMutex;
+  std::ofstream m_Trace;
+  std::optional<int> m_LastDraw;
+  std::string m_LastScene;
   int m_Launches = 0;
   int m_NextFinger = 0;
   int m_Photographs = 0;
   bool m_Reacting = false;
   std::unique_ptr<Game> m_Game;
+  SteadyRemoteConfig* m_RemoteConfig = nullptr;  ///< The game's, while it runs.
 };
 
 }  // namespace aisle::playtest

@@ -26,6 +26,7 @@ bool SetOption(Options& options, std::string_view name, std::string_view value) 
   if (name == "--size") return ParseSize(value, options.size);
   if (name == "--data") return !(options.dataFolder = value).empty();
   if (name == "--photos") return !(options.photoFolder = value).empty();
+  if (name == "--trace") return !(options.traceFile = value).empty();
   return false;
 }
 

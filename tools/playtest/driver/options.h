@@ -16,6 +16,9 @@ struct Options {
   Vec2i size{1280, 720};
   std::filesystem::path dataFolder{};   ///< Used and kept. Empty: a temporary one.
   std::filesystem::path photoFolder{};  ///< Empty: photographs are skipped.
+  /// Empty: no trace. Otherwise each frame's random draws, every action and every log line, by frame, to compare
+  /// two runs of one seed.
+  std::filesystem::path traceFile{};
   bool waitForDisk = true;              ///< Off only to time a save by itself.
 };
 
