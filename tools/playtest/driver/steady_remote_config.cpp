@@ -55,6 +55,7 @@ void SteadyRemoteConfig::Settle() {
   // A job that hangs holds up the story for a while only; the story's own patience then tells what is missing.
   constexpr auto kPatience = std::chrono::seconds(30);
   std::unique_lock lock(m_Mutex);
+  if (m_Jobs.empty() && !m_Busy) return;
   m_Released = true;
   m_Changed.notify_all();
   m_Changed.wait_for(lock, kPatience, [&] { return m_Jobs.empty() && !m_Busy; });

@@ -1,5 +1,6 @@
 #include "content/screens/ads/house_ads.h"
 #include "playtest/driver/driver.h"
+#include "playtest/driver/sightings.h"
 #include "services/extras/app_extras.h"
 
 namespace aisle::playtest {
@@ -9,7 +10,7 @@ namespace {
 /// stop to rate the game.
 void CloseAds(Driver& play) {
   // An ad that fills the screen covers the rating panel, so it goes first.
-  if (auto* stage = Scenes::FindFirst<HouseAdStage>()) {
+  if (auto* stage = Sightings<HouseAdStage>::First()) {
     if (stage->consent && stage->consent->IsActive()) {
       play.Note("answer the consent form");
       play.TapText("Personalised ads", stage->consent.Get());
@@ -20,7 +21,7 @@ void CloseAds(Driver& play) {
     }
     if (stage->FullScreenOpen()) return;
   }
-  if (auto* rate = Scenes::FindFirst<RateUs>(); rate && rate->ratePanel && rate->ratePanel->IsActive()) {
+  if (auto* rate = Sightings<RateUs>::First(); rate && rate->ratePanel && rate->ratePanel->IsActive()) {
     play.Note("decline to rate the game");
     play.Tap(rate->declineButton);
   }
