@@ -67,16 +67,49 @@ void BuildLoading(SceneObject& root) {
   loader.Counter = loading.percentage;
 }
 
-/// The shop from across the street, beside the menu's panel, drifting slowly.
+/// Holds the application at the menu's frame rate while it stands, and gives the game's back when it goes.
+class MenuFrameRate : public Component {
+ public:
+  int rate = 30;
+
+ private:
+  void OnEnable() override {
+    m_GameRate = App().TargetFrameRate();
+    App().SetTargetFrameRate(rate);
+  }
+  void OnDisable() override { App().SetTargetFrameRate(m_GameRate); }
+
+  int m_GameRate = 0;
+};
+
+/// The shop from across the street, beside the menu's panel. The camera glides in as the menu opens and comes to rest;
+/// then, now and then, it drifts slowly along the shop front and back, and rests again. A picture that does not change
+/// is not drawn again, so a waiting menu costs the machine next to nothing, and while the camera moves, at the menu's
+/// lower frame rate, it costs about half of what it would at the game's: the drift is slow enough to look smooth at it.
 void BuildMenuBackdrop(SceneObject& root) {
-  constexpr float kDriftSeconds = 14;
+  constexpr float kGlideInSeconds = 7;
+  constexpr float kDriftSeconds = 12;
+  constexpr float kFirstRestSeconds = 20;
+  constexpr float kRestSeconds = 40;
+  const Vec3 resting{-1.6f, 1.9f, -11.4f};
+  const Vec3 along = resting + Vec3(1.2f, 0.2f, 0.3f);
+
   const World world = BuildWorld(root);
   world.title->Object().Add<StoreTitle>();
   // New game asks it for the default decor.
   BuildInterior(root, world);
-  SceneObject& view = root.AddChild("View", {-1.6f, 1.9f, -11.4f}, Euler(-5, 12, 0));
+  SceneObject& view = root.AddChild("View", resting + Vec3(-0.7f, 0.25f, -1.1f), Euler(-5, 12, 0));
   view.Add<Camera>().m_FieldOfView = 46;
-  Tween::Move(view, view.Position() + Vec3(1.2f, 0.2f, 0.3f), kDriftSeconds).Eased(Ease::InOutSine).AndBack().Looped();
+  view.Add<MenuFrameRate>().rate = Tuning<MenuTuning>().menuFrameRate;
+  const auto drift = [&view](Vec3 to) { return Tween::Move(view, to, kDriftSeconds).Eased(Ease::InOutSine); };
+  const auto roam = [&view, drift, resting, along] {
+    Tween::Sequence(view).Wait(kRestSeconds).Append(drift(resting)).Wait(kRestSeconds).Append(drift(along)).Looped();
+  };
+  Tween::Sequence(view)
+      .Append(Tween::Move(view, resting, kGlideInSeconds).Eased(Ease::OutCubic))
+      .Wait(kFirstRestSeconds)
+      .Append(drift(along))
+      .Then(roam);
 }
 
 void BuildMenu(SceneObject& root) {
