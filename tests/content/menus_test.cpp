@@ -1,4 +1,6 @@
 #include "app/game.h"
+#include "content/screens/menus/menu_tuning.h"
+#include "platform/rendering.h"
 #include "support/shipped_game.h"
 #include "core/ads/ad_requests.h"
 #include "core/day/day_cycle_manager.h"
@@ -136,6 +138,28 @@ TEST_F(MenusTest, ClosingThePauseMenuBetweenDaysLetsNothingGo) {
   Cancel();
   EXPECT_FALSE(The<PlayerController>().Enabled());
   EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(MenusTest, TheMenuWaitsStillAtItsOwnFrameRateAndGivesTheGamesBack) {
+  const int gameRate = App().TargetFrameRate();
+  ASSERT_NE(Tuning<MenuTuning>().menuFrameRate, gameRate);
+  Enter(GameKeys::Scene_Menu);
+  EXPECT_EQ(App().TargetFrameRate(), Tuning<MenuTuning>().menuFrameRate);
+
+  // The camera glides in and comes to rest, so that the picture stops changing; later it drifts on.
+  SceneObject* view = Scenes::Root().Find("View");
+  ASSERT_TRUE(view && view->Get<Camera>());
+  const Vec3 start = view->Position();
+  Run(8);
+  const Vec3 resting = view->Position();
+  EXPECT_GT(glm::distance(start, resting), 0.5f);
+  Run(10);
+  EXPECT_EQ(view->Position(), resting);
+  Run(20);
+  EXPECT_GT(glm::distance(view->Position(), resting), 0.1f);
+
+  Enter(GameKeys::Scene_GamePlay);
+  EXPECT_EQ(App().TargetFrameRate(), gameRate);
 }
 
 TEST_F(MenusTest, AFailedSaveIsSaidInPlaceOfTheNotice) {
