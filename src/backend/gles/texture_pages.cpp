@@ -27,25 +27,22 @@ Color32 Average(const std::array<Color32, 4>& pixels) {
   return {mean.r, mean.g, mean.b, static_cast<uint8_t>((alpha + 2) / 4)};
 }
 
-/// Makes the next smaller level of `from` in `into`, which may be `from` itself: each pixel written lies before the
-/// four that it is made of.
-void Halve(const Bitmap& from, Bitmap& into) {
-  const int width = std::max(from.width / 2, 1);
-  const int height = std::max(from.height / 2, 1);
-  const int columns = from.width;
-  const int rows = from.height;
-  if (&into != &from) into.pixels.resize(static_cast<size_t>(width) * height);
+/// Makes the next smaller level in the same pixels, so that a large picture is not held twice while it is sent:
+/// each pixel written lies before the four that it is made of.
+void Halve(Bitmap& bitmap) {
+  const int width = std::max(bitmap.width / 2, 1);
+  const int height = std::max(bitmap.height / 2, 1);
   for (int y = 0; y < height; ++y) {
-    const int below = std::min(2 * y + 1, rows - 1);
+    const int below = std::min(2 * y + 1, bitmap.height - 1);
     for (int x = 0; x < width; ++x) {
-      const int right = std::min(2 * x + 1, columns - 1);
-      into.pixels[static_cast<size_t>(y) * width + x] =
-          Average({from.At(2 * x, 2 * y), from.At(right, 2 * y), from.At(2 * x, below), from.At(right, below)});
+      const int right = std::min(2 * x + 1, bitmap.width - 1);
+      bitmap.pixels[static_cast<size_t>(y) * width + x] =
+          Average({bitmap.At(2 * x, 2 * y), bitmap.At(right, 2 * y), bitmap.At(2 * x, below), bitmap.At(right, below)});
     }
   }
-  into.width = width;
-  into.height = height;
-  into.pixels.resize(static_cast<size_t>(width) * height);
+  bitmap.width = width;
+  bitmap.height = height;
+  bitmap.pixels.resize(static_cast<size_t>(width) * height);
 }
 
 int MipLevels(Vec2i size) { return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)))); }
@@ -58,28 +55,23 @@ const TexturePages::Place& TexturePages::Find(const Texture& texture) {
   Entry& entry = m_Entries[&texture];
   if (entry.source) return entry.place;
 
-  // The texture's own pixels are sent as they are, and let go as soon as the next level is made from them, so that
-  // a large picture is never held twice beside the context's copy.
-  const Bitmap blank(1, 1, kWhite);
-  const Bitmap& pixels = texture.Pixels().pixels.empty() ? blank : texture.Pixels();
-  Page& page = PageWithRoom({pixels.width, pixels.height}, texture.Wrapping());
+  // The texture lets go of its pixels, which are sent and then halved in place for each smaller level: a large
+  // picture stands only once beside the context's copy.
+  Bitmap bitmap = texture.TakePixels();
+  if (bitmap.pixels.empty()) bitmap = Bitmap(1, 1, kWhite);
+  Page& page = PageWithRoom({bitmap.width, bitmap.height}, texture.Wrapping());
   const auto layer = std::ranges::find_if(page.layers, IsFree);
   *layer = &texture;
   entry = {&texture, {page.texture, static_cast<uint8_t>(layer - page.layers.begin())}};
 
   ++App().State<TextureUploads>().count;
   glBindTexture(GL_TEXTURE_2D_ARRAY, page.texture);
-  const auto send = [&](int level, const Bitmap& bitmap) {
+  for (int level = 0; level < MipLevels(page.size); ++level, Halve(bitmap)) {
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, entry.place.layer, bitmap.width, bitmap.height, 1, GL_RGBA,
                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
     const bool small = std::max(bitmap.width, bitmap.height) <= kThumbnailSide;
     if (small && entry.place.thumbnail.pixels.empty()) entry.place.thumbnail = bitmap;
-  };
-  send(0, pixels);
-  Bitmap smaller;
-  if (MipLevels(page.size) > 1) Halve(pixels, smaller);
-  texture.ForgetPixels();
-  for (int level = 1; level < MipLevels(page.size); ++level, Halve(smaller, smaller)) send(level, smaller);
+  }
   return entry.place;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/color.h"
@@ -41,6 +42,12 @@ class Texture : public Referable {
   }
   /// Frees the pixels, once a backend has its own copy. They are painted again if asked for.
   void ForgetPixels() const { m_Pixels = {}; }
+  /// The pixels, which the texture then no longer holds, for a backend that sends them on at once: a large picture
+  /// is then never held twice. They are painted again if asked for.
+  Bitmap TakePixels() const {
+    Pixels();
+    return std::exchange(m_Pixels, {});
+  }
 
  private:
   Vec2i m_Size;
