@@ -79,5 +79,44 @@ TEST(TexturePages, EveryLevelOfAPictureOfOddSizeIsSentAsItsOwnPixelsMakeItAndThe
   EXPECT_EQ(paints, 2);
 }
 
+TEST(TexturePages, APictureSentAStripAtATimeComesOutAsOneSentWhole) {
+  TestScreen screen({64, 64});
+  // Tall enough to go in strips, the last one of an odd height; every row and column different.
+  const Vec2i size{600, 1901};
+  const auto pixel = [](int x, int y) {
+    const uint32_t bits = static_cast<uint32_t>(x * 2654435761u) ^ static_cast<uint32_t>(y * 40503u + 977u);
+    return Color32{static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 9), static_cast<uint8_t>(bits >> 17),
+                   static_cast<uint8_t>(y % 7 == 0 ? 0 : 255 - x % 5 * 40)};
+  };
+  const auto rows = [=](int first, int count) {
+    Bitmap bitmap(size.x, count);
+    for (int y = 0; y < count; ++y) {
+      for (int x = 0; x < size.x; ++x) bitmap.At(x, y) = pixel(x, first + y);
+    }
+    return bitmap;
+  };
+  int wholes = 0;
+  const auto whole = [&] {
+    ++wholes;
+    return rows(0, size.y);
+  };
+  const TexturePtr inStrips = MakeTexture(size, whole, Wrap::Clamp, rows);
+  const TexturePtr atOnce = MakeTexture(size, whole);
+
+  TexturePages pages;
+  const TexturePages::Place strips = pages.Find(*inStrips);
+  EXPECT_EQ(wholes, 0) << "never painted whole";
+  const TexturePages::Place once = pages.Find(*atOnce);
+  Vec2i levelSize = size;
+  for (int level = 0; level < 11; ++level, levelSize = glm::max(levelSize / 2, Vec2i(1))) {
+    EXPECT_TRUE(ReadBack(strips.page, level, strips.layer, levelSize).pixels ==
+                ReadBack(once.page, level, once.layer, levelSize).pixels)
+        << "level " << level;
+  }
+  EXPECT_EQ(levelSize, Vec2i(1, 1));
+  EXPECT_EQ(strips.thumbnail.pixels, once.thumbnail.pixels);
+  EXPECT_FALSE(strips.thumbnail.pixels.empty());
+}
+
 }  // namespace
 }  // namespace aisle::gles
