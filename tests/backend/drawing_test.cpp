@@ -279,6 +279,22 @@ TEST_F(Drawn, TheSkyTurns) {
   EXPECT_TRUE(Looks(At({3, 2, 5}), kBlue));
 }
 
+TEST_F(Drawn, TheSkyShowsItsPanoramaDownToTheHorizonAndTheHazeBelow) {
+  // Red high up, blue from 14 degrees down to the horizon, green below it, where the haze covers all.
+  const auto bands = [] {
+    Bitmap sky(16, 100);
+    for (int row = 0; row < 100; ++row) {
+      std::fill_n(&sky.At(0, row), 16, Color32(row < 42 ? kRed : row < 50 ? kBlue : kGreen));
+    }
+    return sky;
+  };
+  environment->m_Sky = MakeMaterial({.baseMap = MakeTexture({16, 100}, bands, Wrap::Repeat)});
+  const auto towards = [](float elevation) { return Vec3(0, std::tan(glm::radians(elevation)) * 10, 10); };
+  EXPECT_TRUE(Looks(At(towards(19)), kRed));
+  EXPECT_TRUE(Looks(At(towards(6)), kBlue));
+  EXPECT_TRUE(Looks(At(towards(-10)), kBlack));
+}
+
 TEST_F(Drawn, AMirrorShowsTheProbesLastPictureTheRightWayRound) {
   App().SetQualityLevel(1);
   Show(Square(4), MakeMaterial({.color = kBlack, .reflectivity = 2}), {0, 0, 4});

@@ -1,3 +1,4 @@
+#include "backend/freetype/freetype_fonts.h"
 #include "content/art/kit/painter.h"
 #include "content/art/kit/portrait.h"
 #include "content/art/kit/shape.h"
@@ -81,6 +82,36 @@ TEST(ShapeKit, ALabelReadsUprightFromTheFrontOfBoxesAndCans) {
     EXPECT_GT(icon->Pixels().At(22, 8).b, 150);
     EXPECT_GT(icon->Pixels().At(10, 24).b, 150);
   }
+}
+
+TEST(PaintKit, APictureIsPaintedTheSameWholeOrAStripAtATime) {
+  TestApp app;
+  ASSERT_EQ(InstallFreeTypeFonts(), std::nullopt);
+  const Vec2i size{97, 83};
+  const TexturePtr picture = Paint(size, Color{0.9f, 0.85f, 0.7f}, [](Painter& p) {
+    p.Fill({{0, 0}, {97, 40}}, Color{0.2f, 0.5f, 0.3f});
+    p.Gradient({{4.5f, 30.2f}, {90, 61}}, Color{1, 0, 0, 0.7f}, Color{0, 0, 1}, 9);
+    p.Frame({{10, 12}, {80, 70}}, 4, kWhite, 12);
+    p.Disc({48, 41}, 17, Color{1, 1, 0, 0.5f});
+    p.Line({3, 80}, {94, 5}, 5, Color{0, 0, 0, 0.8f});
+    p.Polygon({{20, 20}, {70, 35}, {30, 75}}, Color{0.5f, 0, 0.5f, 0.6f});
+    p.Text("Fresh!", {48, 42}, 26, kWhite, Weight::Black, 80);
+    p.Emoji("🍎", {20, 62}, 30);
+    p.Pictogram("shopping_basket", {76, 20}, 28, Color{0.1f, 0.2f, 0.9f});
+  });
+  ASSERT_TRUE(picture->PaintsInRows());
+  const Bitmap whole = picture->Pixels();
+  // Strips of uneven heights, whose seams cut through every stroke, the text and the emoji.
+  Bitmap strips(size.x, 0);
+  for (const auto [first, count] : {std::pair(0, 37), std::pair(37, 4), std::pair(41, 1), std::pair(42, 41)}) {
+    const Bitmap strip = picture->Rows(first, count);
+    ASSERT_EQ(strip.width, size.x);
+    ASSERT_EQ(strip.height, count);
+    strips.pixels.insert(strips.pixels.end(), strip.pixels.begin(), strip.pixels.end());
+  }
+  EXPECT_TRUE(whole.pixels == strips.pixels);
+  // The picture has something in it to compare: its strokes and glyphs left their marks.
+  EXPECT_GT(std::ranges::count_if(whole.pixels, [](Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; }), 30);
 }
 
 }  // namespace

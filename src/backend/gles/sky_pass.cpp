@@ -1,5 +1,7 @@
 #include "backend/gles/sky_pass.h"
 
+#include "platform/application.h"
+
 namespace aisle::gles {
 namespace {
 
@@ -32,6 +34,7 @@ constexpr char kFragment[] = R"(
 uniform sampler2D panorama;
 uniform vec3 tint;
 uniform vec3 haze;
+uniform float upperShare;
 in vec2 vUv;
 in float vHaze;
 out vec4 fragment;
@@ -39,7 +42,8 @@ out vec4 fragment;
 void main() {
   vec3 color = tint;
 #ifdef PANORAMA
-  color *= textureLod(panorama, vec2(vUv.x, max(vUv.y, 0.01)), 0.0).rgb;
+  // Below the horizon (v over one half) the haze covers it all.
+  color *= textureLod(panorama, vec2(vUv.x, clamp(vUv.y, 0.01, 0.5) / upperShare), 0.0).rgb;
 #endif
   fragment = vec4(mix(color, haze, vHaze), 0.0);
 }
@@ -81,14 +85,32 @@ void SkyPass::Draw(const View& view, const Environment& environment) {
   program.Set("viewProjection", view.ViewProjection() * Compose({}, Euler(0, sky ? sky->GetFloat("_Rotation") : 0, 0)));
   program.Set("tint", Channels(sky ? sky->GetColor() : kPlainSky));
   program.Set("haze", Channels(environment.m_FogColor));
-  // Its shader reads only the largest level.
-  if (panorama) m_Device.textures.Bind(*panorama, /*mipmapped=*/false);
+  if (panorama) {
+    BindPanorama(*panorama);
+    program.Set("upperShare", m_UpperShare);
+  }
 
   glDepthMask(GL_FALSE);
   glBindVertexArray(m_Layout);
   glDrawArrays(GL_TRIANGLES, 0, m_VertexCount);
   glBindVertexArray(0);
   m_Device.Count(m_VertexCount / 3);
+}
+
+void SkyPass::BindPanorama(const Texture& panorama) {
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, m_Upper);
+  if (m_Sent.Get() == &panorama) return;
+  m_Sent = &panorama;
+  ++App().State<TextureUploads>().count;
+  Bitmap pixels = panorama.TakePixels();
+  if (pixels.pixels.empty()) pixels = Bitmap(1, 1, kWhite);
+  // Down to the row below the middle, which smooth sampling reads at the horizon. Its shader reads only the largest
+  // level.
+  const int rows = std::min(pixels.height, pixels.height / 2 + 2);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels.data());
+  SetSampling(GL_TEXTURE_2D, GL_LINEAR, panorama.Wrapping());
+  m_UpperShare = static_cast<float>(rows) / static_cast<float>(pixels.height);
 }
 
 }  // namespace aisle::gles

@@ -11,6 +11,8 @@ namespace {
 constexpr int kPagePixels = 1 << 19;
 constexpr int kMostLayers = 32;
 constexpr int kThumbnailSide = 16;
+/// A picture taller than a strip of about this many pixels is painted and sent a strip at a time.
+constexpr int kStripPixels = 1 << 19;
 
 /// Weighs colours by their alpha, so that clear pixels leave no dark fringe.
 Color32 Average(const std::array<Color32, 4>& pixels) {
@@ -45,6 +47,20 @@ void Halve(Bitmap& bitmap) {
   bitmap.pixels.resize(static_cast<size_t>(width) * height);
 }
 
+/// Makes the rows of the next smaller level that a strip of the picture, starting on an even row, is halved into:
+/// the same as those of the whole, since each is made of two rows of one strip.
+void HalveStrip(const Bitmap& strip, int first, int height, Bitmap& into) {
+  const int rows = height == 1 ? 1 : strip.height / 2;
+  for (int y = 0; y < rows; ++y) {
+    const int below = std::min(2 * y + 1, strip.height - 1);
+    for (int x = 0; x < into.width; ++x) {
+      const int right = std::min(2 * x + 1, strip.width - 1);
+      into.At(x, first / 2 + y) =
+          Average({strip.At(2 * x, 2 * y), strip.At(right, 2 * y), strip.At(2 * x, below), strip.At(right, below)});
+    }
+  }
+}
+
 int MipLevels(Vec2i size) { return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)))); }
 
 bool IsFree(const Ref<const Texture>& layer) { return !layer; }
@@ -55,8 +71,13 @@ const TexturePages::Place& TexturePages::Find(const Texture& texture) {
   Entry& entry = m_Entries[&texture];
   if (entry.source) return entry.place;
 
-  Bitmap bitmap = texture.Pixels();
-  texture.ForgetPixels();
+  const Vec2i size = texture.Size();
+  const int strip = std::max(kStripPixels / std::max(size.x, 1) / 2 * 2, 2);
+  if (texture.PaintsInRows() && size.y > strip) return SendInStrips(texture, entry, strip);
+
+  // The texture lets go of its pixels, which are sent and then halved in place for each smaller level: a large
+  // picture stands only once beside the context's copy.
+  Bitmap bitmap = texture.TakePixels();
   if (bitmap.pixels.empty()) bitmap = Bitmap(1, 1, kWhite);
   Page& page = PageWithRoom({bitmap.width, bitmap.height}, texture.Wrapping());
   const auto layer = std::ranges::find_if(page.layers, IsFree);
@@ -70,6 +91,35 @@ const TexturePages::Place& TexturePages::Find(const Texture& texture) {
                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
     const bool small = std::max(bitmap.width, bitmap.height) <= kThumbnailSide;
     if (small && entry.place.thumbnail.pixels.empty()) entry.place.thumbnail = bitmap;
+  }
+  return entry.place;
+}
+
+const TexturePages::Place& TexturePages::SendInStrips(const Texture& texture, Entry& entry, int strip) {
+  // A large picture is painted and sent a strip at a time: only one strip of it and its next smaller level stand
+  // beside the context's copy, never the whole of it.
+  const Vec2i size = texture.Size();
+  Page& page = PageWithRoom(size, texture.Wrapping());
+  const auto layer = std::ranges::find_if(page.layers, IsFree);
+  *layer = &texture;
+  entry = {&texture, {page.texture, static_cast<uint8_t>(layer - page.layers.begin())}};
+
+  ++App().State<TextureUploads>().count;
+  glBindTexture(GL_TEXTURE_2D_ARRAY, page.texture);
+  Bitmap smaller(std::max(size.x / 2, 1), std::max(size.y / 2, 1));
+  for (int first = 0; first < size.y; first += strip) {
+    const int rows = std::min(strip, size.y - first);
+    Bitmap pixels = texture.Rows(first, rows);
+    if (pixels.width != size.x || pixels.height != rows) pixels = Bitmap(size.x, rows, kWhite);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, first, entry.place.layer, size.x, rows, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.pixels.data());
+    HalveStrip(pixels, first, size.y, smaller);
+  }
+  for (int level = 1; level < MipLevels(page.size); ++level, Halve(smaller)) {
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, entry.place.layer, smaller.width, smaller.height, 1, GL_RGBA,
+                    GL_UNSIGNED_BYTE, smaller.pixels.data());
+    const bool small = std::max(smaller.width, smaller.height) <= kThumbnailSide;
+    if (small && entry.place.thumbnail.pixels.empty()) entry.place.thumbnail = smaller;
   }
   return entry.place;
 }

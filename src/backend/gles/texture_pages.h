@@ -35,6 +35,7 @@ class TexturePages {
   };
 
   Page& PageWithRoom(Vec2i size, Wrap wrap);
+  const Place& SendInStrips(const Texture& texture, Entry& entry, int strip);
 
   std::list<Page> m_Pages;
   std::unordered_map<const Texture*, Entry> m_Entries;

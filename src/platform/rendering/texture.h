@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/color.h"
@@ -30,21 +31,34 @@ enum class Wrap { Clamp, Repeat };
 /// It is painted when first needed, so a run that draws nothing paints nothing.
 class Texture : public Referable {
  public:
-  Texture(Vec2i size, std::function<Bitmap()> paint, Wrap wrap)
-      : m_Size(size), m_Paint(std::move(paint)), m_Wrap(wrap) {}
+  /// Paints the rows [first, first + count) alone, as a bitmap of that many rows, the same as those of the whole.
+  using PaintRows = std::function<Bitmap(int first, int count)>;
+
+  Texture(Vec2i size, std::function<Bitmap()> paint, Wrap wrap, PaintRows paintRows = {})
+      : m_Size(size), m_Paint(std::move(paint)), m_PaintRows(std::move(paintRows)), m_Wrap(wrap) {}
 
   Vec2i Size() const { return m_Size; }
   Wrap Wrapping() const { return m_Wrap; }
+  /// Whether a backend may have it painted a strip at a time, so that a large picture is never held whole.
+  bool PaintsInRows() const { return static_cast<bool>(m_PaintRows); }
+  Bitmap Rows(int first, int count) const { return m_PaintRows(first, count); }
   const Bitmap& Pixels() const {
     if (m_Pixels.pixels.empty()) m_Pixels = m_Paint();
     return m_Pixels;
   }
   /// Frees the pixels, once a backend has its own copy. They are painted again if asked for.
   void ForgetPixels() const { m_Pixels = {}; }
+  /// The pixels, which the texture then no longer holds, for a backend that sends them on at once: a large picture
+  /// is then never held twice. They are painted again if asked for.
+  Bitmap TakePixels() const {
+    Pixels();
+    return std::exchange(m_Pixels, {});
+  }
 
  private:
   Vec2i m_Size;
   std::function<Bitmap()> m_Paint;
+  PaintRows m_PaintRows;
   Wrap m_Wrap;
   mutable Bitmap m_Pixels;
 };
@@ -52,8 +66,9 @@ class Texture : public Referable {
 using TexturePtr = std::shared_ptr<const Texture>;
 
 /// `paint` must return a bitmap of that size, and the same one each time.
-inline TexturePtr MakeTexture(Vec2i size, std::function<Bitmap()> paint, Wrap wrap = Wrap::Clamp) {
-  return std::make_shared<const Texture>(size, std::move(paint), wrap);
+inline TexturePtr MakeTexture(Vec2i size, std::function<Bitmap()> paint, Wrap wrap = Wrap::Clamp,
+                              Texture::PaintRows paintRows = {}) {
+  return std::make_shared<const Texture>(size, std::move(paint), wrap, std::move(paintRows));
 }
 
 /// A picture as the UI shows it.

@@ -20,6 +20,8 @@ void Stamp(Painter& painter, FontFace face, char32_t code, Vec2 pen, float size,
 }  // namespace
 
 void Painter::Text(std::string_view text, Vec2 centre, float size, Color color, Weight weight, float maxWidth) {
+  // A strip that the line does not reach is spared the glyphs.
+  if (!Reaches(centre.y - 2 * size, centre.y + 2 * size)) return;
   Fonts& fonts = Fonts::Get();
   const FontFace face = FaceOf(weight);
   const float ems = fonts.Measure(face, text);
@@ -35,7 +37,7 @@ void Painter::Text(std::string_view text, Vec2 centre, float size, Color color, 
 }
 
 void Painter::Emoji(std::string_view emoji, Vec2 centre, float size) {
-  if (emoji.empty()) return;
+  if (emoji.empty() || !Reaches(centre.y - size, centre.y + size)) return;
   const Bitmap picture = Fonts::Get().Rasterise(FontFace::Emoji, DecodeUtf8(emoji).front(), size).bitmap;
   if (picture.pixels.empty()) return;
   const Vec2 half = Vec2(picture.width, picture.height) * size / (2.f * static_cast<float>(picture.height));
@@ -43,6 +45,7 @@ void Painter::Emoji(std::string_view emoji, Vec2 centre, float size) {
 }
 
 void Painter::Pictogram(std::string_view name, Vec2 centre, float size, Color color) {
+  if (!Reaches(centre.y - 2 * size, centre.y + 2 * size)) return;
   Stamp(*this, FontFace::Icons, Fonts::Get().Icon(name), centre + Vec2(-size, size) / 2.f, size, color);
 }
 

@@ -45,11 +45,11 @@ template <class ColorAt>
 void Painter::Cover(Rect area, ColorAt colorAt) {
   const Vec2i from(glm::clamp(glm::floor(area.min), Vec2(0), Size()));
   const Vec2i to(glm::clamp(glm::ceil(area.max), Vec2(0), Size()));
-  for (int y = from.y; y < to.y; ++y) {
+  for (int y = std::max(from.y, m_Top); y < std::min(to.y, m_Top + m_Bitmap.height); ++y) {
     for (int x = from.x; x < to.x; ++x) {
       const Color over = colorAt(Vec2(x, y) + 0.5f);
       if (over.a <= 0) continue;
-      Color32& pixel = m_Bitmap.At(x, y);
+      Color32& pixel = m_Bitmap.At(x, y - m_Top);
       const Color under = pixel.ToColor();
       const float alpha = over.a + under.a * (1 - over.a);
       pixel = Lerp(under, over, over.a / alpha).WithAlpha(alpha);
@@ -63,8 +63,8 @@ void Painter::Fill(Rect area, Color color, float cornerRadius) {
   // Nothing to blend, which makes large backgrounds cheap.
   const Vec2i from(glm::clamp(area.min, Vec2(0), Size()));
   const Vec2i to(glm::clamp(area.max, Vec2(0), Size()));
-  for (int y = from.y; y < to.y && from.x < to.x; ++y)
-    std::fill_n(&m_Bitmap.At(from.x, y), to.x - from.x, Color32(color));
+  for (int y = std::max(from.y, m_Top); y < std::min(to.y, m_Top + m_Bitmap.height) && from.x < to.x; ++y)
+    std::fill_n(&m_Bitmap.At(from.x, y - m_Top), to.x - from.x, Color32(color));
 }
 
 void Painter::Gradient(Rect area, Color top, Color bottom, float cornerRadius) {
@@ -121,12 +121,18 @@ void Painter::Picture(Rect area, const Bitmap& picture, Color tint) {
 }
 
 TexturePtr Paint(Vec2i size, Color background, std::function<void(Painter&)> paint, Wrap wrap) {
-  auto run = [size, background, paint = std::move(paint)] {
+  auto shared = std::make_shared<const std::function<void(Painter&)>>(std::move(paint));
+  auto whole = [size, background, shared] {
     Painter painter(size, background);
-    paint(painter);
+    (*shared)(painter);
     return painter.Finish();
   };
-  return MakeTexture(size, std::move(run), wrap);
+  auto rows = [size, background, shared](int first, int count) {
+    Painter painter(size, background, first, count);
+    (*shared)(painter);
+    return painter.Finish();
+  };
+  return MakeTexture(size, std::move(whole), wrap, std::move(rows));
 }
 
 Bitmap NormalsFromHeights(const Bitmap& heights, float strength) {

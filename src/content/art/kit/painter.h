@@ -13,11 +13,15 @@ enum class Weight { Regular, SemiBold, Bold, Black };
 /// Paints a bitmap with smooth edges. Positions are pixels from the top left, and later strokes cover earlier ones.
 class Painter {
  public:
-  explicit Painter(Vec2i size, Color background = kClear) : m_Bitmap(size.x, size.y, background) {}
+  explicit Painter(Vec2i size, Color background = kClear) : m_Bitmap(size.x, size.y, background), m_Size(size) {}
+  /// Paints only the rows [first, first + count) of a picture of that size, into a bitmap of those rows; positions are
+  /// still those of the whole picture.
+  Painter(Vec2i size, Color background, int first, int count)
+      : m_Bitmap(size.x, count, background), m_Size(size), m_Top(first) {}
   /// Goes on with a picture.
-  explicit Painter(Bitmap picture) : m_Bitmap(std::move(picture)) {}
+  explicit Painter(Bitmap picture) : m_Bitmap(std::move(picture)), m_Size(m_Bitmap.width, m_Bitmap.height) {}
 
-  Vec2 Size() const { return {m_Bitmap.width, m_Bitmap.height}; }
+  Vec2 Size() const { return m_Size; }
   Rect Whole() const { return {{0, 0}, Size()}; }
 
   void Fill(Rect area, Color color, float cornerRadius = 0);
@@ -48,11 +52,18 @@ class Painter {
  private:
   template <class ColorAt>
   void Cover(Rect area, ColorAt colorAt);
+  /// Whether any of the rows from `top` to `bottom` is painted here.
+  bool Reaches(float top, float bottom) const {
+    return bottom >= static_cast<float>(m_Top) && top <= static_cast<float>(m_Top + m_Bitmap.height);
+  }
 
   Bitmap m_Bitmap;
+  Vec2i m_Size;
+  int m_Top = 0;  ///< The first row that `m_Bitmap` holds.
 };
 
-/// A texture that is painted when it is first needed: `paint` must hold what it uses by value.
+/// A texture that is painted when it is first needed: `paint` must hold what it uses by value. A backend may have a
+/// large one painted a strip at a time, each by its own run of `paint`.
 TexturePtr Paint(Vec2i size, Color background, std::function<void(Painter&)> paint, Wrap wrap = Wrap::Clamp);
 
 /// A normal map for a tiling surface, from its heights (the red channel); `strength` scales the slopes.

@@ -1,0 +1,122 @@
+#include "backend/gles/texture_pages.h"
+
+#include <random>
+
+#include "support/test_screen.h"
+
+namespace aisle::gles {
+namespace {
+
+/// The next smaller level as a plain reading of the rule: each pixel the mean of the two by two below it, weighted by
+/// alpha, with the last row and column standing in for those that an odd size lacks.
+Bitmap Halved(const Bitmap& from) {
+  Bitmap into(std::max(from.width / 2, 1), std::max(from.height / 2, 1));
+  for (int y = 0; y < into.height; ++y) {
+    for (int x = 0; x < into.width; ++x) {
+      int sum[3] = {};
+      int weights = 0;
+      int alpha = 0;
+      for (const auto [dx, dy] : {std::pair(0, 0), std::pair(1, 0), std::pair(0, 1), std::pair(1, 1)}) {
+        const Color32 pixel = from.At(std::min(2 * x + dx, from.width - 1), std::min(2 * y + dy, from.height - 1));
+        const int weight = pixel.a + 1;
+        sum[0] += pixel.r * weight;
+        sum[1] += pixel.g * weight;
+        sum[2] += pixel.b * weight;
+        weights += weight;
+        alpha += pixel.a;
+      }
+      into.At(x, y) = {static_cast<uint8_t>((sum[0] + weights / 2) / weights),
+                       static_cast<uint8_t>((sum[1] + weights / 2) / weights),
+                       static_cast<uint8_t>((sum[2] + weights / 2) / weights), static_cast<uint8_t>((alpha + 2) / 4)};
+    }
+  }
+  return into;
+}
+
+/// What the context holds of one level of one layer.
+Bitmap ReadBack(GLuint page, int level, int layer, Vec2i size) {
+  Framebuffer framebuffer;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, page, level, layer);
+  EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+  Bitmap bitmap(size.x, size.y);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return bitmap;
+}
+
+TEST(TexturePages, EveryLevelOfAPictureOfOddSizeIsSentAsItsOwnPixelsMakeItAndThePixelsAreLetGo) {
+  TestScreen screen({64, 64});
+  std::mt19937 random(7);
+  Bitmap picture(37, 20);
+  for (Color32& pixel : picture.pixels) {
+    const uint32_t bits = random();
+    pixel = {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
+             static_cast<uint8_t>(bits >> 24 & 1 ? 255 : bits >> 24)};
+  }
+  int paints = 0;
+  const TexturePtr texture = MakeTexture({37, 20}, [&] {
+    ++paints;
+    return picture;
+  });
+
+  TexturePages pages;
+  const TexturePages::Place& place = pages.Find(*texture);
+  EXPECT_EQ(paints, 1);
+  Bitmap expected = picture;
+  for (int level = 0; level < 6; ++level, expected = Halved(expected)) {
+    const Bitmap sent = ReadBack(place.page, level, place.layer, {expected.width, expected.height});
+    EXPECT_EQ(sent.pixels, expected.pixels) << "level " << level;
+    if (level == 2) {
+      EXPECT_EQ(place.thumbnail.pixels, expected.pixels);
+    }
+  }
+  EXPECT_EQ(expected.width, 1);
+
+  // Found again, it is not sent again; its pixels were let go, so asking for them paints them anew.
+  EXPECT_EQ(&pages.Find(*texture), &place);
+  EXPECT_EQ(texture->Pixels().pixels, picture.pixels);
+  EXPECT_EQ(paints, 2);
+}
+
+TEST(TexturePages, APictureSentAStripAtATimeComesOutAsOneSentWhole) {
+  TestScreen screen({64, 64});
+  // Tall enough to go in strips, the last one of an odd height; every row and column different.
+  const Vec2i size{600, 1901};
+  const auto pixel = [](int x, int y) {
+    const uint32_t bits = static_cast<uint32_t>(x * 2654435761u) ^ static_cast<uint32_t>(y * 40503u + 977u);
+    return Color32{static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 9), static_cast<uint8_t>(bits >> 17),
+                   static_cast<uint8_t>(y % 7 == 0 ? 0 : 255 - x % 5 * 40)};
+  };
+  const auto rows = [=](int first, int count) {
+    Bitmap bitmap(size.x, count);
+    for (int y = 0; y < count; ++y) {
+      for (int x = 0; x < size.x; ++x) bitmap.At(x, y) = pixel(x, first + y);
+    }
+    return bitmap;
+  };
+  int wholes = 0;
+  const auto whole = [&] {
+    ++wholes;
+    return rows(0, size.y);
+  };
+  const TexturePtr inStrips = MakeTexture(size, whole, Wrap::Clamp, rows);
+  const TexturePtr atOnce = MakeTexture(size, whole);
+
+  TexturePages pages;
+  const TexturePages::Place strips = pages.Find(*inStrips);
+  EXPECT_EQ(wholes, 0) << "never painted whole";
+  const TexturePages::Place once = pages.Find(*atOnce);
+  Vec2i levelSize = size;
+  for (int level = 0; level < 11; ++level, levelSize = glm::max(levelSize / 2, Vec2i(1))) {
+    EXPECT_TRUE(ReadBack(strips.page, level, strips.layer, levelSize).pixels ==
+                ReadBack(once.page, level, once.layer, levelSize).pixels)
+        << "level " << level;
+  }
+  EXPECT_EQ(levelSize, Vec2i(1, 1));
+  EXPECT_EQ(strips.thumbnail.pixels, once.thumbnail.pixels);
+  EXPECT_FALSE(strips.thumbnail.pixels.empty());
+}
+
+}  // namespace
+}  // namespace aisle::gles
