@@ -4,6 +4,7 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <array>
@@ -407,7 +408,15 @@ struct FrameSplit {
   double step = 0;
   double draw = 0;
   double finish = 0;
+  /// The processor time that the game's own thread spent on the frame: what a busy machine changes least.
+  double ownThread = 0;
 };
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 /// Marks the ends of the step and of the drawing within each frame timed, as the last listener of their phases.
 class Stopwatch : public Referable {
@@ -420,7 +429,9 @@ class Stopwatch : public Referable {
   /// One frame drawn and waited for, timed as the budget's frame is.
   double Frame(Driver& play, FrameSplit& split) {
     const auto start = Clock::now();
+    const double processor = ThreadMilliseconds();
     const double total = play.TimedStep(Drawing::On);
+    split.ownThread = ThreadMilliseconds() - processor;
     split.step = std::chrono::duration<double, std::milli>(m_StepEnd - start).count();
     split.draw = std::chrono::duration<double, std::milli>(m_DrawEnd - m_StepEnd).count();
     split.finish = total - split.step - split.draw;
@@ -448,15 +459,17 @@ void TimeFrames(Driver& play, Stopwatch& watch, int frames, Drawn& seen) {
   std::vector<double> steps;
   std::vector<double> draws;
   std::vector<double> finishes;
+  std::vector<double> ownThread;
   for (int i = 0; i < frames; ++i) {
     FrameSplit split;
     times.push_back(watch.Frame(play, split));
     steps.push_back(split.step);
     draws.push_back(split.draw);
     finishes.push_back(split.finish);
+    ownThread.push_back(split.ownThread);
   }
   seen.frameMs = Percentile(times, 0.5);
-  seen.split = {Percentile(steps, 0.5), Percentile(draws, 0.5), Percentile(finishes, 0.5)};
+  seen.split = {Percentile(steps, 0.5), Percentile(draws, 0.5), Percentile(finishes, 0.5), Percentile(ownThread, 0.5)};
 }
 
 /// What a whole frame costs in each view: the calls and triangles at the default quality, and at the lowest the time
@@ -499,7 +512,7 @@ std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me, bool shares, int& fir
     play.Say("  ", view.name, ": ", seen.stats.drawCalls, " calls, ", seen.stats.triangles, " triangles; at the lowest "
              "quality ", seen.lowest.drawCalls, " calls, ", seen.lowest.triangles, " triangles, ", seen.frameMs,
              " ms a frame (step ", seen.split.step, ", drawing ", seen.split.draw, ", finishing ", seen.split.finish,
-             "), ", seen.passMs, " ms a full-screen pass; ", Memory());
+             "; the game's thread busy for ", seen.split.ownThread, "), ", seen.passMs, " ms a full-screen pass; ", Memory());
     play.Say("    ", seen.breakdown.dump());
     drawn.push_back(seen);
   }
@@ -564,7 +577,7 @@ void Bench(Playtest& playtest, Driver& play, const BenchOptions& options) {
     playtest.Record("frame_ms", seen.frameMs);
     playtest.Result()["lowest_breakdown"] = seen.breakdown["lowest"];
     playtest.Result()["frame_split_ms"] = {{"step", seen.split.step}, {"draw", seen.split.draw},
-                                           {"finish", seen.split.finish}};
+                                           {"finish", seen.split.finish}, {"own_thread", seen.split.ownThread}};
     return;
   }
   play.Say("time frames without drawing");
@@ -620,7 +633,7 @@ void Bench(Playtest& playtest, Driver& play, const BenchOptions& options) {
   playtest.Result()["frame_ratio_view"] = byTime->view;
   playtest.Record("frame_ms", byTime->frameMs);
   playtest.Result()["frame_split_ms"] = {{"step", byTime->split.step}, {"draw", byTime->split.draw},
-                                         {"finish", byTime->split.finish}};
+                                         {"finish", byTime->split.finish}, {"own_thread", byTime->split.ownThread}};
   playtest.Result()["frame_lowest_triangles"] = byTime->lowest.triangles;
   playtest.Result()["frame_lowest_draw_calls"] = byTime->lowest.drawCalls;
   playtest.Record("full_screen_pass_ms", pass);
