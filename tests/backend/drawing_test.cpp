@@ -177,6 +177,32 @@ TEST_F(Drawn, AShadowStaysOnTheGroundAndALineFollowsItsPoints) {
   EXPECT_TRUE(Looks(At(spot), bare));
 }
 
+TEST_F(Drawn, TheLowestQualityDrawsContactShadowsWithFewerTrianglesAndTheSameShade) {
+  ShowFloor(kWhite);
+  const Vec3 spot(0, 0, 3);
+  const Color32 bare = At(spot);
+  for (const auto shape : {ContactShadow::Shape::Box, ContactShadow::Shape::Round}) {
+    SceneObject& thing = Add(spot);
+    std::array<int, 2> triangles{};
+    std::array<int, 2> middle{};
+    for (const int quality : {0, 1}) {
+      App().SetQualityLevel(quality);
+      thing.SetActive(false);
+      const int empty = screen.Stats().triangles;
+      thing.SetActive(true);
+      if (!thing.Get<ContactShadow>()) thing.Add<ContactShadow>(shape);
+      triangles[quality] = screen.Stats().triangles - empty;
+      middle[quality] = At(spot).r;
+      EXPECT_LT(middle[quality], bare.r - 10) << quality;
+      // Well clear of its soft edge the floor is bare.
+      EXPECT_TRUE(Looks(At(spot + Vec3(1.2f, 0, 0)), bare)) << quality;
+    }
+    EXPECT_LT(triangles[0], triangles[1]);
+    EXPECT_NEAR(middle[0], middle[1], 4);
+    thing.SetActive(false);
+  }
+}
+
 TEST_F(Drawn, AnOutlineRunsAroundItsTargetsAndNotBetweenThem) {
   auto& outline = Add({}).Add<Outline>();
   outline.SetColor(kGreen);

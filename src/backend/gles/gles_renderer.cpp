@@ -104,7 +104,7 @@ class GlesRenderer final : public Graphics, public Referable {
                     quality.figureDetail);
     const Setting setting{view, quality, CurrentEnvironment(), m_LightMap, m_Probe.CubeMap()};
     Gather(view);
-    m_GroundMarks.AddTo(m_Baker, view);
+    m_GroundMarks.AddTo(m_Baker, view, quality.coarseShadows);
     m_Batches.Upload();
     const UiMesh& canvases =
         m_Ui.World(view.ViewProjection(), view.Eye(), [&](const Bounds& bounds) { return view.Sees(bounds); });

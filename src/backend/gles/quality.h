@@ -14,6 +14,7 @@ struct Quality {
   /// Scales the distances at which a figure takes its coarser meshes: its own, since a figure costs as many triangles
   /// as a shelf of goods, and its far meshes keep its shape and colours.
   float figureDetail;
+  bool coarseShadows;  ///< Contact shadows with fewer points around their soft edges.
   bool highlights;
   bool occlusionMaps;
   bool relief;  ///< Normal and height maps.
@@ -21,7 +22,7 @@ struct Quality {
 };
 
 inline constexpr std::array<Quality, Application::kQualityLevels> kQualities{{
-    {.smoothing = Smoothing::None, .detail = 0.45f, .figureDetail = 0.25f},
+    {.smoothing = Smoothing::None, .detail = 0.45f, .figureDetail = 0.25f, .coarseShadows = true},
     {.smoothing = Smoothing::EdgeFilter,
      .detail = 1,
      .figureDetail = 1,
