@@ -39,7 +39,7 @@ struct RendererCache : DrawCache {
   bool restless = false;
 
   /// Of a skinned renderer, for the visibility test: the rest box of the vertices that each bone moves, over all its
-  /// meshes, each grown by the furthest that a blend shape moves a vertex; and the meshes that they were measured on.
+  /// meshes, each vertex taken as far as its blend shapes can move it; and the meshes that they were measured on.
   std::vector<Bounds> boneBoxes;
   std::weak_ptr<const Mesh> boneBoxesOf;
   size_t boneBoxesFarMeshes = 0;

@@ -637,6 +637,10 @@ void Bench(Playtest& playtest, Driver& play, const BenchOptions& options) {
   playtest.Result()["frame_lowest_triangles"] = byTime->lowest.triangles;
   playtest.Result()["frame_lowest_draw_calls"] = byTime->lowest.drawCalls;
   playtest.Record("full_screen_pass_ms", pass);
+  // Each view's frame over the pass timed right after it: how far the busy moments of a shared machine move the ratio.
+  nlohmann::ordered_json byView;
+  for (const Drawn& seen : drawn) byView[seen.view] = seen.passMs > 0 ? seen.frameMs / seen.passMs : 0;
+  playtest.Result()["frame_ratio_by_view"] = byView;
   playtest.Record("bare_step_ms", bareMs);
   playtest.Record("load_ms", loadMs);
   playtest.Record("save_ms", saveMs);
