@@ -177,6 +177,32 @@ TEST_F(Drawn, AShadowStaysOnTheGroundAndALineFollowsItsPoints) {
   EXPECT_TRUE(Looks(At(spot), bare));
 }
 
+TEST_F(Drawn, TheLowestQualityDrawsContactShadowsWithFewerTrianglesAndTheSameShade) {
+  ShowFloor(kWhite);
+  const Vec3 spot(0, 0, 3);
+  const Color32 bare = At(spot);
+  for (const auto shape : {ContactShadow::Shape::Box, ContactShadow::Shape::Round}) {
+    SceneObject& thing = Add(spot);
+    std::array<int, 2> triangles{};
+    std::array<int, 2> middle{};
+    for (const int quality : {0, 1}) {
+      App().SetQualityLevel(quality);
+      thing.SetActive(false);
+      const int empty = screen.Stats().triangles;
+      thing.SetActive(true);
+      if (!thing.Get<ContactShadow>()) thing.Add<ContactShadow>(shape);
+      triangles[quality] = screen.Stats().triangles - empty;
+      middle[quality] = At(spot).r;
+      EXPECT_LT(middle[quality], bare.r - 10) << quality;
+      // Well clear of its soft edge the floor is bare.
+      EXPECT_TRUE(Looks(At(spot + Vec3(1.2f, 0, 0)), bare)) << quality;
+    }
+    EXPECT_LT(triangles[0], triangles[1]);
+    EXPECT_NEAR(middle[0], middle[1], 4);
+    thing.SetActive(false);
+  }
+}
+
 TEST_F(Drawn, AnOutlineRunsAroundItsTargetsAndNotBetweenThem) {
   auto& outline = Add({}).Add<Outline>();
   outline.SetColor(kGreen);
@@ -263,6 +289,88 @@ TEST_F(Drawn, AFigureIsDrawnOnlyWhereItWalksToAndCoarserFurtherAway) {
     EXPECT_EQ(screen.Stats().triangles - empty, step.triangles) << step.at.x << ' ' << step.at.z;
     if (step.seen) {
       EXPECT_TRUE(Looks(At(step.at), *step.seen, 40)) << step.at.x << ' ' << step.at.z;
+    }
+  }
+}
+
+/// Copies of a unit square, one behind the other: skinned to the first bone when `skinned`.
+MeshPtr Squares(int copies, bool skinned) {
+  MeshData mesh;
+  for (int copy = 0; copy < copies; ++copy) {
+    for (const uint32_t index : Square(1).indices) mesh.indices.push_back(index + mesh.vertices.size());
+    for (const Vertex& vertex : Square(1).vertices) mesh.vertices.push_back(vertex);
+  }
+  if (skinned) mesh.skin.resize(mesh.vertices.size());
+  return MakeMesh(std::move(mesh));
+}
+
+TEST_F(Drawn, AtTheLowestQualityFiguresTakeTheirCoarserMeshesMuchNearerThanOtherThings) {
+  // A figure and a thing with the same meshes: 3 squares near, 2 from 8 m on and 1 from 16 m on. A figure's distance
+  // is measured to the bounds of all its reach, which here begin 0.6 m before it.
+  SceneObject& person = Add({0, 0, -10});
+  SceneObject& model = person.AddChild("Model");
+  model.Add<Skeleton>().SetBones({&model.AddChild("Hips")});
+  auto& body = model.AddChild("Body").Add<SkinnedRenderer>(Squares(3, true), Flat(kWhite));
+  body.AddFarMesh(Squares(2, true), 8).AddFarMesh(Squares(1, true), 16);
+  Renderer& thing = Add({0, 0, -10}).Add<Renderer>(Squares(3, false), Flat(kWhite));
+  thing.AddFarMesh(Squares(2, false), 8).AddFarMesh(Squares(1, false), 16);
+
+  const struct {
+    int quality;
+    float ahead;  ///< Metres.
+    int figure;   ///< Triangles.
+    int other;
+  } cases[] = {
+      // The lowest quality's factor for figures is 0.25, for everything else 0.45.
+      {0, 2, 6, 6},  {0, 3.2f, 4, 6}, {0, 6, 2, 4},  {0, 10, 2, 2},
+      // The default quality goes by the meshes' own distances, for both alike; the highest by 1.8 times those.
+      {1, 6, 6, 6},  {1, 10, 4, 4},   {1, 20, 2, 2}, {2, 10, 6, 6}, {2, 20, 4, 4},
+  };
+  for (const auto& c : cases) {
+    App().SetQualityLevel(c.quality);
+    for (SceneObject* shown : {&person, &thing.Object()}) {
+      person.SetPosition({0, 0, shown == &person ? c.ahead : -10});
+      thing.Object().SetPosition({0, 0, shown == &thing.Object() ? c.ahead : -10});
+      const int empty = [&] {
+        shown->SetActive(false);
+        const int triangles = screen.Stats().triangles;
+        shown->SetActive(true);
+        return triangles;
+      }();
+      EXPECT_EQ(screen.Stats().triangles - empty, shown == &person ? c.figure : c.other)
+          << "quality " << c.quality << ", " << c.ahead << " m, " << shown->Name();
+    }
+  }
+}
+
+TEST_F(Drawn, AFigureBehindAWallIsHiddenByWhereItsPoseTakesItNotByAllItMightReach) {
+  // A wall 0.54 m wide, 3 m ahead, and a small figure 3 m behind it, whose bounds for any pose would show past the wall.
+  Add({0, 0, 3}).Add<Occluder>(Vec2(0.54f, 1));
+  const int empty = screen.Stats().triangles;
+  SceneObject& person = Add({0, 0, 6});
+  SceneObject& model = person.AddChild("Model");
+  SceneObject& hips = model.AddChild("Hips");
+  SceneObject& hand = model.AddChild("Hand");
+  model.Add<Skeleton>().SetBones({&hips, &hand});
+  // One small square on the hips and one on the hand.
+  MeshData mesh;
+  for (const uint8_t bone : {0, 1}) {
+    for (const uint32_t index : Square(0.2f).indices) mesh.indices.push_back(index + mesh.vertices.size());
+    for (const Vertex& vertex : Square(0.2f).vertices) {
+      mesh.vertices.push_back(vertex);
+      mesh.skin.push_back({.bones = {bone, bone}});
+    }
+  }
+  model.AddChild("Body").Add<SkinnedRenderer>(MakeMesh(std::move(mesh)), Flat(kRed));
+  const struct {
+    float hand;  ///< How far the hand reaches out to the side.
+    bool drawn;
+  } reaches[] = {{0, false}, {1.3f, true}, {0.2f, false}, {-1.3f, true}, {0, false}};
+  for (const auto& reach : reaches) {
+    hand.SetLocalPosition({reach.hand, 0, 0});
+    EXPECT_EQ(screen.Stats().triangles - empty, reach.drawn ? 4 : 0) << reach.hand;
+    if (reach.drawn) {
+      EXPECT_TRUE(Looks(At({reach.hand, 0, 6}), kRed)) << reach.hand;
     }
   }
 }

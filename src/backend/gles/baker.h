@@ -37,6 +37,12 @@ struct RendererCache : DrawCache {
   std::vector<Piece> pieces;
   std::optional<uint64_t> lastChange;
   bool restless = false;
+
+  /// Of a skinned renderer, for the visibility test: the rest box of the vertices that each bone moves, over all its
+  /// meshes, each vertex taken as far as its blend shapes can move it; and the meshes that they were measured on.
+  std::vector<Bounds> boneBoxes;
+  std::weak_ptr<const Mesh> boneBoxesOf;
+  size_t boneBoxesFarMeshes = 0;
 };
 
 /// Turns renderers and simple shapes into the batches' triangles. Those that face away are left out here, since a

@@ -13,6 +13,16 @@ void Attribute(GLuint index, GLint size, GLenum type, size_t offset) {
   glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(BakedVertex), reinterpret_cast<void*>(offset));
 }
 
+/// Puts `data` at the start of the buffer bound to `target`, which grows by halves and never shrinks: storage made
+/// anew each frame costs the software rasteriser a fresh mapping of pages, and a fault for each of them.
+void Refill(GLenum target, std::span<const std::byte> data, size_t& bytes) {
+  if (data.size() > bytes) {
+    bytes = std::max(data.size(), bytes + bytes / 2);
+    glBufferData(target, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
+  }
+  if (!data.empty()) glBufferSubData(target, 0, static_cast<GLsizeiptr>(data.size()), data.data());
+}
+
 }  // namespace
 
 Batches::Batches() {
@@ -70,10 +80,10 @@ void Batches::Upload() {
   Join(m_Blended, m_BlendedCalls);
 
   glBindVertexArray(m_Lasting.layout);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(m_Indices).size_bytes(), m_Indices.data(), GL_STREAM_DRAW);
+  Refill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(m_Indices)), m_IndexBytes);
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, m_Passing.buffer);
-  glBufferData(GL_ARRAY_BUFFER, std::span(m_Passing.fresh).size_bytes(), m_Passing.fresh.data(), GL_STREAM_DRAW);
+  Refill(GL_ARRAY_BUFFER, std::as_bytes(std::span(m_Passing.fresh)), m_Passing.bytes);
   if (m_Lasting.fresh.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, m_Lasting.buffer);
   glBufferSubData(GL_ARRAY_BUFFER, m_Kept * sizeof(BakedVertex), std::span(m_Lasting.fresh).size_bytes(),

@@ -76,6 +76,7 @@ class Batches {
     Buffer buffer;
     VertexArray layout;
     std::vector<BakedVertex> fresh;
+    size_t bytes = 0;  ///< The buffer's size.
   };
 
   void Describe(const Store& store) const;
@@ -85,6 +86,7 @@ class Batches {
   Store m_Lasting;
   Store m_Passing;
   Buffer m_IndexBuffer;
+  size_t m_IndexBytes = 0;  ///< The index buffer's size.
   size_t m_Kept = 0;
   uint32_t m_Epoch = 1;
   std::vector<Batch> m_Opaque;

@@ -100,10 +100,11 @@ class GlesRenderer final : public Graphics, public Referable {
   bool DrawWorld(const Viewpoint& viewpoint, Vec2i size) {
     const int level = App().QualityLevel();
     const Quality& quality = kQualities[level];
-    const View view(viewpoint, static_cast<float>(size.x) / static_cast<float>(size.y), quality.detail);
+    const View view(viewpoint, static_cast<float>(size.x) / static_cast<float>(size.y), quality.detail,
+                    quality.figureDetail);
     const Setting setting{view, quality, CurrentEnvironment(), m_LightMap, m_Probe.CubeMap()};
     Gather(view);
-    m_GroundMarks.AddTo(m_Baker, view);
+    m_GroundMarks.AddTo(m_Baker, view, quality.coarseShadows);
     m_Batches.Upload();
     const UiMesh& canvases =
         m_Ui.World(view.ViewProjection(), view.Eye(), [&](const Bounds& bounds) { return view.Sees(bounds); });

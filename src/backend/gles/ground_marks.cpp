@@ -13,6 +13,7 @@ constexpr float kShadowLift = 0.012f;
 constexpr float kSmallestShadowPixels = 10;
 constexpr int kFalloffSteps = 32;
 constexpr int kRimPoints = 12;
+constexpr int kCoarseRimPoints = 8;
 constexpr float kRoundSpread = 1.35f;
 constexpr float kWidestSoftEdge = 0.22f;
 /// A corner of a line is never drawn out to more than twice its width.
@@ -41,32 +42,39 @@ struct Blot {
 
 Vec2 Heading(float turns) { return {std::cos(2 * kPi * turns), std::sin(2 * kPi * turns)}; }
 
-void AddRound(const Blot& blot, MeshData& out) {
+void AddRound(const Blot& blot, bool coarse, MeshData& out) {
   const auto middle = static_cast<uint32_t>(out.vertices.size());
+  const uint32_t points = coarse ? kCoarseRimPoints : kRimPoints;
   out.vertices.push_back(blot.At({}, 1.25f));
-  for (uint32_t i = 0; i < kRimPoints; ++i) {
-    out.vertices.push_back(blot.At(Heading(static_cast<float>(i) / kRimPoints) * blot.half * kRoundSpread, 0));
-    out.indices.insert(out.indices.end(), {middle, middle + 1 + i, middle + 1 + (i + 1) % kRimPoints});
+  for (uint32_t i = 0; i < points; ++i) {
+    out.vertices.push_back(blot.At(Heading(static_cast<float>(i) / static_cast<float>(points)) * blot.half * kRoundSpread, 0));
+    out.indices.insert(out.indices.end(), {middle, middle + 1 + i, middle + 1 + (i + 1) % points});
   }
 }
 
-/// Each corner is an inner point and a fan of three outer ones.
-void AddBox(const Blot& blot, MeshData& out) {
+/// Each corner is an inner point and a fan of three outer ones; a coarse one has only the outer point across the corner.
+void AddBox(const Blot& blot, bool coarse, MeshData& out) {
+  static constexpr float kFan[] = {0, 0.125f, 0.25f};
+  static constexpr float kCoarseFan[] = {0.125f};
+  const std::span<const float> fan = coarse ? std::span<const float>(kCoarseFan) : std::span<const float>(kFan);
+  const auto stride = static_cast<uint32_t>(1 + fan.size());
   const auto first = static_cast<uint32_t>(out.vertices.size());
   const float soft = std::min({kWidestSoftEdge, blot.half.x, blot.half.y});
   for (uint32_t corner = 0; corner < 4; ++corner) {
     const float turns = static_cast<float>(corner) / 4;
     const Vec2 inner = glm::sign(Heading(turns + 0.125f)) * (blot.half - soft / 2);
     out.vertices.push_back(blot.At(inner, 1));
-    for (const float fan : {0.f, 0.125f, 0.25f}) out.vertices.push_back(blot.At(inner + Heading(turns + fan) * soft * 1.6f, 0));
-    const uint32_t a = first + 4 * corner;
-    const uint32_t b = first + 4 * ((corner + 1) % 4);
-    out.indices.insert(out.indices.end(), {a, a + 1, a + 2, a, a + 2, a + 3, a, a + 3, b + 1, a, b + 1, b});
+    for (const float step : fan) out.vertices.push_back(blot.At(inner + Heading(turns + step) * soft * 1.6f, 0));
+    const uint32_t a = first + stride * corner;
+    const uint32_t b = first + stride * ((corner + 1) % 4);
+    for (uint32_t i = 1; i < stride - 1; ++i) out.indices.insert(out.indices.end(), {a, a + i, a + i + 1});
+    out.indices.insert(out.indices.end(), {a, a + stride - 1, b + 1, a, b + 1, b});
   }
-  out.indices.insert(out.indices.end(), {first, first + 4, first + 8, first, first + 8, first + 12});
+  out.indices.insert(out.indices.end(),
+                     {first, first + stride, first + 2 * stride, first, first + 2 * stride, first + 3 * stride});
 }
 
-void AddShadow(const ContactShadow& shadow, const View& view, MeshData& out) {
+void AddShadow(const ContactShadow& shadow, const View& view, bool coarse, MeshData& out) {
   const SceneObject& object = shadow.Object();
   Vec3 foot = object.ToWorld(shadow.m_Centre);
   const float strength = shadow.m_Strength * (1 - InverseLerp(0, shadow.m_FadeHeight, foot.y - shadow.m_GroundHeight));
@@ -83,7 +91,7 @@ void AddShadow(const ContactShadow& shadow, const View& view, MeshData& out) {
   Vec3 right = Normalized(object.Right() * Vec3(1, 0, 1));
   if (right == Vec3(0)) right = glm::cross(kUp, object.Forward());
   const Blot blot{foot, right, glm::cross(right, kUp), half, kWhite.WithAlpha(strength)};
-  (shadow.m_Shape == ContactShadow::Shape::Round ? AddRound : AddBox)(blot, out);
+  (shadow.m_Shape == ContactShadow::Shape::Round ? AddRound : AddBox)(blot, coarse, out);
 }
 
 Vec3 Sideways(Vec3 from, Vec3 to) { return Normalized(glm::cross(kUp, to - from)); }
@@ -129,9 +137,9 @@ GroundMarks::GroundMarks()
   m_Shadow.SetRenderQueue(kShadowQueue);
 }
 
-void GroundMarks::AddTo(Baker& baker, const View& view) const {
+void GroundMarks::AddTo(Baker& baker, const View& view, bool coarse) const {
   MeshData shadows;
-  for (const ContactShadow* shadow : ContactShadow::All()) AddShadow(*shadow, view, shadows);
+  for (const ContactShadow* shadow : ContactShadow::All()) AddShadow(*shadow, view, coarse, shadows);
   baker.AddDecal(m_Shadow, shadows.vertices, shadows.indices);
 
   for (const LineRenderer* line : LineRenderer::All()) {

@@ -9,7 +9,8 @@ class GroundMarks {
  public:
   GroundMarks();
 
-  void AddTo(Baker& baker, const View& view) const;
+  /// `coarse` shadows, for the lowest quality, have fewer points around their soft edges.
+  void AddTo(Baker& baker, const View& view, bool coarse = false) const;
 
  private:
   Material m_Shadow;

@@ -149,6 +149,9 @@ double Screen::TimeTexturedPass(Vec2i size) {
   SetSampling(GL_TEXTURE_2D, GL_LINEAR, Wrap::Repeat);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, size.x, size.y);
+  // Neither what is still being drawn nor the texture's first use is the pass's.
+  Cover(m_Copy, texture);
+  glFinish();
 
   std::array<double, kTimedPasses> times{};
   for (double& time : times) {

@@ -109,11 +109,12 @@ bool OcclusionMap::Hides(const Bounds& bounds) const {
   return true;
 }
 
-View::View(const Viewpoint& viewpoint, float aspect, float detail)
+View::View(const Viewpoint& viewpoint, float aspect, float detail, float figureDetail)
     : m_ViewProjection(viewpoint.ViewProjection(aspect)),
       m_Eye(viewpoint.pose.position),
       m_PixelAngle(2 * std::tan(glm::radians(viewpoint.fieldOfView) / 2) / kReferenceHeight),
-      m_Detail(detail) {
+      m_Detail(detail),
+      m_FigureDetail(figureDetail) {
   const Mat4 rows = glm::transpose(m_ViewProjection);
   m_Planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
               rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};

@@ -25,8 +25,9 @@ class OcclusionMap {
 /// What one picture can see.
 class View {
  public:
-  /// `detail` is that of the quality level.
-  View(const Viewpoint& viewpoint, float aspect, float detail);
+  /// `detail` and `figureDetail` are those of the quality level.
+  View(const Viewpoint& viewpoint, float aspect, float detail, float figureDetail);
+  View(const Viewpoint& viewpoint, float aspect, float detail) : View(viewpoint, aspect, detail, detail) {}
 
   const Mat4& ViewProjection() const { return m_ViewProjection; }
   Vec3 Eye() const { return m_Eye; }
@@ -37,6 +38,8 @@ class View {
   float DetailDistance(const Bounds& bounds) const {
     return glm::distance(glm::clamp(m_Eye, bounds.min, bounds.max), m_Eye) / m_Detail;
   }
+  /// The same for choosing among a figure's meshes.
+  float FigureDistance(const Bounds& bounds) const { return DetailDistance(bounds) * m_Detail / m_FigureDetail; }
   /// How large something looks from that distance, on a screen of the reference height.
   float Pixels(float size, float detailDistance) const { return size / (detailDistance * m_PixelAngle + 1e-6f); }
 
@@ -49,6 +52,7 @@ class View {
   Vec3 m_Eye;
   float m_PixelAngle;
   float m_Detail;
+  float m_FigureDetail;
   OcclusionMap m_Occlusion;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/rendering/skeleton.h"
 #include "platform/scene/scene_object.h"
 
 namespace aisle::gles {
@@ -120,6 +121,59 @@ GroupCache& CacheOf(DrawGroup& group) {
   return cache;
 }
 
+void MeasureBones(const SkinnedRenderer& skin, RendererCache& cache) {
+  cache.boneBoxes.clear();
+  cache.boneBoxesOf = skin.GetMesh();
+  cache.boneBoxesFarMeshes = skin.FarMeshes().size();
+  const auto measure = [&](const MeshPtr& mesh) {
+    if (!mesh) return;
+    const MeshData& data = mesh->Data();
+    // How far the blend shapes together can move each vertex, either way along each axis, at weights up to full.
+    std::vector<Bounds> moves(data.vertices.size(), Bounds{Vec3(0), Vec3(0)});
+    for (const BlendShape& shape : data.blendShapes) {
+      for (size_t k = 0; k < shape.vertices.size() && k < shape.offsets.size(); ++k) {
+        if (shape.vertices[k] >= moves.size()) continue;
+        Bounds& move = moves[shape.vertices[k]];
+        move.min += glm::min(shape.offsets[k], Vec3(0));
+        move.max += glm::max(shape.offsets[k], Vec3(0));
+      }
+    }
+    for (size_t v = 0; v < data.vertices.size() && v < data.skin.size(); ++v) {
+      const SkinWeight& weight = data.skin[v];
+      for (size_t k = 0; k < (weight.weight < 1 ? 2u : 1u); ++k) {
+        const size_t bone = weight.bones[k];
+        if (cache.boneBoxes.size() <= bone) cache.boneBoxes.resize(bone + 1);
+        cache.boneBoxes[bone].Add(data.vertices[v].position + moves[v].min);
+        cache.boneBoxes[bone].Add(data.vertices[v].position + moves[v].max);
+      }
+    }
+  };
+  measure(skin.GetMesh());
+  for (const FarMesh& far : skin.FarMeshes()) measure(far.mesh);
+}
+
+/// Where a skinned figure is in this frame's pose: each bone's box of vertices, moved as the skin moves them. A vertex
+/// between two bones lies between the places that each would put it, and so within the boxes of both. The renderer's
+/// own bounds allow for any pose and reach, a box too loose to be hidden behind a shelf; its distance is still measured
+/// to them, so that its meshes change where they did.
+Bounds PosedBounds(RendererCache& cache, std::vector<Mat4>& matrices) {
+  const SkinnedRenderer& skin = *cache.skinned;
+  const Skeleton* skeleton = skin.GetSkeleton();
+  if (!skeleton || skeleton->Bones().empty() || !skin.GetMesh() || skin.GetMesh()->Data().skin.empty()) {
+    return cache.bounds;
+  }
+  if (cache.boneBoxesOf.lock() != skin.GetMesh() || cache.boneBoxesFarMeshes != skin.FarMeshes().size()) {
+    MeasureBones(skin, cache);
+  }
+  skeleton->SkinMatrices(matrices);
+  Bounds posed;
+  for (size_t bone = 0; bone < cache.boneBoxes.size(); ++bone) {
+    const Bounds& box = cache.boneBoxes[bone];
+    if (!box.Empty()) posed.Add(box.Transformed(matrices[std::min(bone, matrices.size() - 1)]));
+  }
+  return posed.Empty() ? cache.bounds : posed;
+}
+
 Sides SidesFacing(const Bounds& box, Vec3 eye) {
   const Vec3 to = eye - box.Centre();
   const bool steep = std::abs(to.y) > kTopSlope * glm::length(Vec2(to.x, to.z));
@@ -131,12 +185,16 @@ class Gatherer {
   Gatherer(const View& view, Baker& baker, Cast cast) : m_View(view), m_Baker(baker), m_Cast(cast) {}
 
   void Consider(Renderer& renderer) {
-    const RendererCache& cache = RendererCache::Of(renderer);
+    RendererCache& cache = RendererCache::Of(renderer);
     if (cache.skinned && m_Cast == Cast::StillThings) return;
     if (!m_View.InFrustum(cache.bounds)) return;
+    const Bounds shown = cache.skinned ? PosedBounds(cache, m_Matrices) : cache.bounds;
+    if (cache.skinned && !m_View.InFrustum(shown)) return;
     const float distance = m_View.DetailDistance(cache.bounds);
     if (Beyond(renderer.DrawDistance(), distance) || m_View.Pixels(cache.size, distance) < kDroppedPixels) return;
-    if (m_View.Sees(cache.bounds)) m_Found.push_back({distance, &renderer});
+    if (!m_View.Sees(shown)) return;
+    // A figure's coarser meshes go by a distance of their own, which the lowest quality shortens the most.
+    m_Found.push_back({distance, &renderer, cache.skinned ? m_View.FigureDistance(cache.bounds) : distance});
   }
 
   void Consider(DrawGroup& group) {
@@ -152,13 +210,14 @@ class Gatherer {
 
   void Finish() {
     std::ranges::stable_sort(m_Found, {}, &Found::distance);
-    for (const auto& [distance, renderer] : m_Found) m_Baker.AddRenderer(*renderer, distance);
+    for (const auto& [distance, renderer, meshDistance] : m_Found) m_Baker.AddRenderer(*renderer, meshDistance);
   }
 
  private:
   struct Found {
     float distance;
     Renderer* renderer;
+    float meshDistance;  ///< By which its near or far mesh is chosen.
   };
 
   static bool Beyond(float limit, float distance) { return limit > 0 && distance > limit; }
@@ -188,6 +247,7 @@ class Gatherer {
   Baker& m_Baker;
   Cast m_Cast;
   std::vector<Found> m_Found;
+  std::vector<Mat4> m_Matrices;  ///< Of the skeleton last posed, kept to spare their allocation.
 };
 
 }  // namespace

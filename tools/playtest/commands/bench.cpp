@@ -4,6 +4,7 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <array>
@@ -401,20 +402,87 @@ nlohmann::ordered_json Breakdown(Graphics& graphics, bool shares) {
   return breakdown;
 }
 
+/// Where the time of a whole frame goes: the step of the game, the drawing as sent (for the software rasteriser that
+/// includes the vertices and their binning), and the wait for the picture to be finished.
+struct FrameSplit {
+  double step = 0;
+  double draw = 0;
+  double finish = 0;
+  /// The processor time that the game's own thread spent on the frame: what a busy machine changes least.
+  double ownThread = 0;
+};
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// Marks the ends of the step and of the drawing within each frame timed, as the last listener of their phases.
+class Stopwatch : public Referable {
+ public:
+  Stopwatch() {
+    App().On(Phase::Sound).Add(this, [this] { m_StepEnd = Clock::now(); });
+    App().On(Phase::Draw).Add(this, [this] { m_DrawEnd = Clock::now(); });
+  }
+
+  /// One frame drawn and waited for, timed as the budget's frame is.
+  double Frame(Driver& play, FrameSplit& split) {
+    const auto start = Clock::now();
+    const double processor = ThreadMilliseconds();
+    const double total = play.TimedStep(Drawing::On);
+    split.ownThread = ThreadMilliseconds() - processor;
+    split.step = std::chrono::duration<double, std::milli>(m_StepEnd - start).count();
+    split.draw = std::chrono::duration<double, std::milli>(m_DrawEnd - m_StepEnd).count();
+    split.finish = total - split.step - split.draw;
+    return total;
+  }
+
+ private:
+  Clock::time_point m_StepEnd;
+  Clock::time_point m_DrawEnd;
+};
+
 struct Drawn {
   std::string view;
   DrawStats stats;
+  DrawStats lowest;  ///< The same picture at the lowest quality.
   double frameMs = 0;
+  FrameSplit split;  ///< Medians of each share.
+  double passMs = 0;  ///< One textured full-screen pass, timed right after the frames, while the machine is as busy.
   nlohmann::ordered_json breakdown;
 };
+
+/// The frames of one view at the lowest quality, timed `frames` times; the median of each.
+void TimeFrames(Driver& play, Stopwatch& watch, int frames, Drawn& seen) {
+  std::vector<double> times;
+  std::vector<double> steps;
+  std::vector<double> draws;
+  std::vector<double> finishes;
+  std::vector<double> ownThread;
+  for (int i = 0; i < frames; ++i) {
+    FrameSplit split;
+    times.push_back(watch.Frame(play, split));
+    steps.push_back(split.step);
+    draws.push_back(split.draw);
+    finishes.push_back(split.finish);
+    ownThread.push_back(split.ownThread);
+  }
+  seen.frameMs = Percentile(times, 0.5);
+  seen.split = {Percentile(steps, 0.5), Percentile(draws, 0.5), Percentile(finishes, 0.5), Percentile(ownThread, 0.5)};
+}
 
 /// What a whole frame costs in each view: the calls and triangles at the default quality, and at the lowest the time
 /// of a frame, drawing included and waited for. The first frame that the store is drawn in also paints all six faces
 /// of the reflection probe, once for the run; its triangles are `firstFrame`, apart from the views'.
-std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me, bool shares, int& firstFrame) {
+std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me, bool shares, int& firstFrame, const StoreView* only,
+                                int frames) {
   Game& game = play.GetGame();
+  // Made once the game draws, so that its marks come after the step's listeners and the drawing's.
+  std::unique_ptr<Stopwatch> watch;
   std::vector<Drawn> drawn;
   for (const StoreView& view : kViews) {
+    if (only && only != &view) continue;
     me.WalkTo(view.stand);
     me.AimAt(view.lookAt);
     play.Wait(0.3f);
@@ -434,19 +502,32 @@ std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me, bool shares, int& fir
     seen.stats = graphics->LastFrame();
     seen.breakdown = Breakdown(*graphics, shares);
     App().SetQualityLevel(0);
-    std::vector<double> times;
-    for (int i = 0; i < 20; ++i) times.push_back(play.TimedStep(Drawing::On));
-    seen.frameMs = Percentile(times, 0.5);
+    if (only) seen.breakdown["lowest"] = Breakdown(*graphics, true);
+    if (!play.Settings().photoFolder.empty()) play.Photograph(Concat("bench-", view.name, "-lowest"));
+    if (!watch) watch = std::make_unique<Stopwatch>();
+    TimeFrames(play, *watch, frames, seen);
+    seen.lowest = graphics->LastFrame();
+    seen.passMs = graphics->TimeFullScreenPass();
     App().SetQualityLevel(1);
-    play.Say("  ", view.name, ": ", seen.stats.drawCalls, " calls, ", seen.stats.triangles, " triangles; ",
-             seen.frameMs, " ms a frame at the lowest quality; ", Memory());
+    play.Say("  ", view.name, ": ", seen.stats.drawCalls, " calls, ", seen.stats.triangles, " triangles; at the lowest "
+             "quality ", seen.lowest.drawCalls, " calls, ", seen.lowest.triangles, " triangles, ", seen.frameMs,
+             " ms a frame (step ", seen.split.step, ", drawing ", seen.split.draw, ", finishing ", seen.split.finish,
+             "; the game's thread busy for ", seen.split.ownThread, "), ", seen.passMs, " ms a full-screen pass; ", Memory());
     play.Say("    ", seen.breakdown.dump());
     drawn.push_back(seen);
   }
   return drawn;
 }
 
-void Bench(Playtest& playtest, Driver& play, bool shares) {
+/// What a run of the bench is asked for.
+struct BenchOptions {
+  bool shares = false;
+  /// To profile one view: only that view is drawn, over many frames, and the figures of the rest are left out.
+  const StoreView* only = nullptr;
+  int frames = 20;
+};
+
+void Bench(Playtest& playtest, Driver& play, const BenchOptions& options) {
   Shopper me(play);
   me.StartNewGame();
   me.WaitUntilFree();
@@ -489,16 +570,26 @@ void Bench(Playtest& playtest, Driver& play, bool shares) {
            " pedestrians and ", counts.cars, " cars");
 
   play.Say("memory before drawing: ", Memory());
+  if (options.only) {
+    play.Say("draw ", options.only->name, " over ", options.frames, " frames");
+    int firstFrame = 0;
+    const Drawn seen = DrawTheViews(play, me, options.shares, firstFrame, options.only, options.frames).front();
+    playtest.Record("frame_ms", seen.frameMs);
+    playtest.Result()["lowest_breakdown"] = seen.breakdown["lowest"];
+    playtest.Result()["frame_split_ms"] = {{"step", seen.split.step}, {"draw", seen.split.draw},
+                                           {"finish", seen.split.finish}, {"own_thread", seen.split.ownThread}};
+    return;
+  }
   play.Say("time frames without drawing");
   const auto steps = TimeSteps(play, 1000);
   const double stepMs = Mean(steps);
 
   play.Say("draw it from several views");
   int firstFrame = 0;
-  const auto drawn = DrawTheViews(play, me, shares, firstFrame);
-  Graphics& graphics = *App().Find<Graphics>();
+  const auto drawn = DrawTheViews(play, me, options.shares, firstFrame, nullptr, options.frames);
+  // The pass is timed along the way, after each view's frames, since the machine may be shared and busier at times.
   std::vector<double> passes;
-  for (int i = 0; i < 5; ++i) passes.push_back(graphics.TimeFullScreenPass());
+  for (const Drawn& seen : drawn) passes.push_back(seen.passMs);
   const double pass = Percentile(passes, 0.5);
   const auto byTriangles = std::ranges::max_element(drawn, {}, [](const Drawn& d) { return d.stats.triangles; });
   const auto byCalls = std::ranges::max_element(drawn, {}, [](const Drawn& d) { return d.stats.drawCalls; });
@@ -541,7 +632,15 @@ void Bench(Playtest& playtest, Driver& play, bool shares) {
   playtest.Record("frame_ratio", byTime->frameMs / pass);
   playtest.Result()["frame_ratio_view"] = byTime->view;
   playtest.Record("frame_ms", byTime->frameMs);
+  playtest.Result()["frame_split_ms"] = {{"step", byTime->split.step}, {"draw", byTime->split.draw},
+                                         {"finish", byTime->split.finish}, {"own_thread", byTime->split.ownThread}};
+  playtest.Result()["frame_lowest_triangles"] = byTime->lowest.triangles;
+  playtest.Result()["frame_lowest_draw_calls"] = byTime->lowest.drawCalls;
   playtest.Record("full_screen_pass_ms", pass);
+  // Each view's frame over the pass timed right after it: how far the busy moments of a shared machine move the ratio.
+  nlohmann::ordered_json byView;
+  for (const Drawn& seen : drawn) byView[seen.view] = seen.passMs > 0 ? seen.frameMs / seen.passMs : 0;
+  playtest.Result()["frame_ratio_by_view"] = byView;
   playtest.Record("bare_step_ms", bareMs);
   playtest.Record("load_ms", loadMs);
   playtest.Record("save_ms", saveMs);
@@ -571,16 +670,26 @@ void Bench(Playtest& playtest, Driver& play, bool shares) {
 
 void RunBench(Playtest& playtest) {
   const auto arguments = playtest.Arguments();
-  const bool shares = !arguments.empty() && arguments[0] == "breakdown";
-  if (arguments.size() > (shares ? 1u : 0u)) return playtest.Fail("bench takes no argument but breakdown");
+  BenchOptions options;
+  if (arguments.size() == 1 && arguments[0] == "breakdown") {
+    options.shares = true;
+  } else if (arguments.size() == 3 && arguments[0] == "profile") {
+    const auto view = std::ranges::find_if(kViews, [&](const StoreView& v) { return v.name == arguments[1]; });
+    if (view == std::end(kViews)) return playtest.Fail(Concat("bench profile: there is no view ", arguments[1]));
+    options.only = &*view;
+    options.frames = std::max(1, std::atoi(arguments[2].c_str()));
+  } else if (!arguments.empty()) {
+    return playtest.Fail("bench takes no argument but breakdown, or profile VIEW FRAMES");
+  }
   playtest.Settings().waitForDisk = false;
-  playtest.Play("bench", [&](Driver& play) { Bench(playtest, play, shares); });
+  playtest.Play("bench", [&](Driver& play) { Bench(playtest, play, options); });
 }
 
 const Register<Command> kBench({.name = "bench",
-                                .arguments = "[breakdown]",
+                                .arguments = "[breakdown | profile VIEW FRAMES]",
                                 .summary = "builds the full store and measures the figures of the budget table; with "
-                                           "breakdown, also what draws the triangles of each view",
+                                           "breakdown, also what draws the triangles of each view; with profile, only "
+                                           "the frames of one view at the lowest quality, so many times over",
                                 .run = RunBench,
                                 .checks = {""}});
 
