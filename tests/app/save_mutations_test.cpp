@@ -251,6 +251,8 @@ TEST(DamagedSaves, LoadWithoutCrashOrHangAndAreNeverLost) {
   int setAside = 0;
   int errorLines = 0;
   int failures = 0;
+  double slowest = 0;
+  std::string slowestWhat;
   const auto started = std::chrono::steady_clock::now();
 
   for (int i = 0; i < count && failures < 10; ++i) {
@@ -260,7 +262,10 @@ TEST(DamagedSaves, LoadWithoutCrashOrHangAndAreNeverLost) {
     std::ofstream(folder.Path() / "save.json", std::ios::binary) << mutation.text;
     std::ofstream(folder.Path() / "save.json.bak", std::ios::binary) << original;
 
+    const auto loadStarted = std::chrono::steady_clock::now();
     const Outcome outcome = Continue(folder.Path());
+    const double loadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loadStarted).count();
+    if (loadSeconds > slowest) slowest = loadSeconds, slowestWhat = mutation.what;
     const json parsed = json::parse(mutation.text, nullptr, /*allow_exceptions=*/false);
     const std::string damaged = ReadAll(folder.Path() / "save.json.damaged");
     const bool whole = json::parse(ReadAll(folder.Path() / "save.json"), nullptr, false).is_object();
@@ -276,8 +281,8 @@ TEST(DamagedSaves, LoadWithoutCrashOrHangAndAreNeverLost) {
   }
 
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::printf("%d mutations in %.1f s: %d set aside as damaged, %d other error lines\n", count, seconds, setAside,
-              errorLines);
+  std::printf("%d mutations in %.1f s: %d set aside as damaged, %d other error lines; the slowest, %.1f s: %s\n", count,
+              seconds, setAside, errorLines, slowest, slowestWhat.c_str());
   EXPECT_GT(setAside, 0) << "some mutations must be unreadable, or the mutator does nothing";
 }
 

@@ -1,14 +1,17 @@
 #include <fstream>
 
+#include "backend/bullet/bullet_physics.h"
 #include "backend/json/json_files.h"
 #include "backend/sdl/window.h"
 #include "content/catalogue/game_data.h"
+#include "core/layers.h"
 #include "goods/displays/display.h"
 #include "goods/displays/display_manager.h"
 #include "goods/displays/display_slot.h"
 #include "goods/furniture/furniture_placer.h"
 #include "goods/inventory/inventory_manager.h"
 #include "goods/pricing/price_manager.h"
+#include "goods/pricing/price_tag.h"
 #include "goods/products/product.h"
 #include "platform/physics.h"
 #include "platform/pool.h"
@@ -75,6 +78,63 @@ TEST(Fixtures, EveryProductFillsEachSlotOfEachDisplayOfItsTypeWithinTheSlot) {
     }
   }
   EXPECT_GT(checked, 100);
+}
+
+/// A shown price tag is what a person standing before the display aims at, near or far, and not the slot around it:
+/// the tags on a crate's front wall once lay inside their slots' volumes, and produce could never be priced.
+TEST(Fixtures, EveryShownPriceTagIsAimedAtFromInFront) {
+  constexpr float kEyes = 1.65f;
+  // What the player's aim meets: surfaces, and whatever can be used.
+  constexpr LayerMask kAim{layers::kGround,       layers::kWall, layers::kFurniture, layers::kBox,
+                           layers::kInteractable, layers::kSlot, layers::kProduct};
+  TestApp app;
+  InstallBulletPhysics();
+  InstallJsonDataFiles(ProgramFolder() / "data");
+  ASSERT_TRUE(GameData::Load());
+  const GameData& data = GameData::Get();
+  app.Build([&](SceneObject& root) {
+    root.Add<SaveManager>();
+    root.Add<IDManager>(data);
+    root.Add<InventoryManager>();
+    root.Add<PriceManager>();
+    root.Add<FurniturePlacer>();
+    root.AddChild("Displays").Add<DisplayManager>();
+  });
+  app.Step();
+
+  int checked = 0;
+  for (const DisplaySO* definition : data.m_Displays) {
+    const auto product = std::ranges::find(data.m_Products, definition->DisplayType, &ProductSO::ProductDisplayType);
+    ASSERT_NE(product, data.m_Products.end()) << definition->ItemName;
+    auto* display = Pool::Spawn<Display>(definition->FurniturePrefab, Vec3(0, 0, 10), Quat());
+    ASSERT_NE(display, nullptr);
+    auto record = std::make_shared<DisplayData>();
+    record->FurnitureID = definition->ID;
+    record->Transform.Position = {0, 0, 10};
+    for (size_t i = 0; i < display->Data()->DisplaySlots.size(); ++i) {
+      auto slot = std::make_shared<ItemQuantity>();
+      slot->Products[(*product)->ID] = (*product)->GridLayoutInStorage.productCount;
+      record->DisplaySlots.push_back(slot);
+    }
+    display->SetData(record);
+    app.Step();
+    for (const Ref<DisplaySlot>& slot : display->DisplaySlots()) {
+      const PriceTag* tag = slot->m_PriceTag.Get();
+      ASSERT_TRUE(tag && tag->Enabled()) << definition->ItemName << ": a filled slot shows its tag";
+      const Vec3 at = tag->Object().Position();
+      for (const float away : {0.8f, 1.3f, 1.9f}) {
+        Vec3 eyes = at - display->Object().Forward() * away;
+        eyes.y = kEyes;
+        const auto hit = Physics::Raycast({eyes, Normalized(at - eyes)}, 3.f, kAim);
+        EXPECT_TRUE(hit && hit->Object().IsWithin(tag->Object()))
+            << definition->ItemName << ", " << slot->Object().Name() << ", from " << away << " m: the aim meets "
+            << (hit ? hit->Object().Path() : "nothing");
+      }
+      ++checked;
+    }
+    Pool::Despawn(*display);
+  }
+  EXPECT_GT(checked, 20);
 }
 
 void Spoil(const std::filesystem::path& file, std::string_view from, std::string_view to) {

@@ -1,10 +1,15 @@
 // `playtest days N [greedy|idle]`: a shopkeeper plays a new game for N days, and the result tells how the store did on
-// each of them.
+// each of them, and what the game held at each day's end: memory and live objects, which must level off once the store
+// stops growing.
 
-#include <nlohmann/json.hpp>
+#include <malloc.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
+#include "platform/scene/scenes.h"
 #include "playtest/driver/playtest.h"
 #include "playtest/keeper/keeper.h"
 
@@ -13,7 +18,27 @@ namespace {
 
 double Dollars(float dollars) { return std::round(static_cast<double>(dollars) * 100) / 100; }
 
-nlohmann::ordered_json Figures(const DayLog& log) {
+/// What the game holds at the end of a day.
+struct Held {
+  double residentMb = 0;
+  double heapMb = 0;  ///< 0 under the sanitizers, whose allocator tells nothing.
+  int objects = 0;
+};
+
+Held HeldNow() {
+  constexpr double kMebibyte = 1024.0 * 1024.0;
+  std::ifstream in("/proc/self/statm");
+  long size = 0;
+  long resident = 0;
+  in >> size >> resident;
+  return {
+      .residentMb =
+          std::round(static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMebibyte * 10) / 10,
+      .heapMb = std::round(static_cast<double>(mallinfo2().uordblks) / kMebibyte * 10) / 10,
+      .objects = Scenes::ObjectCount()};
+}
+
+nlohmann::ordered_json Figures(const DayLog& log, const Held& held) {
   return {{"day", log.day},
           {"balance", Dollars(log.balance)},
           {"profit", Dollars(log.profit)},
@@ -23,7 +48,10 @@ nlohmann::ordered_json Figures(const DayLog& log) {
           {"served", log.served},
           {"lost", log.lost},
           {"refused_as_dear", log.refusedAsDear},
-          {"purchases", log.purchases}};
+          {"purchases", log.purchases},
+          {"rss_mb", held.residentMb},
+          {"heap_mb", held.heapMb},
+          {"objects", held.objects}};
 }
 
 void PlayDays(Playtest& playtest) {
@@ -36,11 +64,16 @@ void PlayDays(Playtest& playtest) {
   const Manner how = manner == "greedy" ? Manner::GREEDY : manner == "idle" ? Manner::IDLE : Manner::SENSIBLE;
 
   std::vector<DayLog> days;
+  std::vector<Held> held;
   std::vector<std::string> wanted;
   playtest.Play(Concat(manner, " days"), [&](Driver& play) {
     Keeper keeper(play, how);
     days.push_back(keeper.PlayTheFirstDay());
-    while (static_cast<int>(days.size()) < *count && !days.back().bankrupt) days.push_back(keeper.PlayADay());
+    held.push_back(HeldNow());
+    while (static_cast<int>(days.size()) < *count && !days.back().bankrupt) {
+      days.push_back(keeper.PlayADay());
+      held.push_back(HeldNow());
+    }
     wanted = keeper.StillWanted();
   });
 
@@ -52,8 +85,9 @@ void PlayDays(Playtest& playtest) {
   int purchases = 0;
   std::optional<int> firstCashier;
   std::optional<int> bankrupt;
-  for (const DayLog& day : days) {
-    perDay.push_back(Figures(day));
+  for (size_t i = 0; i < days.size(); ++i) {
+    const DayLog& day = days[i];
+    perDay.push_back(Figures(day, i < held.size() ? held[i] : Held{}));
     served += day.served;
     lost += day.lost;
     purchases += static_cast<int>(day.purchases.size());

@@ -29,6 +29,7 @@ constexpr float kSlotDrawDistance = 40;
 constexpr float kStandingDistance = 0.55f;  ///< In front of the fixture, where a person's feet are.
 constexpr float kSlotReachInFront = 0.01f;  ///< A slot's volume comes out past the front, so that it is aimed at first.
 constexpr float kZoneDepth = 1.0f;
+constexpr float kCardDepth = 0.005f;  ///< From a card's middle to just behind it.
 
 /// A small card on a rail. Its collider, for the aim, covers the card; the canvas is read from the front.
 SceneObject& RailCard(SceneObject& slot, std::string name, Vec2 size, Vec3 position, Color fill) {
@@ -62,9 +63,13 @@ SceneObject& AddStandingPoint(SceneObject& slot, const art::Fixture& fixture, co
   return slot.AddChild("Standing point", {0, -spot.floor.y, front - spot.floor.z - kStandingDistance});
 }
 
-/// The slot's volume, for the aim of the box mode: its room, brought out past the fixture's front.
+/// The slot's volume, for the aim of the box mode: its room, brought out past the fixture's front. Where the rail runs
+/// across the room's height, as on a crate's front wall, the volume begins just behind the cards on it: it would
+/// otherwise take the aim from the label and the price tag, and the slot's price could never be set.
 void AddSlotVolume(SceneObject& slot, const art::Fixture& fixture, const art::FixtureSlot& spot) {
-  const float front = -fixture.size.z / 2 - kSlotReachInFront - spot.floor.z;
+  float front = -fixture.size.z / 2 - kSlotReachInFront - spot.floor.z;
+  const Vec3 cards = OnRail(spot, 0);
+  if (cards.y > 0 && cards.y < spot.room.y) front = std::max(front, cards.z + kCardDepth);
   const float back = spot.room.z / 2;
   slot.SetLayer(layers::kSlot);
   slot.Add<BoxCollider>(Vec3(spot.room.x, spot.room.y, back - front), Vec3(0, spot.room.y / 2, (front + back) / 2));
