@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iomanip>
 #include <iostream>
 
@@ -9,11 +10,14 @@ namespace {
 constexpr int kBadUsage = 2;
 
 void PrintUsage() {
-  constexpr int kColumn = 28;
   std::cerr << "usage: playtest COMMAND [--seed N] [--size WxH] [--data DIR] [--photos DIR] [--trace FILE]\n";
+  size_t column = 0;
   for (const Command& command : Register<Command>::All()) {
-    std::cerr << "  " << std::left << std::setw(kColumn) << command.name + " " + command.arguments << command.summary
-              << '\n';
+    column = std::max(column, command.name.size() + 1 + command.arguments.size() + 2);
+  }
+  for (const Command& command : Register<Command>::All()) {
+    std::cerr << "  " << std::left << std::setw(static_cast<int>(column)) << command.name + " " + command.arguments
+              << command.summary << '\n';
   }
 }
 
