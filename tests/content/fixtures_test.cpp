@@ -26,22 +26,27 @@ bool Within(const Bounds& inner, const Bounds& outer, float tolerance) {
          glm::all(glm::lessThanEqual(inner.max, outer.max + tolerance));
 }
 
-/// Every product of a display's type, stocked to the brim on every slot of the real template, stays inside the slot's
-/// room: it neither floats over its floor nor pokes through its neighbours, its back or the board above.
-TEST(Fixtures, EveryProductFillsEachSlotOfEachDisplayOfItsTypeWithinTheSlot) {
-  TestApp app;
+/// The shipped data, and the managers that a display needs to be spawned and filled.
+void BuildDisplayStore(TestApp& app) {
   InstallJsonDataFiles(ProgramFolder() / "data");
   ASSERT_TRUE(GameData::Load());
-  const GameData& data = GameData::Get();
-  app.Build([&](SceneObject& root) {
+  app.Build([](SceneObject& root) {
     root.Add<SaveManager>();
-    root.Add<IDManager>(data);
+    root.Add<IDManager>(GameData::Get());
     root.Add<InventoryManager>();
     root.Add<PriceManager>();
     root.Add<FurniturePlacer>();
     root.AddChild("Displays").Add<DisplayManager>();
   });
   app.Step();
+}
+
+/// Every product of a display's type, stocked to the brim on every slot of the real template, stays inside the slot's
+/// room: it neither floats over its floor nor pokes through its neighbours, its back or the board above.
+TEST(Fixtures, EveryProductFillsEachSlotOfEachDisplayOfItsTypeWithinTheSlot) {
+  TestApp app;
+  ASSERT_NO_FATAL_FAILURE(BuildDisplayStore(app));
+  const GameData& data = GameData::Get();
 
   int checked = 0;
   for (const DisplaySO* definition : data.m_Displays) {
@@ -89,18 +94,8 @@ TEST(Fixtures, EveryShownPriceTagIsAimedAtFromInFront) {
                            layers::kInteractable, layers::kSlot, layers::kProduct};
   TestApp app;
   InstallBulletPhysics();
-  InstallJsonDataFiles(ProgramFolder() / "data");
-  ASSERT_TRUE(GameData::Load());
+  ASSERT_NO_FATAL_FAILURE(BuildDisplayStore(app));
   const GameData& data = GameData::Get();
-  app.Build([&](SceneObject& root) {
-    root.Add<SaveManager>();
-    root.Add<IDManager>(data);
-    root.Add<InventoryManager>();
-    root.Add<PriceManager>();
-    root.Add<FurniturePlacer>();
-    root.AddChild("Displays").Add<DisplayManager>();
-  });
-  app.Step();
 
   int checked = 0;
   for (const DisplaySO* definition : data.m_Displays) {
