@@ -1,3 +1,5 @@
+#include "core/day/day_cycle_manager.h"
+#include "core/day/next_day_interaction.h"
 #include "core/flow/game_keys.h"
 #include "core/money/money_text.h"
 #include "core/notices/warning_canvas.h"
@@ -14,8 +16,10 @@
 #include "player/controller/first_person_controller.h"
 #include "player/hints/interact_buttons.h"
 #include "player/hints/interaction_hints_manager.h"
+#include "player/interaction/player_interaction.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "services/ads/ad_placements.h"
 #include "services/extras/app_extras.h"
@@ -80,6 +84,42 @@ TEST_F(NewStore, TheBannerGivesWayWhileThePlayerWorksTheRegister) {
   The<FirstPersonController>().SetControlForCheckoutPosition(false);
   Run(0.1f);
   EXPECT_TRUE(banner.IsActive());
+}
+
+/// The status line of the clock's plate, under the day's number.
+const Text& ClockStatus() {
+  for (const Text* text : Scenes::Root().ComponentsBelow<Text>()) {
+    const SceneObject* column = text->Object().Parent();
+    const SceneObject* plate = column ? column->Parent() : nullptr;
+    if (plate && plate->Name() == "Clock" && !text->GetText().starts_with("Day")) return *text;
+  }
+  throw std::logic_error("the clock has no status line");
+}
+
+TEST_F(NewStore, AtTheCounterTheClockSaysThatItIsClosingTimeWhereThePromptStepsAside) {
+  auto& clock = The<DayCycleManager>();
+  const SceneObject& prompt = *The<DayCycleCanvas>().m_FinishTheDayIndicator;
+  The<OnboardingManager>().SetStep(OnboardingManager::StepCount);
+  auto& player = The<PlayerInteraction>();
+  player.SetCurrentInteractable(&The<Checkout>());
+  player.Interact(false);
+  Run(0.1f);
+  ASSERT_TRUE(player.InInteraction() && The<CheckoutInteraction>().Enabled());
+  EXPECT_NE(ClockStatus().GetText(), "Closing time") << "while the hours last";
+
+  clock.SetCurrentTime(static_cast<float>(clock.m_DayDurationInGameTime) * 3600 - 30);
+  clock.StartDayCycle();
+  for (float left = 5; left > 0 && !clock.EndOfDay(); left -= TestApp::kFrame) Run(TestApp::kFrame);
+  ASSERT_TRUE(clock.EndOfDay());
+  Run(0.1f);
+  EXPECT_FALSE(prompt.IsActive()) << "the prompt waits until the counter is left";
+  EXPECT_EQ(ClockStatus().GetText(), "Closing time");
+  EXPECT_TRUE(ClockStatus().Object().IsActive());
+
+  clock.FinishTheDay();
+  clock.StartNextDay();
+  Run(0.1f);
+  EXPECT_NE(ClockStatus().GetText(), "Closing time") << "a new day has its hours again";
 }
 
 TEST_F(NewStore, TheWaitingCustomerNoticeGoesOnceThePlayerServes) {
