@@ -1,3 +1,6 @@
+#include "content/art/goods/measures.h"
+#include "content/screens/kit/theme.h"
+#include "core/catalogue/id_manager.h"
 #include "core/day/day_cycle_manager.h"
 #include "core/day/next_day_interaction.h"
 #include "core/flow/game_keys.h"
@@ -9,9 +12,12 @@
 #include "core/tutorial/onboarding_manager.h"
 #include "customers/checkout/checkout.h"
 #include "customers/checkout/checkout_interaction.h"
+#include "goods/boxes/box.h"
+#include "goods/boxes/box_generator.h"
 #include "goods/displays/display.h"
 #include "goods/displays/display_manager.h"
 #include "goods/displays/display_slot.h"
+#include "platform/enum_names.h"
 #include "platform/rendering/camera.h"
 #include "player/controller/first_person_controller.h"
 #include "player/hints/interact_buttons.h"
@@ -120,6 +126,36 @@ TEST_F(NewStore, AtTheCounterTheClockSaysThatItIsClosingTimeWhereThePromptStepsA
   clock.StartNextDay();
   Run(0.1f);
   EXPECT_NE(ClockStatus().GetText(), "Closing time") << "a new day has its hours again";
+}
+
+TEST_F(NewStore, AnOpenBoxInTheHandsShowsItsWholeTopAboveTheBannerAndBelowTheCrosshair) {
+  // The banner at the foot of the screen, as the house ads lay it out: 56 units tall, a screen margin above the foot.
+  // Here no advertisement is drawn, so the band stands for it.
+  const float scale = static_cast<float>(App().ScreenSize().y) / theme::kLayoutSize.y;
+  const float bannerTop = (theme::kScreenMargin + 56) * scale;
+  const Camera& eyes = *Camera::Main();
+  const float middle = static_cast<float>(App().ScreenSize().y) / 2;
+  std::vector<bool> tried(kEnumCount<BoxSize>, false);
+  for (const ProductSO* product : IDManager::Instance()->Products()) {
+    const BoxSize size = product->GridLayoutInBox.boxSize;
+    if (tried[static_cast<int>(size)]) continue;
+    tried[static_cast<int>(size)] = true;
+    Box& box = *BoxGenerator::Instance()->SpawnBox(*product, {2, 0.02f, 4}, {});
+    box.Setup(product->ID, true);
+    Run(0.1f);  // It learns its box type when it starts.
+    box.PickUp();
+    box.OpenBox();
+    Run(0.6f);
+    // The box stands on its underside, and faces the way the eyes do.
+    const Vec3 outside = measures::BoxOutside(size);
+    const float nearRim = eyes.WorldToScreen(box.Object().ToWorld({0, outside.y, -outside.z / 2})).y;
+    const float farRim = eyes.WorldToScreen(box.Object().ToWorld({0, outside.y, outside.z / 2})).y;
+    EXPECT_GT(nearRim, bannerTop) << ToString(size) << ": the near edge of its top is hidden";
+    EXPECT_LT(farRim, middle) << ToString(size) << ": it covers the crosshair";
+    box.Object().DestroyNow();
+    Run(0.1f);
+  }
+  EXPECT_EQ(std::ranges::count(tried, true), kEnumCount<BoxSize>) << "a product of every box size";
 }
 
 TEST_F(NewStore, TheWaitingCustomerNoticeGoesOnceThePlayerServes) {
