@@ -81,7 +81,7 @@ TEST_F(Targeting, TheUseButtonTellsOfAHoldThatItAlsoWorks) {
     InteractionType use;
     const char *tap, *hold, *caption;
   } cases[] = {
-      {InteractionType::INSTANT, "Use", "Hold to move", ""},          // nothing to hold for
+      {InteractionType::INSTANT, "Use", "Hold to move", ""},  // nothing to hold for
       {InteractionType::INSTANT, "Open", "Hold to move", "Open"},
       {InteractionType::HOLD, "Use", "Hold to move", "Hold to move"},
       {InteractionType::BOTH, "Use", "Hold to move", "Hold to move"},  // the computer and the counter
