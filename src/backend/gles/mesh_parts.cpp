@@ -89,7 +89,9 @@ const std::vector<MeshPart>& MeshParts::Of(const Mesh& mesh) {
   Entry& entry = m_Entries[&mesh];
   if (!entry.source) {
     entry = {&mesh, {}};
-    for (const Submesh& submesh : mesh.Data().submeshes) entry.parts.emplace_back(mesh.Data(), submesh);
+    for (const Submesh& submesh : mesh.Data().submeshes) {
+      entry.parts.emplace_back(mesh.Data(), submesh).colors = mesh.OwnColors();
+    }
   }
   return entry.parts;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -44,11 +45,18 @@ struct MeshPart {
 
   /// Where one of the mesh's vertices is in `vertices`, if it uses it.
   std::optional<uint32_t> Local(uint32_t vertex) const;
+  /// One of `vertices`, in the colour that the mesh gives it: a colouring's own, not its shape's.
+  Vertex Painted(const MeshData& mesh, size_t local) const {
+    Vertex vertex = mesh.vertices[vertices[local]];
+    if (!colors.empty()) vertex.color = colors[vertices[local]];
+    return vertex;
+  }
 
   std::vector<uint32_t> vertices;  ///< Those of the mesh that it uses, in their order.
   std::vector<Triangle> triangles;
   std::vector<Run> runs;
   float longestEdge = 0;
+  std::span<const Color32> colors;  ///< Of a colouring, its own for each of the mesh's vertices; otherwise empty.
 
  private:
   mutable std::vector<Edge> m_Edges;
