@@ -10,6 +10,20 @@
 
 namespace aisle::gles {
 
+/// A list that the copies of a part share, so that the colourings of one shape hold their parts' lists once.
+template <class T>
+class SharedList : public std::span<const T> {
+ public:
+  SharedList() = default;
+  explicit SharedList(std::vector<T> items) : SharedList(std::make_shared<const std::vector<T>>(std::move(items))) {}
+
+ private:
+  explicit SharedList(std::shared_ptr<const std::vector<T>> items)
+      : std::span<const T>(*items), m_Items(std::move(items)) {}
+
+  std::shared_ptr<const std::vector<T>> m_Items;
+};
+
 /// A submesh on its own, with what is needed to leave out the triangles that cannot be seen.
 struct MeshPart {
   struct Triangle {
@@ -52,9 +66,9 @@ struct MeshPart {
     return vertex;
   }
 
-  std::vector<uint32_t> vertices;  ///< Those of the mesh that it uses, in their order.
-  std::vector<Triangle> triangles;
-  std::vector<Run> runs;
+  SharedList<uint32_t> vertices;  ///< Those of the mesh that it uses, in their order.
+  SharedList<Triangle> triangles;
+  SharedList<Run> runs;
   float longestEdge = 0;
   std::span<const Color32> colors;  ///< Of a colouring, its own for each of the mesh's vertices; otherwise empty.
 
