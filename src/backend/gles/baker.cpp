@@ -130,7 +130,7 @@ std::vector<uint32_t>& Baker::ListFor(const DrawState& state, const Material& ma
 
 void Baker::Paint(const Material& material, const MeshData& mesh, const MeshPart& part, std::span<BakedVertex> out) {
   const Brush brush(material.Look(), LayerOf(material.Look()));
-  for (size_t i = 0; i < out.size(); ++i) brush.Paint(mesh.vertices[part.vertices[i]], out[i]);
+  for (size_t i = 0; i < out.size(); ++i) brush.Paint(part.Painted(mesh, i), out[i]);
 }
 
 const Mesh& Baker::MeshAt(const Renderer& renderer, const RendererCache& cache, float distance) {

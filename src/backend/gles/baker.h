@@ -63,6 +63,7 @@ class Baker {
   /// How its sides look from afar.
   Color32 AverageColor(const Renderer& renderer);
   MeshParts& Parts() { return m_Parts; }
+  TexturePages& Pages() { return m_Pages; }
   /// Frees what was made for meshes and textures that are gone.
   void Sweep();
 
