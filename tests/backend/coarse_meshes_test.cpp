@@ -128,6 +128,8 @@ TEST(CoarseMeshes, OnlyWhatSavesIsMadeCoarser) {
   EXPECT_LE(coarse.At(*plate, 5).TriangleCount(), first.TriangleCount()) << "a step past the last is the last";
   EXPECT_EQ(&coarse.At(*boxes, 2), boxes.get()) << "boxes have no detail to melt";
   EXPECT_EQ(&coarse.At(*skinned, 2), skinned.get()) << "a skinned mesh bends, and is left alone";
+  const MeshPtr recoloured = MakeMesh(plate, std::vector<Color32>(plate->Data().vertices.size(), {0, 255, 0, 255}));
+  EXPECT_EQ(&coarse.At(*recoloured, 2), recoloured.get()) << "a colouring keeps its own colours";
 }
 
 }  // namespace

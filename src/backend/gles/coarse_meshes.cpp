@@ -78,7 +78,10 @@ MeshData Coarsened(const MeshData& mesh, float cell) {
 }
 
 const Mesh& CoarseMeshes::At(const Mesh& mesh, size_t step) {
-  if (step == 0 || mesh.TriangleCount() < kFewestTriangles || !mesh.Data().skin.empty()) return mesh;
+  // A colouring keeps its colours apart from its shape's geometry, which this would melt with the shape's colours.
+  if (step == 0 || mesh.TriangleCount() < kFewestTriangles || !mesh.Data().skin.empty() || &mesh.Shape() != &mesh) {
+    return mesh;
+  }
   step = std::min(step, kCells.size());
   Entry& entry = m_Entries[&mesh];
   if (!entry.source) entry = {&mesh};

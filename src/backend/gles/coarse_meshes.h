@@ -21,7 +21,8 @@ class CoarseMeshes {
   /// Meshes with fewer triangles than this are drawn as they are.
   static constexpr int kFewestTriangles = 48;
 
-  /// The mesh at `step` (0 is the mesh itself), or the mesh itself when the step would save little.
+  /// The mesh at `step` (0 is the mesh itself), or the mesh itself when the step would save little, and for skinned
+  /// meshes and colourings.
   const Mesh& At(const Mesh& mesh, size_t step);
   /// Forgets those of meshes that are gone.
   void Sweep();
