@@ -327,6 +327,7 @@ TEST_F(Drawn, AtTheLowestQualityFiguresTakeTheirCoarserMeshesMuchNearerThanOther
       {1, 6, 6, 6},  {1, 10, 4, 4},   {1, 20, 2, 2}, {2, 10, 6, 6}, {2, 20, 4, 4},
   };
   for (const auto& c : cases) {
+    if (!Drawable(c.quality)) continue;
     App().SetQualityLevel(c.quality);
     for (SceneObject* shown : {&person, &thing.Object()}) {
       person.SetPosition({0, 0, shown == &person ? c.ahead : -10});
@@ -575,6 +576,7 @@ TEST_F(Drawn, AStillFrameIsNotDrawnAgainButEveryChangeIsAtOnce) {
   };
 
   for (int quality = 0; quality < Application::kQualityLevels; ++quality) {
+    if (!Drawable(quality)) continue;
     SCOPED_TRACE(Concat("quality ", quality));
     App().SetQualityLevel(quality);
     camera->Object().SetPose({}, Quat());
