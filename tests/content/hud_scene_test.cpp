@@ -1,3 +1,8 @@
+#include "content/art/goods/measures.h"
+#include "content/screens/kit/theme.h"
+#include "core/catalogue/id_manager.h"
+#include "core/day/day_cycle_manager.h"
+#include "core/day/next_day_interaction.h"
 #include "core/flow/game_keys.h"
 #include "core/money/money_text.h"
 #include "core/notices/warning_canvas.h"
@@ -7,15 +12,20 @@
 #include "core/tutorial/onboarding_manager.h"
 #include "customers/checkout/checkout.h"
 #include "customers/checkout/checkout_interaction.h"
+#include "goods/boxes/box.h"
+#include "goods/boxes/box_generator.h"
 #include "goods/displays/display.h"
 #include "goods/displays/display_manager.h"
 #include "goods/displays/display_slot.h"
+#include "platform/enum_names.h"
 #include "platform/rendering/camera.h"
 #include "player/controller/first_person_controller.h"
 #include "player/hints/interact_buttons.h"
 #include "player/hints/interaction_hints_manager.h"
+#include "player/interaction/player_interaction.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "services/ads/ad_placements.h"
 #include "services/extras/app_extras.h"
@@ -80,6 +90,72 @@ TEST_F(NewStore, TheBannerGivesWayWhileThePlayerWorksTheRegister) {
   The<FirstPersonController>().SetControlForCheckoutPosition(false);
   Run(0.1f);
   EXPECT_TRUE(banner.IsActive());
+}
+
+/// The status line of the clock's plate, under the day's number.
+const Text& ClockStatus() {
+  for (const Text* text : Scenes::Root().ComponentsBelow<Text>()) {
+    const SceneObject* column = text->Object().Parent();
+    const SceneObject* plate = column ? column->Parent() : nullptr;
+    if (plate && plate->Name() == "Clock" && !text->GetText().starts_with("Day")) return *text;
+  }
+  throw std::logic_error("the clock has no status line");
+}
+
+TEST_F(NewStore, AtTheCounterTheClockSaysThatItIsClosingTimeWhereThePromptStepsAside) {
+  auto& clock = The<DayCycleManager>();
+  const SceneObject& prompt = *The<DayCycleCanvas>().m_FinishTheDayIndicator;
+  The<OnboardingManager>().SetStep(OnboardingManager::StepCount);
+  auto& player = The<PlayerInteraction>();
+  player.SetCurrentInteractable(&The<Checkout>());
+  player.Interact(false);
+  Run(0.1f);
+  ASSERT_TRUE(player.InInteraction() && The<CheckoutInteraction>().Enabled());
+  EXPECT_NE(ClockStatus().GetText(), "Closing time") << "while the hours last";
+
+  clock.SetCurrentTime(static_cast<float>(clock.m_DayDurationInGameTime) * 3600 - 30);
+  clock.StartDayCycle();
+  for (float left = 5; left > 0 && !clock.EndOfDay(); left -= TestApp::kFrame) Run(TestApp::kFrame);
+  ASSERT_TRUE(clock.EndOfDay());
+  Run(0.1f);
+  EXPECT_FALSE(prompt.IsActive()) << "the prompt waits until the counter is left";
+  EXPECT_EQ(ClockStatus().GetText(), "Closing time");
+  EXPECT_TRUE(ClockStatus().Object().IsActive());
+
+  clock.FinishTheDay();
+  clock.StartNextDay();
+  Run(0.1f);
+  EXPECT_NE(ClockStatus().GetText(), "Closing time") << "a new day has its hours again";
+}
+
+TEST_F(NewStore, AnOpenBoxInTheHandsShowsItsWholeTopAboveTheBannerAndBelowTheCrosshair) {
+  // The banner at the foot of the screen, as the house ads lay it out: 56 units tall, a screen margin above the foot.
+  // Here no advertisement is drawn, so the band stands for it.
+  const float scale = static_cast<float>(App().ScreenSize().y) / theme::kLayoutSize.y;
+  const float bannerTop = (theme::kScreenMargin + 56) * scale;
+  const Camera& eyes = *Camera::Main();
+  const float middle = static_cast<float>(App().ScreenSize().y) / 2;
+  std::vector<bool> tried(kEnumCount<BoxSize>, false);
+  for (const ProductSO* product : IDManager::Instance()->Products()) {
+    const BoxSize size = product->GridLayoutInBox.boxSize;
+    if (tried[static_cast<int>(size)]) continue;
+    tried[static_cast<int>(size)] = true;
+    Box& box = *BoxGenerator::Instance()->SpawnBox(*product, {2, 0.02f, 4}, {});
+    box.Setup(product->ID, true);
+    Run(0.1f);  // It learns its box type when it starts.
+    box.PickUp();
+    box.OpenBox();
+    Run(0.6f);
+    // The box stands on its underside, and faces the way the eyes do.
+    const Vec3 outside = measures::BoxOutside(size);
+    const float nearRim = eyes.WorldToScreen(box.Object().ToWorld({0, outside.y, -outside.z / 2})).y;
+    const float farRim = eyes.WorldToScreen(box.Object().ToWorld({0, outside.y, outside.z / 2})).y;
+    EXPECT_GT(nearRim, bannerTop) << ToString(size) << ": the near edge of its top is hidden";
+    EXPECT_LT(farRim, middle) << ToString(size) << ": it covers the crosshair";
+    box.Object().DestroyNow();
+    Run(0.1f);
+  }
+  EXPECT_EQ(std::ranges::count(tried, true), kEnumCount<BoxSize>) << "a product of every box size";
 }
 
 TEST_F(NewStore, TheWaitingCustomerNoticeGoesOnceThePlayerServes) {

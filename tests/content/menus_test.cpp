@@ -1,4 +1,7 @@
 #include "app/game.h"
+#include "content/art/store_plan.h"
+#include "content/art/street/street_furniture.h"
+#include "content/screens/kit/widget.h"
 #include "content/screens/menus/menu_tuning.h"
 #include "platform/rendering.h"
 #include "support/shipped_game.h"
@@ -160,6 +163,52 @@ TEST_F(MenusTest, TheMenuWaitsStillAtItsOwnFrameRateAndGivesTheGamesBack) {
 
   Enter(GameKeys::Scene_GamePlay);
   EXPECT_EQ(App().TargetFrameRate(), gameRate);
+}
+
+/// The link's plate, clear of the panel and on the screen, opens its page when it is clicked.
+void ExpectTheLinkToStandApartAndOpen(const Rect& panel, const Vec2i size) {
+  const auto& link = Tuning<MenuTuning>().links.at(0);
+  Button* plate = nullptr;
+  for (Button* button : Scenes::Root().ComponentsBelow<Button>()) {
+    const Text* caption = ui::CaptionOf(*button);
+    if (caption && caption->GetText() == link.caption) plate = button;
+  }
+  ASSERT_TRUE(plate) << size.x << "x" << size.y;
+  const Rect shown = plate->Object().Get<UiRect>()->ScreenRect();
+  EXPECT_FALSE(shown.Overlaps(panel)) << size.x << "x" << size.y;
+  EXPECT_TRUE(Rect({}, Vec2(size)).Contains(shown.min) && Rect({}, Vec2(size)).Contains(shown.max));
+  std::vector<std::string> opened;
+  App().onOpenLink.Add(plate, [&opened](const std::string& url) { opened.push_back(url); });
+  plate->onClick();  // Not by touch: an advertisement may lie over the menu by then.
+  EXPECT_EQ(opened, std::vector<std::string>{link.address}) << size.x << "x" << size.y;
+  App().onOpenLink.Remove(plate);
+}
+
+TEST_F(MenusTest, NoStreetLampNorLinkStandsBehindTheMenusPanelOnAnyScreen) {
+  const Vec2i screens[] = {{1024, 768}, {1280, 720}, {2400, 1080}};
+  for (const Vec2i size : screens) {
+    screen = size;
+    Launch();
+    Enter(GameKeys::Scene_Menu);
+    const Camera& view = *Scenes::Root().Find("View")->Get<Camera>();
+    const Rect panel = The<MainMenuManager>().m_MainMenuPanel->Get<UiRect>()->ScreenRect();
+    ExpectTheLinkToStandApartAndOpen(panel, size);
+    const float margin = panel.Size().x / 10;
+    // The glide in, the first rest and the drift along the shop front and back.
+    std::string behind;
+    for (float seconds = 0; seconds < 60 && behind.empty(); seconds += 1, Run(1)) {
+      for (const plan::Spot& lamp : plan::kLamps) {
+        for (float height = 0; height <= art::kLanternOffset.y; height += 0.25f) {
+          const Vec3 seen = view.WorldToScreen(lamp.position + Vec3(0, height, 0));
+          const bool inView = seen.z > 0 && seen.x >= 0 && seen.x <= size.x && seen.y >= 0 && seen.y <= size.y;
+          if (inView && seen.x > panel.min.x - margin && seen.x < panel.max.x + margin && behind.empty()) {
+            behind = Concat("the lamp at x ", lamp.position.x, ", ", seconds, " s in");
+          }
+        }
+      }
+    }
+    EXPECT_EQ(behind, "") << size.x << "x" << size.y;
+  }
 }
 
 TEST_F(MenusTest, AFailedSaveIsSaidInPlaceOfTheNotice) {

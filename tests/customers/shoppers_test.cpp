@@ -6,6 +6,8 @@
 #include "customers/shoppers/customer_animator.h"
 #include "customers/shoppers/customer_manager.h"
 #include "customers/shoppers/customer_payment.h"
+#include "goods/displays/display_manager.h"
+#include "goods/displays/display_slot.h"
 #include "goods/inventory/inventory_manager.h"
 #include "platform/animation/animator.h"
 #include "support/core_managers.h"
@@ -143,16 +145,35 @@ TEST_F(Shoppers, DrawListsFromWhatIsDisplayedInDrawOrderWithCountsUpToTheMaximum
   EXPECT_EQ(std::set<int>(all.begin(), all.end()), (std::set<int>{1, 2, 3})) << "each at most once";
 }
 
-TEST_F(Shoppers, WhoFindNothingInAnEmptyStoreComplainOnceAndCostAPointOnce) {
-  core.Progress().CurrentStorePoint = 50;
+TEST_F(Shoppers, WhoFindNothingOnSaleComplainOnceAndCostAPointOnce) {
+  // A shelf that is labelled but sold out offers nothing either: the report counts the customer all the same.
+  const struct {
+    const char* store;
+    bool labelledShelf;
+  } cases[] = {{"with nothing displayed", false}, {"whose only labelled shelf is sold out", true}};
   core.status->SetIsOpen(true);
   manager->SetCanSpawnCustomer(false);
   app.Run(1);
-  EXPECT_EQ(Today().TotalCustomerCount, 1);
-  EXPECT_EQ(Today().SatisfiedCustomerCount, 0);
-  EXPECT_EQ(Today().CouldntFindProduct, 1);
-  EXPECT_EQ(core.Progress().CurrentStorePoint, 49);
-  EXPECT_FALSE(manager->AnyCustomers()) << "it has gone back to its pool";
+  ASSERT_FALSE(manager->AnyCustomers()) << "the stream's first customer has been and gone";
+  for (const auto& c : cases) {
+    Today() = {};
+    core.Progress().CurrentStorePoint = 50;
+    SceneObject& shelf = app.Add("Shelf");
+    auto& displays = shelf.Add<DisplayManager>();
+    if (c.labelledShelf) displays.AddDisplaySlot(4, shelf.Add<DisplaySlot>());
+    ASSERT_EQ(displays.HasAnythingDisplayed(), c.labelledShelf);
+    manager->SpawnCustomer(Vec3(-10, 0, 0));
+    app.Run(1);
+    // A slot on no display says so when it starts; it need not stand on one to be listed.
+    EXPECT_EQ(app.TakeErrors().size(), c.labelledShelf ? 1u : 0u);
+    EXPECT_EQ(Today().TotalCustomerCount, 1) << c.store;
+    EXPECT_EQ(Today().SatisfiedCustomerCount, 0) << c.store;
+    EXPECT_EQ(Today().CouldntFindProduct, 1) << c.store;
+    EXPECT_EQ(core.Progress().CurrentStorePoint, 49) << c.store;
+    EXPECT_FALSE(manager->AnyCustomers()) << c.store << ": it has gone back to its pool";
+    shelf.DestroyNow();
+    app.Step();
+  }
 }
 
 TEST_F(Shoppers, WhoFindTheDoorClosedTurnBackUncounted) {

@@ -76,6 +76,34 @@ TEST_F(Targeting, TheTargetIsOutlinedAndOffersUseUntilItIsLost) {
   EXPECT_TRUE(hints->Hints().empty()) << "a destroyed target leaves no button behind";
 }
 
+TEST_F(Targeting, TheUseButtonTellsOfAHoldThatItAlsoWorks) {
+  const struct {
+    InteractionType use;
+    const char *tap, *hold, *caption;
+  } cases[] = {
+      {InteractionType::INSTANT, "Use", "Hold to move", ""},  // nothing to hold for
+      {InteractionType::INSTANT, "Open", "Hold to move", "Open"},
+      {InteractionType::HOLD, "Use", "Hold to move", "Hold to move"},
+      {InteractionType::BOTH, "Use", "Hold to move", "Hold to move"},  // the computer and the counter
+      {InteractionType::BOTH, "Open", "Hold to move", "Open \u00B7 Hold to move"},
+      {InteractionType::BOTH, "Use", "", ""},
+  };
+  for (const auto& c : cases) {
+    StringTables::Get().Set({StringTables::kHints, "_tap"}, c.tap);
+    StringTables::Get().Set({StringTables::kHints, "_hold"}, c.hold);
+    Thing& thing = AddThing(0, c.use);
+    Aim(thing);
+    const HintInteractionButton* use = hints->ButtonOf(InputActionID::USE);
+    ASSERT_TRUE(use);
+    EXPECT_EQ(use->m_Label->GetText(), "Use");
+    const bool shown = use->m_Caption->Object().ActiveSelf();
+    EXPECT_EQ(shown ? use->m_Caption->GetText() : "", c.caption) << c.tap << " / " << c.hold;
+    LookAt(kSky);
+    thing.Object().DestroyNow();
+    app.Step();
+  }
+}
+
 TEST_F(Targeting, TheLengthOfAPressChoosesTheAction) {
   const struct {
     InteractionType use;

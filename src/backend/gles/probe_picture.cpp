@@ -39,13 +39,13 @@ void ProbePicture::Refresh(const std::function<void(const Viewpoint&)>& draw) {
 }
 
 void ProbePicture::ClearFaces() {
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Face);
-  glViewport(0, 0, kSide, kSide);
-  glClearColor(kUnfilled.r, kUnfilled.g, kUnfilled.b, 1);
+  const std::vector<Color32> pixels(static_cast<size_t>(kSide) * kSide, Color32(kUnfilled));
+  glBindTexture(GL_TEXTURE_CUBE_MAP, m_CubeMap);
   for (int face = 0; face < kFaces; ++face) {
-    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, m_CubeMap, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glTexSubImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, 0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
   }
+  glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
   m_NextFace = 0;
 }
 
@@ -54,10 +54,19 @@ void ProbePicture::DrawNextFace(const std::function<void(const Viewpoint&)>& dra
   glViewport(0, 0, kSide, kSide);
   draw({.pose = {m_Probe->Object().Position(), Euler(Vec3(kFaceAngles[m_NextFace], 0))}, .fieldOfView = 90});
 
+  // The face is read back and sent as a picture. A texture that has been drawn into makes the software rasteriser
+  // wait for everything drawn before it, at every frame that reads it; one sent from memory does not.
+  std::vector<Color32> pixels(static_cast<size_t>(kSide) * kSide);
+  glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   // A cube map's rows run from the top.
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Face);
-  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + m_NextFace, m_CubeMap, 0);
-  glBlitFramebuffer(0, 0, kSide, kSide, 0, kSide, kSide, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  for (int row = 0; row < kSide / 2; ++row) {
+    std::swap_ranges(pixels.begin() + row * kSide, pixels.begin() + (row + 1) * kSide,
+                     pixels.begin() + (kSide - 1 - row) * kSide);
+  }
+  glBindTexture(GL_TEXTURE_CUBE_MAP, m_CubeMap);
+  glTexSubImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + m_NextFace, 0, 0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE,
+                  pixels.data());
+  glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
   m_NextFace = (m_NextFace + 1) % kFaces;
   ++m_FacesDrawn;
   --m_FacesDue;

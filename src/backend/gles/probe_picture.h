@@ -27,7 +27,6 @@ class ProbePicture {
   Framebuffer m_Scratch;
   Renderbuffer m_Color;
   Renderbuffer m_Depth;
-  Framebuffer m_Face;
   Ref<ReflectionProbe> m_Probe;
   int m_RenderCount = 0;
   int m_FacesDue = 0;

@@ -91,14 +91,16 @@ void BuildMenuBackdrop(SceneObject& root) {
   constexpr float kDriftSeconds = 12;
   constexpr float kFirstRestSeconds = 20;
   constexpr float kRestSeconds = 40;
-  const Vec3 resting{-1.6f, 1.9f, -11.4f};
+  // The street lamp left of the shop stands about five metres ahead: from here it is out of the picture on the widest
+  // screen, so it never seems to grow out of the panel, and the shop front stands right of the panel even at 4:3.
+  const Vec3 resting{1.5f, 1.9f, -10.5f};
   const Vec3 along = resting + Vec3(1.2f, 0.2f, 0.3f);
 
   const World world = BuildWorld(root);
   world.title->Object().Add<StoreTitle>();
   // New game asks it for the default decor.
   BuildInterior(root, world);
-  SceneObject& view = root.AddChild("View", resting + Vec3(-0.7f, 0.25f, -1.1f), Euler(-5, 12, 0));
+  SceneObject& view = root.AddChild("View", resting + Vec3(1.3f, 0.25f, -0.6f), Euler(-5, 3, 0));
   view.Add<Camera>().m_FieldOfView = 46;
   view.Add<MenuFrameRate>().rate = Tuning<MenuTuning>().menuFrameRate;
   const auto drift = [&view](Vec3 to) { return Tween::Move(view, to, kDriftSeconds).Eased(Ease::InOutSine); };

@@ -327,7 +327,11 @@ void Customer::ReleaseProduct() {
 void Customer::LeaveEmptyHanded() {
   const auto* displays = DisplayManager::Find();
   const bool anythingDisplayed = displays && displays->HasAnythingDisplayed();
-  if (!m_StartedShopping && !anythingDisplayed) {
+  // Every strategy draws first from what has units on display, so a list drawn empty means the shelves had none when it
+  // came in: labelled but sold out, they find it nothing either, and the day's report counts it among those who could
+  // not find what they came for.
+  const bool nothingWanted = m_ShoppingList.Products.empty();
+  if (!m_StartedShopping && (!anythingDisplayed || nothingWanted)) {
     Say(CustomerSpeechType::CANT_FIND_ANYTHING);
     if (auto* statistics = DailyStatisticsManager::Find()) statistics->AddCouldntFindProduct();
   }

@@ -2,6 +2,7 @@
 
 #include "core/localization/string_tables.h"
 #include "platform/pool.h"
+#include "platform/strings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "player/hints/interact_buttons.h"
@@ -9,18 +10,26 @@
 namespace aisle {
 namespace {
 
-void SetCaption(Text& caption, std::string_view actionName, std::string_view key) {
+/// What the key's entry says beyond the action's name, or nothing.
+std::string CaptionOf(std::string_view actionName, std::string_view key) {
   const LocalizationEntry entry{StringTables::kHints, std::string(key)};
   const StringTables& tables = StringTables::Get();
-  const std::string text = tables.Has(entry) ? tables.Text(entry) : "";
+  std::string text = tables.Has(entry) ? tables.Text(entry) : "";
+  return text == actionName ? "" : text;
+}
+
+void SetCaption(Text& caption, std::string_view actionName, std::string_view key, std::string_view holdingKey) {
+  std::string text = CaptionOf(actionName, key);
+  const std::string hold = CaptionOf(actionName, holdingKey);
+  if (!hold.empty() && hold != text) text = text.empty() ? hold : Concat(text, " · ", hold);
   caption.SetText(text);
-  caption.Object().SetActive(!text.empty() && text != actionName);
+  caption.Object().SetActive(!text.empty());
 }
 
 }  // namespace
 
 void InteractionHintsManager::AddHint(InputActionID actionID, std::string_view actionName,
-                                      std::string_view localizationEntryKey) {
+                                      std::string_view localizationEntryKey, std::string_view holdingEntryKey) {
   HintInteractionButton* button = ButtonOf(actionID);
   if (button && button->m_Label->GetText() != actionName) button->LetGo();
   if (!button) button = Pool::Spawn<HintInteractionButton>(m_HintButton, m_HintsWindow.Get());
@@ -30,7 +39,7 @@ void InteractionHintsManager::AddHint(InputActionID actionID, std::string_view a
   button->actionID = actionID;
   button->m_Label->SetText(std::string(actionName));
   button->gamePadButton_Icon->SetSprite(action_Buttons[static_cast<size_t>(actionID)]);
-  if (button->m_Caption) SetCaption(*button->m_Caption, actionName, localizationEntryKey);
+  if (button->m_Caption) SetCaption(*button->m_Caption, actionName, localizationEntryKey, holdingEntryKey);
   RefreshWindow();
   Log::Info("Buttonid = ", NameOf(actionID));
 }

@@ -18,8 +18,11 @@ class InteractionHintsManager : public Singleton<InteractionHintsManager> {
   Template m_HintButton;           ///< Carries a `HintInteractionButton`.
   std::array<Sprite, kInputActionCount> action_Buttons;
 
-  /// Shows or relabels the action's button and puts it first. The key's text becomes its caption.
-  void AddHint(InputActionID actionID, std::string_view actionName, std::string_view localizationEntryKey);
+  /// Shows or relabels the action's button and puts it first. The key's text becomes its caption; a second key, the
+  /// hold hint of a target that a tap and a hold both work, adds its own, so that the hold is not a secret. A text that
+  /// says no more than the action's name is left out.
+  void AddHint(InputActionID actionID, std::string_view actionName, std::string_view localizationEntryKey,
+               std::string_view holdingEntryKey = {});
   void RemoveHint(InputActionID actionID);
   void Clear();
 

@@ -79,8 +79,10 @@ void PlayerInteraction::AddUseHint() const {
   if (!hints) return;
   const IInteractable& target = *m_CurrentInteractable;
   const bool instant = Extensions::HasInstantInteraction(target.InteractionType());
-  hints->AddHint(InputActionID::USE, "Use",
-                 instant ? target.InstantInteractionHint() : target.HoldingInteractionHint());
+  const bool holding = Extensions::HasHoldingInteraction(target.InteractionType());
+  // A tap's key names the button's action; a hold that the same button also works is hinted beside it.
+  hints->AddHint(InputActionID::USE, "Use", instant ? target.InstantInteractionHint() : target.HoldingInteractionHint(),
+                 instant && holding ? target.HoldingInteractionHint() : std::string());
 }
 
 // Use and hold.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include "content/art/store_plan.h"
@@ -410,12 +411,30 @@ struct FrameSplit {
   double finish = 0;
   /// The processor time that the game's own thread spent on the frame: what a busy machine changes least.
   double ownThread = 0;
+  /// The processor time of the rasteriser's threads, on average over the frames timed.
+  double rasteriser = 0;
 };
 
 double ThreadMilliseconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// The processor time, in milliseconds, that the software rasteriser's own threads have spent so far (0 where it has
+/// none): the share of the drawing that it does apart from the game's thread.
+double RasteriserThreadsMilliseconds() {
+  double total = 0;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    if (!std::getline(comm, name) || !name.starts_with("llvmpipe")) continue;
+    std::ifstream schedstat(task.path() / "schedstat");
+    double nanoseconds = 0;
+    if (schedstat >> nanoseconds) total += nanoseconds / 1e6;
+  }
+  return total;
 }
 
 /// Marks the ends of the step and of the drawing within each frame timed, as the last listener of their phases.
@@ -460,6 +479,7 @@ void TimeFrames(Driver& play, Stopwatch& watch, int frames, Drawn& seen) {
   std::vector<double> draws;
   std::vector<double> finishes;
   std::vector<double> ownThread;
+  const double rasteriser = RasteriserThreadsMilliseconds();
   for (int i = 0; i < frames; ++i) {
     FrameSplit split;
     times.push_back(watch.Frame(play, split));
@@ -469,7 +489,8 @@ void TimeFrames(Driver& play, Stopwatch& watch, int frames, Drawn& seen) {
     ownThread.push_back(split.ownThread);
   }
   seen.frameMs = Percentile(times, 0.5);
-  seen.split = {Percentile(steps, 0.5), Percentile(draws, 0.5), Percentile(finishes, 0.5), Percentile(ownThread, 0.5)};
+  seen.split = {Percentile(steps, 0.5), Percentile(draws, 0.5), Percentile(finishes, 0.5), Percentile(ownThread, 0.5),
+                (RasteriserThreadsMilliseconds() - rasteriser) / std::max(frames, 1)};
 }
 
 /// What a whole frame costs in each view: the calls and triangles at the default quality, and at the lowest the time
@@ -512,7 +533,8 @@ std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me, bool shares, int& fir
     play.Say("  ", view.name, ": ", seen.stats.drawCalls, " calls, ", seen.stats.triangles, " triangles; at the lowest "
              "quality ", seen.lowest.drawCalls, " calls, ", seen.lowest.triangles, " triangles, ", seen.frameMs,
              " ms a frame (step ", seen.split.step, ", drawing ", seen.split.draw, ", finishing ", seen.split.finish,
-             "; the game's thread busy for ", seen.split.ownThread, "), ", seen.passMs, " ms a full-screen pass; ", Memory());
+             "; the game's thread busy for ", seen.split.ownThread, ", the rasteriser's threads for ",
+             seen.split.rasteriser, "), ", seen.passMs, " ms a full-screen pass; ", Memory());
     play.Say("    ", seen.breakdown.dump());
     drawn.push_back(seen);
   }
@@ -577,7 +599,8 @@ void Bench(Playtest& playtest, Driver& play, const BenchOptions& options) {
     playtest.Record("frame_ms", seen.frameMs);
     playtest.Result()["lowest_breakdown"] = seen.breakdown["lowest"];
     playtest.Result()["frame_split_ms"] = {{"step", seen.split.step}, {"draw", seen.split.draw},
-                                           {"finish", seen.split.finish}, {"own_thread", seen.split.ownThread}};
+                                           {"finish", seen.split.finish}, {"own_thread", seen.split.ownThread},
+                                           {"rasteriser_threads", seen.split.rasteriser}};
     return;
   }
   play.Say("time frames without drawing");
@@ -633,7 +656,8 @@ void Bench(Playtest& playtest, Driver& play, const BenchOptions& options) {
   playtest.Result()["frame_ratio_view"] = byTime->view;
   playtest.Record("frame_ms", byTime->frameMs);
   playtest.Result()["frame_split_ms"] = {{"step", byTime->split.step}, {"draw", byTime->split.draw},
-                                         {"finish", byTime->split.finish}, {"own_thread", byTime->split.ownThread}};
+                                         {"finish", byTime->split.finish}, {"own_thread", byTime->split.ownThread},
+                                         {"rasteriser_threads", byTime->split.rasteriser}};
   playtest.Result()["frame_lowest_triangles"] = byTime->lowest.triangles;
   playtest.Result()["frame_lowest_draw_calls"] = byTime->lowest.drawCalls;
   playtest.Record("full_screen_pass_ms", pass);

@@ -1,8 +1,10 @@
 // The counter with the store's own customers: a queue that forms, a customer whose goods lie on the belt, and the bag
-// that stands ready for them. The counter's other states, with stand-ins, are the `counter` play-through's.
+// that stands ready for them; and the counter at closing time. The counter's other states, with stand-ins, are the
+// `counter` play-through's.
 
 #include "content/art/checkout/counter_art.h"
 #include "core/catalogue/id_manager.h"
+#include "core/day/day_cycle_manager.h"
 #include "customers/checkout/belt/checkout_belt.h"
 #include "customers/checkout/checkout.h"
 #include "customers/shoppers/customer.h"
@@ -36,6 +38,41 @@ void StockTheFirstShelf(const Driver& play, int first, int firstUnits, int secon
   slots[1] = SavedSlot(second, secondUnits);
   progress["DisplayedProductData"] = {{std::to_string(first), firstUnits}, {std::to_string(second), secondUnits}};
   std::ofstream(file) << save.dump();
+}
+
+/// A new game, past its lessons, continued a minute before closing time, so that the clock counts the whole day as it
+/// would have; the player takes the counter and the hours run out.
+void PhotographClosingTimeAtTheCounter(Driver& play) {
+  Shopper me(play);
+  me.StartNewGame();
+  me.WaitUntilFree();
+  me.Save();
+  const auto file = play.Settings().dataFolder / "save.json";
+  const int lastMinute = play.Find<DayCycleManager>().m_DayDurationInGameTime * 3600 - 60;
+  play.Restart([&] {
+    std::ifstream in(file);
+    nlohmann::json save = nlohmann::json::parse(in);
+    in.close();
+    save["Onboarding"]["Step"] = 18;
+    save["Progression"]["CurrentTime"] = lastMinute;
+    std::ofstream(file) << save.dump();
+  });
+  me.ContinueGame();
+  me.WaitUntilFree();
+
+  play.Say("the day's hours run out while the player is at the counter");
+  me.SetStoreOpen(true);
+  Checkout& checkout = Counter(play);
+  me.WalkTo(OnCounter(play, {0.2f, 0, 1.6f}));
+  me.Use(checkout);
+  play.WaitUntil(
+      "the counter's view shows", [&] { return checkout.InInteraction(); }, 3);
+  const auto& clock = play.Find<DayCycleManager>();
+  play.WaitUntil(
+      "the day's hours are over", [&] { return clock.EndOfDay(); }, 10);
+  play.Wait(0.5f);
+  play.Expect(checkout.InInteraction(), "the player is still at the counter");
+  play.Photograph("counter-closing-time");
 }
 
 void PhotographCounterWithCustomers(Driver& play) {
@@ -86,6 +123,7 @@ void PhotographCounterWithCustomers(Driver& play) {
 }
 
 const Register<GalleryChapter> kCounterCustomers({.name = "counter-customers", .play = PhotographCounterWithCustomers});
+const Register<GalleryChapter> kCounterClosing({.name = "counter-closing", .play = PhotographClosingTimeAtTheCounter});
 
 }  // namespace
 }  // namespace aisle::playtest

@@ -62,6 +62,8 @@ void PhotographMenus(Driver& game) {
   game.Photograph("boot");
   game.WaitForScene(GameKeys::Scene_Menu);
   game.Photograph("menu-first-run");
+  game.Wait(8);
+  game.Photograph("menu-at-rest");
   game.TapText("New game");
   game.WaitForScene(GameKeys::EmptyScene);
   game.Step(2);

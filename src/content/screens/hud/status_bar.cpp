@@ -19,7 +19,8 @@ constexpr float kWidestBalance = 22 * kGap;
 /// The clock writes "AM" at two fifths of this, which must still be readable.
 constexpr float kClockFontSize = 40;
 
-/// Shows the day's number, and whether the store is open.
+/// Shows the day's number, and whether the store is open; once the day's hours are over, that it is closing time. The
+/// closing-time prompt steps aside while the player works something, at a counter for one, and this stays in view.
 class DayBadge final : public Component {
  public:
   Ref<Text> m_Day;
@@ -27,16 +28,30 @@ class DayBadge final : public Component {
 
  private:
   void Start() override {
-    DayCycleManager::Instance()->OnStartedNewDay.Add(this, &DayBadge::Show);
+    auto& clock = *DayCycleManager::Instance();
+    clock.OnStartedNewDay.Add(this, &DayBadge::Show);
+    clock.OnTimeChanged.Add(this, &DayBadge::ShowOnChange);
     StoreStatus::Instance()->onStoreStatusChaned.Add(this, &DayBadge::Show);
     Show();
   }
 
-  void Show() {
-    const bool open = StoreStatus::Instance()->IsOpen();
-    m_Day->SetText(Concat("Day ", DayCycleManager::Instance()->CurrentDay()));
-    m_Status->SetText(open ? "Open" : "Closed").SetColor(open ? kGoodOnGlass : kBadOnGlass);
+  void ShowOnChange() {
+    if (DayCycleManager::Instance()->EndOfDay() != m_ShowsClosingTime) Show();
   }
+
+  void Show() {
+    const auto& clock = *DayCycleManager::Instance();
+    const bool open = StoreStatus::Instance()->IsOpen();
+    m_ShowsClosingTime = clock.EndOfDay();
+    m_Day->SetText(Concat("Day ", clock.CurrentDay()));
+    if (m_ShowsClosingTime) {
+      m_Status->SetText("Closing time").SetColor(kAccent);
+    } else {
+      m_Status->SetText(open ? "Open" : "Closed").SetColor(open ? kGoodOnGlass : kBadOnGlass);
+    }
+  }
+
+  bool m_ShowsClosingTime = false;
 };
 
 void BuildFloatingText(SceneObject& root) {

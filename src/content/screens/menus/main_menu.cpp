@@ -48,12 +48,19 @@ SceneObject& BuildPanel(const ui::Node& screen, MainMenuManager& menu, bool hasS
   fresh.Height(hasSave ? kButtonHeight : kHudButtonSize).OnClick(menu, &MainMenuManager::TryNewGame);
   panel.Button("Settings", "settings", kSecondary).OnClick(menu, &MainMenuManager::Settings);
   panel.Button("Exit", "power_settings_new", kOnGlass).OnClick(menu, &MainMenuManager::ExitPress);
+  return panel.Object();
+}
 
-  for (const MenuTuning::Link& link : Tuning<MenuTuning>().links) {
-    const auto button = panel.Button(link.caption, {}, {kBare.face, kBrandTint, kClear, false}).MinSize(0, kTouchSize);
+/// The links stand in the corner under the panel, each on a glass plate with the pictogram of a page that opens outside
+/// the game, so that they read as links and not as the panel's own captions.
+void BuildLinks(const ui::Node& screen, MainMenuManager& menu) {
+  const auto& links = Tuning<MenuTuning>().links;
+  if (links.empty()) return;
+  const auto row = screen.Row(kGap).Named("Links").Dock(anchor::kBottomLeft, 2 * kScreenMargin);
+  for (const MenuTuning::Link& link : links) {
+    const auto button = row.Button(link.caption, "open_in_new", kOnGlass).Height(kTouchSize);
     ui::CaptionOf(*button.OnClick(menu, [&menu, &link] { menu.CustomLink(link.address); }))->SetFontSize(kCaption.size);
   }
-  return panel.Object();
 }
 
 /// A new game would erase the reward, so the purse shows only beside a saved game.
@@ -75,6 +82,7 @@ MainMenuManager& BuildMainMenu(SceneObject& parent) {
   const bool hasSave = SaveBridge::KeyExists(save_keys::kHasSave);
   menu.m_MainMenuPanel = BuildPanel(screen, menu, hasSave);
   BuildPurse(screen, menu, hasSave);
+  BuildLinks(screen, menu);
 
   menu.m_NewgameWarnPanel =
       BuildQuestion(parent, menu,
