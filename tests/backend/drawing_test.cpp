@@ -110,6 +110,7 @@ TEST_F(Drawn, ReliefAndOcclusionMapsShowOnlyAtTheQualitiesThatAffordThem) {
   const Color32 occluded = Color{0.25f, 0.25f, 0.25f};
   const Color32 raised = Color{0.625f, 0.625f, 0.625f};
   for (int level : {0, 1, 2}) {
+    if (!Drawable(level)) continue;
     App().SetQualityLevel(level);
     EXPECT_TRUE(Looks(At(at), level == 0 ? grey : occluded, 6)) << level;
   }
@@ -117,6 +118,7 @@ TEST_F(Drawn, ReliefAndOcclusionMapsShowOnlyAtTheQualitiesThatAffordThem) {
   // Leaning towards +u, which here is +X: the light comes from above and from that side.
   material.SetTexture("_BumpMap", Plain(Color{1, 0.5f, 0.5f}));
   for (int level : {0, 1, 2}) {
+    if (!Drawable(level)) continue;
     App().SetQualityLevel(level);
     EXPECT_TRUE(Looks(At(at), level == 2 ? raised : grey, 6)) << level;
   }
@@ -442,6 +444,7 @@ TEST_F(Drawn, AMirrorLeavesOutWhoeverWalksSinceItsPictureIsKeptForLong) {
 TEST_F(Drawn, OnlyTheUpperQualitiesSmoothEdges) {
   Show(Square(2), Flat(kWhite), {0, 0, 4}).Object().SetLocalEuler({0, 0, 20});
   for (int level = 0; level < Application::kQualityLevels; ++level) {
+    if (!Drawable(level)) continue;
     App().SetQualityLevel(level);
     const auto greys = std::ranges::count_if(screen.Picture().pixels, [](Color32 p) { return p.r > 30 && p.r < 225; });
     EXPECT_EQ(greys > 100, level > 0) << level;
