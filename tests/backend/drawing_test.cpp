@@ -257,6 +257,29 @@ TEST_F(Drawn, ABlendShapeMovesOnlyTheVerticesThatItNames) {
   }
 }
 
+TEST_F(Drawn, ColouringsOfOneShapeHoldItOnceAndEachShowsItsOwnColours) {
+  MeshData square = Square(0.3f);
+  for (Vertex& vertex : square.vertices) vertex.color = kBlue;
+  const MeshPtr blue = MakeMesh(std::move(square));
+  const MeshPtr red = MakeMesh(blue, std::vector<Color32>(4, kRed));
+  const MeshPtr green = MakeMesh(red, std::vector<Color32>(4, kGreen));
+  EXPECT_EQ(&red->Data(), &blue->Data());
+  EXPECT_EQ(&green->Shape(), blue.get()) << "a colouring of a colouring colours the shape itself";
+  EXPECT_EQ(green->LocalBounds().max, blue->LocalBounds().max);
+  // Still ones are baked once and kept, skinned ones each frame: both take the colouring's colours.
+  const MaterialPtr white = Flat(kWhite);
+  Add({-0.5f, 0, 4}).Add<Renderer>(blue, white);
+  Add({0, 0, 4}).Add<Renderer>(red, white);
+  auto& skin = Add({0.5f, 0, 4}).Add<SkinnedRenderer>(green, white);
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_TRUE(Looks(At({-0.5f, 0, 4}), kBlue)) << frame;
+    EXPECT_TRUE(Looks(At({0, 0, 4}), kRed)) << frame;
+    EXPECT_TRUE(Looks(At({0.5f, 0, 4}), kGreen)) << frame;
+    skin.SetBlendShapeWeight(0, 0);
+    skin.Object().SetLocalPosition({0.5f, 0, 4.001f});
+  }
+}
+
 TEST_F(Drawn, AFigureIsDrawnOnlyWhereItWalksToAndCoarserFurtherAway) {
   App().SetQualityLevel(1);
   const int empty = screen.Stats().triangles;

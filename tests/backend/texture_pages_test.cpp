@@ -62,6 +62,7 @@ TEST(TexturePages, EveryLevelOfAPictureOfOddSizeIsSentAsItsOwnPixelsMakeItAndThe
 
   TexturePages pages;
   const TexturePages::Place& place = pages.Find(*texture);
+  pages.Send();
   EXPECT_EQ(paints, 1);
   Bitmap expected = picture;
   for (int level = 0; level < 6; ++level, expected = Halved(expected)) {
@@ -77,6 +78,65 @@ TEST(TexturePages, EveryLevelOfAPictureOfOddSizeIsSentAsItsOwnPixelsMakeItAndThe
   EXPECT_EQ(&pages.Find(*texture), &place);
   EXPECT_EQ(texture->Pixels().pixels, picture.pixels);
   EXPECT_EQ(paints, 2);
+}
+
+/// Whether the page has that layer at all.
+bool HasLayer(GLuint page, int layer) {
+  Framebuffer framebuffer;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, page, 0, layer);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return complete;
+}
+
+TEST(TexturePages, APageIsExactlyAsLargeAsThePicturesPlacedBeforeItIsSentAndEachLayerHoldsItsOwn) {
+  TestScreen screen({64, 64});
+  const auto picture = [](int number) {
+    Bitmap bitmap(8, 8, {static_cast<uint8_t>(number * 5), 80, static_cast<uint8_t>(255 - number), 255});
+    bitmap.At(number % 8, 3) = kWhite;
+    return bitmap;
+  };
+  std::vector<TexturePtr> textures;
+  const auto make = [&](int number) {
+    return textures.emplace_back(MakeTexture({8, 8}, [=] { return picture(number); }));
+  };
+  TexturePages pages;
+  const auto holds = [&](int number) {
+    const TexturePages::Place& place = pages.Find(*textures[number]);
+    return ReadBack(place.page, 0, place.layer, {8, 8}).pixels == picture(number).pixels &&
+           ReadBack(place.page, 1, place.layer, {4, 4}).pixels == Halved(picture(number)).pixels;
+  };
+
+  // Forty placed before a send: one full page and one of the eight left over.
+  for (int number = 0; number < 40; ++number) pages.Find(*make(number));
+  make(40);
+  make(41);
+  pages.Find(*make(42));
+  textures.back().reset();
+  pages.Send();
+  const GLuint first = pages.Find(*textures[0]).page;
+  const GLuint second = pages.Find(*textures[39]).page;
+  EXPECT_NE(first, second);
+  EXPECT_TRUE(HasLayer(first, 31));
+  EXPECT_FALSE(HasLayer(first, 32));
+  EXPECT_TRUE(HasLayer(second, 8)) << "and a layer for the one that went before it was sent";
+  EXPECT_FALSE(HasLayer(second, 9));
+  for (int number = 0; number < 40; ++number) EXPECT_TRUE(holds(number)) << number;
+  EXPECT_EQ(pages.Find(*textures[0]).thumbnail.pixels, picture(0).pixels);
+
+  // The layer that a picture leaves takes the next one at once; another opens a page of its own.
+  const TexturePages::Place taken = pages.Find(*textures[40]);
+  EXPECT_EQ(taken.page, second);
+  EXPECT_EQ(taken.layer, 8);
+  EXPECT_TRUE(holds(40)) << "sent at once";
+  const TexturePages::Place opened = pages.Find(*textures[41]);
+  EXPECT_NE(opened.page, first);
+  EXPECT_NE(opened.page, second);
+  pages.Send();
+  EXPECT_TRUE(HasLayer(opened.page, 0));
+  EXPECT_FALSE(HasLayer(opened.page, 1));
+  for (int number = 0; number < 42; ++number) EXPECT_TRUE(holds(number)) << number;
 }
 
 TEST(TexturePages, APictureSentAStripAtATimeComesOutAsOneSentWhole) {
@@ -107,6 +167,7 @@ TEST(TexturePages, APictureSentAStripAtATimeComesOutAsOneSentWhole) {
   const TexturePages::Place strips = pages.Find(*inStrips);
   EXPECT_EQ(wholes, 0) << "never painted whole";
   const TexturePages::Place once = pages.Find(*atOnce);
+  pages.Send();
   Vec2i levelSize = size;
   for (int level = 0; level < 11; ++level, levelSize = glm::max(levelSize / 2, Vec2i(1))) {
     EXPECT_TRUE(ReadBack(strips.page, level, strips.layer, levelSize).pixels ==

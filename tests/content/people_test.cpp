@@ -119,8 +119,9 @@ TEST(PeopleLooks, AreLeanEnoughForACrowdAndShowNoTwinsSideBySide) {
 
 std::set<uint32_t> ColoursOf(const Mesh& mesh) {
   std::set<uint32_t> colours;
-  for (const Vertex& vertex : mesh.Data().vertices) {
-    colours.insert(vertex.color.r | vertex.color.g << 8 | vertex.color.b << 16 | vertex.color.a << 24);
+  for (uint32_t i = 0; i < mesh.Data().vertices.size(); ++i) {
+    const Color32 color = mesh.ColorOf(i);
+    colours.insert(color.r | color.g << 8 | color.b << 16 | color.a << 24);
   }
   return colours;
 }
@@ -160,6 +161,40 @@ TEST(PeopleLooks, DrawTheirPartsAsOneMeshSharedByEveryoneDressedAlike) {
               a.figure.model->Get<FigureBody>()->ActiveParts().size())
         << "model " << static_cast<int>(model) << ": some parts are put away";
     EXPECT_EQ(a.skin.GetMesh(), b.skin.GetMesh()) << "model " << static_cast<int>(model);
+  }
+}
+
+TEST(PeopleLooks, DressedInOtherColoursShareTheGeometryAndKeepTheirOwnColours) {
+  TestApp app;
+  std::vector<std::unique_ptr<Dressed>> people;
+  for (int i = 0; i < art::kCrowdLooks; ++i) people.push_back(std::make_unique<Dressed>(app, art::CrowdLook(i)));
+  int shared = 0;
+  for (size_t a = 0; a < people.size(); ++a) {
+    for (size_t b = a + 1; b < people.size(); ++b) {
+      const Mesh& x = *people[a]->skin.GetMesh();
+      const Mesh& y = *people[b]->skin.GetMesh();
+      if (&x == &y || &x.Shape() != &y.Shape()) continue;
+      ++shared;
+      EXPECT_EQ(people[a]->figure.model->Get<FigureBody>()->ActiveParts().size(),
+                people[b]->figure.model->Get<FigureBody>()->ActiveParts().size());
+      EXPECT_NE(ColoursOf(x), ColoursOf(y)) << "looks " << a << " and " << b << " differ in colour only";
+    }
+  }
+  EXPECT_GT(shared, 0) << "a crowd has people dressed alike in other colours";
+  // Each wears the colours that its parts were built in, whoever else shares its geometry.
+  for (const auto& person : people) {
+    const Mesh& mesh = *person->skin.GetMesh();
+    MeshData alone;
+    for (const Ref<PartRenderer>& part : person->figure.model->Get<FigureBody>()->ActiveParts()) {
+      if (part->m_Level > 0) continue;
+      const MeshData& piece = part->Piece(FigureDetail::Near);
+      alone.vertices.insert(alone.vertices.end(), piece.vertices.begin(), piece.vertices.end());
+    }
+    ASSERT_EQ(alone.vertices.size(), mesh.Data().vertices.size());
+    for (uint32_t i = 0; i < alone.vertices.size(); ++i) {
+      ASSERT_EQ(mesh.ColorOf(i), alone.vertices[i].color) << "vertex " << i;
+      ASSERT_EQ(mesh.Data().vertices[i].position, alone.vertices[i].position) << "vertex " << i;
+    }
   }
 }
 
@@ -374,9 +409,12 @@ TEST(Customizers, AGiantsSpawnerHandsOnItsFlagsBeforeDressing) {
 bool SameBody(const MeshPtr& a, const MeshPtr& b) {
   const auto& x = a->Data().vertices;
   const auto& y = b->Data().vertices;
-  return std::ranges::equal(x, y, [](const Vertex& p, const Vertex& q) {
-    return p.position == q.position && p.color.r == q.color.r && p.color.g == q.color.g && p.color.b == q.color.b;
-  });
+  if (x.size() != y.size()) return false;
+  for (uint32_t i = 0; i < x.size(); ++i) {
+    const Color32 p = a->ColorOf(i), q = b->ColorOf(i);
+    if (x[i].position != y[i].position || p.r != q.r || p.g != q.g || p.b != q.b) return false;
+  }
+  return true;
 }
 
 TEST(Customizers, ShowEveryValueOfEveryChoiceOnTheBody) {

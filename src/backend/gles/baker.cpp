@@ -15,6 +15,8 @@ constexpr float kLargeMesh = 3;
 constexpr uint64_t kRestlessFrames = 10;
 constexpr float kFullWeight = 100;
 constexpr float kByteUnit = 127;
+/// Detail that looks smaller than this, in pixels, is melted away.
+constexpr float kMeltedPixels = 1;
 
 float LongestSide(Vec3 size) { return std::max({size.x, size.y, size.z}); }
 
@@ -59,14 +61,6 @@ class Brush {
   int8_t m_Gloss;
 };
 
-const Mesh& MeshAt(const Renderer& renderer, float distance) {
-  const Mesh* mesh = renderer.GetMesh().get();
-  for (const FarMesh& far : renderer.FarMeshes()) {
-    if (far.mesh && distance >= far.distance) mesh = far.mesh.get();
-  }
-  return *mesh;
-}
-
 const Material& MaterialOf(const Renderer& renderer, size_t submesh, const Material& fallback) {
   const auto& materials = renderer.Materials();
   const Material* material = materials.empty() ? nullptr : materials[std::min(submesh, materials.size() - 1)].get();
@@ -110,6 +104,7 @@ void Baker::Begin(const View& view) {
 void Baker::Sweep() {
   m_Parts.Sweep();
   m_Pages.Sweep();
+  m_Coarse.Sweep();
 }
 
 uint8_t Baker::LayerOf(const Surface& look) { return look.baseMap ? m_Pages.Find(*look.baseMap).layer : 0; }
@@ -135,12 +130,27 @@ std::vector<uint32_t>& Baker::ListFor(const DrawState& state, const Material& ma
 
 void Baker::Paint(const Material& material, const MeshData& mesh, const MeshPart& part, std::span<BakedVertex> out) {
   const Brush brush(material.Look(), LayerOf(material.Look()));
-  for (size_t i = 0; i < out.size(); ++i) brush.Paint(mesh.vertices[part.vertices[i]], out[i]);
+  for (size_t i = 0; i < out.size(); ++i) brush.Paint(part.Painted(mesh, i), out[i]);
+}
+
+const Mesh& Baker::MeshAt(const Renderer& renderer, const RendererCache& cache, float distance) {
+  const Mesh* mesh = renderer.GetMesh().get();
+  for (const FarMesh& far : renderer.FarMeshes()) {
+    if (far.mesh && distance >= far.distance) mesh = far.mesh.get();
+  }
+  // What has no coarser meshes of its own is given them, by how small its detail looks.
+  if (!renderer.FarMeshes().empty() || cache.skinned) return *mesh;
+  size_t step = 0;
+  while (step < CoarseMeshes::kCells.size() &&
+         m_View->Pixels(CoarseMeshes::kCells[step] * cache.scale, distance) < kMeltedPixels) {
+    ++step;
+  }
+  return m_Coarse.At(*mesh, step);
 }
 
 void Baker::AddRenderer(Renderer& renderer, float detailDistance) {
   RendererCache& cache = RendererCache::Of(renderer);
-  const Mesh& mesh = MeshAt(renderer, detailDistance);
+  const Mesh& mesh = MeshAt(renderer, cache, detailDistance);
   if (cache.mesh != &mesh) {
     cache.mesh = &mesh;
     cache.parts = &m_Parts.Of(mesh);

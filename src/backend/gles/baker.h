@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "backend/gles/batches.h"
+#include "backend/gles/coarse_meshes.h"
 #include "backend/gles/mesh_parts.h"
 #include "backend/gles/texture_pages.h"
 #include "backend/gles/view.h"
@@ -62,10 +63,13 @@ class Baker {
   /// How its sides look from afar.
   Color32 AverageColor(const Renderer& renderer);
   MeshParts& Parts() { return m_Parts; }
+  TexturePages& Pages() { return m_Pages; }
   /// Frees what was made for meshes and textures that are gone.
   void Sweep();
 
  private:
+  /// The near or far mesh that it shows from `distance`, or a coarser one made for it.
+  const Mesh& MeshAt(const Renderer& renderer, const RendererCache& cache, float distance);
   DrawState StateFor(const Material& material, float longestEdge);
   void Paint(const Material& material, const MeshData& mesh, const MeshPart& part, std::span<BakedVertex> out);
   void AddRigid(Renderer& renderer, RendererCache& cache, size_t submesh, const Material& material);
@@ -78,6 +82,7 @@ class Baker {
   Batches& m_Batches;
   MeshParts m_Parts;
   TexturePages m_Pages;
+  CoarseMeshes m_Coarse;
   const View* m_View = nullptr;
   const Material m_Plain;
   std::unordered_map<const Skeleton*, std::vector<Mat4>> m_Poses;

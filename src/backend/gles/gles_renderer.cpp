@@ -166,6 +166,7 @@ class GlesRenderer final : public Graphics, public Referable {
 
   /// The batches must be uploaded.
   void DrawSolids(const Setting& setting) {
+    m_Baker.Pages().Send();
     Clear();
     m_Surfaces.DrawOpaque(m_Batches, setting);
     m_Sky.Draw(setting.view, setting.environment);

@@ -20,33 +20,40 @@ Weld WeldOf(Vec3 point) {
 }  // namespace
 
 MeshPart::MeshPart(const MeshData& mesh, const Submesh& submesh) {
+  // Made here, then shared by the copies of the part.
+  std::vector<uint32_t> used;
+  std::vector<Triangle> made;
+  std::vector<Run> grouped;
   // Kept in the mesh's order, so that a vertex of the mesh can be looked up.
   std::vector<uint32_t> renumbered(mesh.vertices.size(), kUnused);
   const uint32_t end = submesh.indexCount / 3 * 3;
   for (uint32_t at = 0; at < end; ++at) renumbered[mesh.indices[submesh.firstIndex + at]] = 0;
-  vertices.reserve(static_cast<size_t>(std::ranges::count(renumbered, 0u)));
-  triangles.reserve(end / 3);
-  runs.reserve(end / 3 / kRunLength + 1);
+  used.reserve(static_cast<size_t>(std::ranges::count(renumbered, 0u)));
+  made.reserve(end / 3);
+  grouped.reserve(end / 3 / kRunLength + 1);
   for (uint32_t index = 0; index < renumbered.size(); ++index) {
     if (renumbered[index] == kUnused) continue;
-    renumbered[index] = static_cast<uint32_t>(vertices.size());
-    vertices.push_back(index);
+    renumbered[index] = static_cast<uint32_t>(used.size());
+    used.push_back(index);
   }
   for (uint32_t at = 0; at + 3 <= submesh.indexCount; at += 3) {
-    if (triangles.size() % kRunLength == 0) runs.push_back({at / 3, at / 3});
+    if (made.size() % kRunLength == 0) grouped.push_back({at / 3, at / 3});
     Triangle triangle{};
     Vec3 points[3];
     for (int corner = 0; corner < 3; ++corner) {
       const uint32_t index = mesh.indices[submesh.firstIndex + at + corner];
       triangle.corners[corner] = renumbered[index];
       points[corner] = mesh.vertices[index].position;
-      runs.back().bounds.Add(points[corner]);
+      grouped.back().bounds.Add(points[corner]);
     }
     const auto& [a, b, c] = points;
     longestEdge = std::max({longestEdge, glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
-    triangles.push_back(triangle);
-    ++runs.back().end;
+    made.push_back(triangle);
+    ++grouped.back().end;
   }
+  vertices = SharedList(std::move(used));
+  triangles = SharedList(std::move(made));
+  runs = SharedList(std::move(grouped));
 }
 
 std::optional<uint32_t> MeshPart::Local(uint32_t vertex) const {
@@ -87,9 +94,14 @@ const std::vector<MeshPart::Edge>& MeshPart::Edges(const MeshData& mesh) const {
 
 const std::vector<MeshPart>& MeshParts::Of(const Mesh& mesh) {
   Entry& entry = m_Entries[&mesh];
-  if (!entry.source) {
-    entry = {&mesh, {}};
+  if (entry.source) return entry.parts;
+  entry = {&mesh, {}};
+  if (&mesh.Shape() == &mesh) {
     for (const Submesh& submesh : mesh.Data().submeshes) entry.parts.emplace_back(mesh.Data(), submesh);
+  } else {
+    // A colouring takes the parts of its shape, whose lists the copies share, in colours of its own. The map's
+    // entries stay where they are as it grows.
+    for (const MeshPart& shaped : Of(mesh.Shape())) entry.parts.emplace_back(shaped).colors = mesh.OwnColors();
   }
   return entry.parts;
 }

@@ -2,12 +2,27 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/rendering/mesh.h"
 
 namespace aisle::gles {
+
+/// A list that the copies of a part share, so that the colourings of one shape hold their parts' lists once.
+template <class T>
+class SharedList : public std::span<const T> {
+ public:
+  SharedList() = default;
+  explicit SharedList(std::vector<T> items) : SharedList(std::make_shared<const std::vector<T>>(std::move(items))) {}
+
+ private:
+  explicit SharedList(std::shared_ptr<const std::vector<T>> items)
+      : std::span<const T>(*items), m_Items(std::move(items)) {}
+
+  std::shared_ptr<const std::vector<T>> m_Items;
+};
 
 /// A submesh on its own, with what is needed to leave out the triangles that cannot be seen.
 struct MeshPart {
@@ -44,11 +59,18 @@ struct MeshPart {
 
   /// Where one of the mesh's vertices is in `vertices`, if it uses it.
   std::optional<uint32_t> Local(uint32_t vertex) const;
+  /// One of `vertices`, in the colour that the mesh gives it: a colouring's own, not its shape's.
+  Vertex Painted(const MeshData& mesh, size_t local) const {
+    Vertex vertex = mesh.vertices[vertices[local]];
+    if (!colors.empty()) vertex.color = colors[vertices[local]];
+    return vertex;
+  }
 
-  std::vector<uint32_t> vertices;  ///< Those of the mesh that it uses, in their order.
-  std::vector<Triangle> triangles;
-  std::vector<Run> runs;
+  SharedList<uint32_t> vertices;  ///< Those of the mesh that it uses, in their order.
+  SharedList<Triangle> triangles;
+  SharedList<Run> runs;
   float longestEdge = 0;
+  std::span<const Color32> colors;  ///< Of a colouring, its own for each of the mesh's vertices; otherwise empty.
 
  private:
   mutable std::vector<Edge> m_Edges;

@@ -8,7 +8,6 @@
 namespace aisle::gles {
 namespace {
 
-constexpr int kPagePixels = 1 << 19;
 constexpr int kMostLayers = 32;
 constexpr int kThumbnailSide = 16;
 /// A picture taller than a strip of about this many pixels is painted and sent a strip at a time.
@@ -65,6 +64,23 @@ int MipLevels(Vec2i size) { return static_cast<int>(std::bit_width(static_cast<u
 
 bool IsFree(const Ref<const Texture>& layer) { return !layer; }
 
+/// Sends the picture and each smaller level, halved in place: a large picture stands only once beside the context's
+/// copy. Keeps the first level small enough for a thumbnail in `thumbnail`, unless it has one.
+void SendLevels(Bitmap bitmap, int levels, int layer, Bitmap* thumbnail) {
+  for (int level = 0; level < levels; ++level, Halve(bitmap)) {
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, bitmap.width, bitmap.height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+    const bool small = std::max(bitmap.width, bitmap.height) <= kThumbnailSide;
+    if (thumbnail && small && thumbnail->pixels.empty()) *thumbnail = bitmap;
+  }
+}
+
+Bitmap ThumbnailOf(Bitmap bitmap) {
+  while (std::max(bitmap.width, bitmap.height) > kThumbnailSide) Halve(bitmap);
+  bitmap.pixels.shrink_to_fit();  // Halving keeps the room of the whole picture.
+  return bitmap;
+}
+
 }  // namespace
 
 const TexturePages::Place& TexturePages::Find(const Texture& texture) {
@@ -75,49 +91,72 @@ const TexturePages::Place& TexturePages::Find(const Texture& texture) {
   const int strip = std::max(kStripPixels / std::max(size.x, 1) / 2 * 2, 2);
   if (texture.PaintsInRows() && size.y > strip) return SendInStrips(texture, entry, strip);
 
-  // The texture lets go of its pixels, which are sent and then halved in place for each smaller level: a large
-  // picture stands only once beside the context's copy.
+  // The texture lets go of its pixels, which wait for their page or are sent at once to a page that has room.
   Bitmap bitmap = texture.TakePixels();
   if (bitmap.pixels.empty()) bitmap = Bitmap(1, 1, kWhite);
   Page& page = PageWithRoom({bitmap.width, bitmap.height}, texture.Wrapping());
-  const auto layer = std::ranges::find_if(page.layers, IsFree);
-  *layer = &texture;
-  entry = {&texture, {page.texture, static_cast<uint8_t>(layer - page.layers.begin())}};
-
-  ++App().State<TextureUploads>().count;
-  glBindTexture(GL_TEXTURE_2D_ARRAY, page.texture);
-  for (int level = 0; level < MipLevels(page.size); ++level, Halve(bitmap)) {
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, entry.place.layer, bitmap.width, bitmap.height, 1, GL_RGBA,
-                    GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    const bool small = std::max(bitmap.width, bitmap.height) <= kThumbnailSide;
-    if (small && entry.place.thumbnail.pixels.empty()) entry.place.thumbnail = bitmap;
+  auto layer = std::ranges::find_if(page.layers, IsFree);
+  if (layer == page.layers.end()) {
+    page.layers.emplace_back();
+    layer = page.layers.end() - 1;
   }
+  *layer = &texture;
+  const auto index = static_cast<uint8_t>(layer - page.layers.begin());
+  entry = {&texture, {page.texture, index}};
+  ++App().State<TextureUploads>().count;
+  if (page.open) {
+    entry.place.thumbnail = ThumbnailOf(bitmap);
+    page.waiting.resize(page.layers.size());
+    page.waiting[index] = std::move(bitmap);
+    return entry.place;
+  }
+  glBindTexture(GL_TEXTURE_2D_ARRAY, page.texture);
+  SendLevels(std::move(bitmap), MipLevels(page.size), index, &entry.place.thumbnail);
   return entry.place;
 }
 
+void TexturePages::Send() {
+  for (Page& page : m_Pages) {
+    if (!page.open) continue;
+    Store(page);
+    for (size_t layer = 0; layer < page.waiting.size(); ++layer) {
+      // A picture that went before its page was sent leaves its layer free, and sends nothing.
+      if (!page.layers[layer] || page.waiting[layer].pixels.empty()) continue;
+      SendLevels(std::exchange(page.waiting[layer], {}), MipLevels(page.size), static_cast<int>(layer), nullptr);
+    }
+    page.waiting = {};
+  }
+}
+
+void TexturePages::Store(Page& page) const {
+  glBindTexture(GL_TEXTURE_2D_ARRAY, page.texture);
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, MipLevels(page.size), GL_RGBA8, page.size.x, page.size.y,
+                 static_cast<GLsizei>(page.layers.size()));
+  SetSampling(GL_TEXTURE_2D_ARRAY, GL_LINEAR_MIPMAP_NEAREST, page.wrap);
+  page.open = false;
+}
+
 const TexturePages::Place& TexturePages::SendInStrips(const Texture& texture, Entry& entry, int strip) {
-  // A large picture is painted and sent a strip at a time: only one strip of it and its next smaller level stand
-  // beside the context's copy, never the whole of it.
+  // A large picture is painted and sent a strip at a time, at once, on a page of its own: only one strip of it and
+  // its next smaller level stand beside the context's copy, never the whole of it.
   const Vec2i size = texture.Size();
-  Page& page = PageWithRoom(size, texture.Wrapping());
-  const auto layer = std::ranges::find_if(page.layers, IsFree);
-  *layer = &texture;
-  entry = {&texture, {page.texture, static_cast<uint8_t>(layer - page.layers.begin())}};
+  Page& page = m_Pages.emplace_back(Page{{}, size, texture.Wrapping(), {&texture}});
+  Store(page);
+  entry = {&texture, {page.texture, 0}};
 
   ++App().State<TextureUploads>().count;
-  glBindTexture(GL_TEXTURE_2D_ARRAY, page.texture);
   Bitmap smaller(std::max(size.x / 2, 1), std::max(size.y / 2, 1));
   for (int first = 0; first < size.y; first += strip) {
     const int rows = std::min(strip, size.y - first);
     Bitmap pixels = texture.Rows(first, rows);
     if (pixels.width != size.x || pixels.height != rows) pixels = Bitmap(size.x, rows, kWhite);
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, first, entry.place.layer, size.x, rows, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, first, 0, size.x, rows, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.pixels.data());
     HalveStrip(pixels, first, size.y, smaller);
   }
   for (int level = 1; level < MipLevels(page.size); ++level, Halve(smaller)) {
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, entry.place.layer, smaller.width, smaller.height, 1, GL_RGBA,
-                    GL_UNSIGNED_BYTE, smaller.pixels.data());
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, 0, smaller.width, smaller.height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                    smaller.pixels.data());
     const bool small = std::max(smaller.width, smaller.height) <= kThumbnailSide;
     if (small && entry.place.thumbnail.pixels.empty()) entry.place.thumbnail = smaller;
   }
@@ -125,20 +164,14 @@ const TexturePages::Place& TexturePages::SendInStrips(const Texture& texture, En
 }
 
 TexturePages::Page& TexturePages::PageWithRoom(Vec2i size, Wrap wrap) {
-  // Pages of a size start small and grow, so that an odd size wastes little.
-  int layers = 0;
+  // A layer that a picture has left is taken again; else the open page of that size takes one more, up to its most.
+  Page* open = nullptr;
   for (Page& page : m_Pages) {
     if (page.size != size || page.wrap != wrap) continue;
     if (std::ranges::any_of(page.layers, IsFree)) return page;
-    layers += static_cast<int>(page.layers.size());
+    if (page.open && std::ssize(page.layers) < kMostLayers) open = &page;
   }
-  const int fitting = kPagePixels / (size.x * size.y);
-  layers = std::clamp(layers == 0 ? fitting / 4 : std::max(fitting, std::min(layers, 2 * fitting)), 1, kMostLayers);
-  Page& page = m_Pages.emplace_back(Page{{}, size, wrap, std::vector<Ref<const Texture>>(layers)});
-  glBindTexture(GL_TEXTURE_2D_ARRAY, page.texture);
-  glTexStorage3D(GL_TEXTURE_2D_ARRAY, MipLevels(size), GL_RGBA8, size.x, size.y, layers);
-  SetSampling(GL_TEXTURE_2D_ARRAY, GL_LINEAR_MIPMAP_NEAREST, wrap);
-  return page;
+  return open ? *open : m_Pages.emplace_back(Page{{}, size, wrap, {}});
 }
 
 void TexturePages::Sweep() {

@@ -17,8 +17,11 @@ class TexturePages {
     Bitmap thumbnail;  ///< A few pixels across.
   };
 
-  /// Uploads it on first use.
+  /// Places it on first use. A picture that takes a new page is sent with that page by `Send`, which must come
+  /// before anything is drawn with it.
   const Place& Find(const Texture& texture);
+  /// Makes the pages opened since the last time, each exactly as large as the pictures placed on it, and sends them.
+  void Send();
   /// Frees the layers of textures that are gone, and the pages that this empties.
   void Sweep();
 
@@ -28,6 +31,9 @@ class TexturePages {
     Vec2i size;
     Wrap wrap;
     std::vector<Ref<const Texture>> layers;
+    /// Of an open page, which has no storage yet and takes pictures until it is sent: theirs, one for each layer.
+    std::vector<Bitmap> waiting;
+    bool open = true;
   };
   struct Entry {
     Ref<const Texture> source;
@@ -36,6 +42,7 @@ class TexturePages {
 
   Page& PageWithRoom(Vec2i size, Wrap wrap);
   const Place& SendInStrips(const Texture& texture, Entry& entry, int strip);
+  void Store(Page& page) const;
 
   std::list<Page> m_Pages;
   std::unordered_map<const Texture*, Entry> m_Entries;

@@ -35,8 +35,46 @@ struct FigureMeshes {
 
   std::map<std::string, Piece, std::less<>> pieces;
   std::map<std::string, Body, std::less<>> bodies;
+  /// The geometry of the bodies of one combination of parts, at each detail: each body is a colouring of it, so that
+  /// people dressed alike in other colours hold it once. It lasts as long as a body made of it.
+  std::map<std::string, std::array<std::weak_ptr<const Mesh>, kFigureDetails>, std::less<>> shapes;
   uint64_t uses = 0;
 };
+
+/// Whether the two differ in their vertices' colours at most.
+bool SameShape(const MeshData& a, const MeshData& b) {
+  const auto sameVertex = [](const Vertex& p, const Vertex& q) {
+    return p.position == q.position && p.normal == q.normal && p.uv == q.uv;
+  };
+  const auto sameSkin = [](const SkinWeight& p, const SkinWeight& q) {
+    return p.bones == q.bones && p.weight == q.weight;
+  };
+  const auto sameSubmesh = [](const Submesh& p, const Submesh& q) {
+    return p.firstIndex == q.firstIndex && p.indexCount == q.indexCount;
+  };
+  const auto sameShape = [](const BlendShape& p, const BlendShape& q) {
+    return p.vertices == q.vertices && p.offsets == q.offsets;
+  };
+  const auto submeshes = [](const MeshData& mesh) {
+    return mesh.submeshes.empty() ? std::vector<Submesh>{{0, static_cast<uint32_t>(mesh.indices.size())}}
+                                  : mesh.submeshes;
+  };
+  return a.indices == b.indices && std::ranges::equal(a.vertices, b.vertices, sameVertex) &&
+         std::ranges::equal(a.skin, b.skin, sameSkin) && std::ranges::equal(submeshes(a), submeshes(b), sameSubmesh) &&
+         std::ranges::equal(a.blendShapes, b.blendShapes, sameShape);
+}
+
+/// The body in its colours, as a colouring of the geometry kept in `shape`, which it makes if there is none.
+MeshPtr Colouring(MeshData data, std::weak_ptr<const Mesh>& shape) {
+  std::vector<Color32> colors(data.vertices.size());
+  std::ranges::transform(data.vertices, colors.begin(), &Vertex::color);
+  MeshPtr kept = shape.lock();
+  if (!kept || !SameShape(kept->Data(), data)) {
+    kept = MakeMesh(std::move(data));
+    shape = kept;
+  }
+  return MakeMesh(kept, std::move(colors));
+}
 
 /// The least recently used entry that `may` be let go; `end` if there is none.
 template <class Map, class May>
@@ -99,13 +137,19 @@ void FigureBody::Merge() {
          --count) {
       bodies.erase(Stalest(bodies, idle));
     }
+    std::erase_if(meshes.shapes, [](const auto& entry) {
+      return std::ranges::all_of(entry.second, [](const auto& shape) { return shape.expired(); });
+    });
+    std::string shapeKey;
+    for (const Ref<PartRenderer>& part : parts) shapeKey += part->m_Geometry + '|';
+    auto& shapes = meshes.shapes[shapeKey];
     auto merge = [&](FigureDetail detail) {
       MeshData data;
       for (const Ref<PartRenderer>& part : parts) {
         if (part->m_Level < 0 || part->m_Level == static_cast<int>(detail)) Append(data, part->Piece(detail));
       }
       if (m_Finish) m_Finish(data);
-      return MakeMesh(std::move(data));
+      return Colouring(std::move(data), shapes[static_cast<int>(detail)]);
     };
     FigureMeshes::Body body{
         .meshes = {merge(FigureDetail::Near), merge(FigureDetail::Far), merge(FigureDetail::Distant)}};

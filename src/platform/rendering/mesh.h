@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/color.h"
@@ -66,18 +67,37 @@ class Mesh : public Referable {
     for (const Vertex& vertex : m_Data.vertices) m_Bounds.Add(vertex.position);
   }
 
-  const MeshData& Data() const { return m_Data; }
+  /// The geometry of `shape` in colours of its own, one for each of its vertices: the colourings of one shape, such
+  /// as people dressed alike in other colours, then hold it once.
+  Mesh(const std::shared_ptr<const Mesh>& shape, std::vector<Color32> colors)
+      : m_Shape(shape->m_Shape ? shape->m_Shape : shape), m_Colors(std::move(colors)), m_Bounds(shape->m_Bounds) {
+    m_Colors.resize(m_Shape->m_Data.vertices.size());
+    m_Colors.shrink_to_fit();
+  }
+
+  /// Of a colouring, the shape's: its vertices' colours are the shape's, and `ColorOf` gives its own.
+  const MeshData& Data() const { return m_Shape ? m_Shape->m_Data : m_Data; }
+  Color32 ColorOf(uint32_t vertex) const { return m_Shape ? m_Colors[vertex] : m_Data.vertices[vertex].color; }
+  /// A colouring's own, one for each vertex; empty for a mesh that holds its geometry itself.
+  std::span<const Color32> OwnColors() const { return m_Colors; }
+  /// The mesh that holds the geometry: this one, unless it is a colouring of another.
+  const Mesh& Shape() const { return m_Shape ? *m_Shape : *this; }
   const Bounds& LocalBounds() const { return m_Bounds; }
-  int SubmeshCount() const { return static_cast<int>(m_Data.submeshes.size()); }
-  int TriangleCount() const { return static_cast<int>(m_Data.indices.size() / 3); }
+  int SubmeshCount() const { return static_cast<int>(Data().submeshes.size()); }
+  int TriangleCount() const { return static_cast<int>(Data().indices.size() / 3); }
 
  private:
   MeshData m_Data;
+  std::shared_ptr<const Mesh> m_Shape;
+  std::vector<Color32> m_Colors;
   Bounds m_Bounds;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;
 
 inline MeshPtr MakeMesh(MeshData data) { return std::make_shared<const Mesh>(std::move(data)); }
+inline MeshPtr MakeMesh(const MeshPtr& shape, std::vector<Color32> colors) {
+  return std::make_shared<const Mesh>(shape, std::move(colors));
+}
 
 }  // namespace aisle

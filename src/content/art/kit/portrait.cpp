@@ -78,9 +78,11 @@ Bitmap Photograph(const std::vector<Sitter>& sitters, int size, const Mat4& view
     const MeshData& mesh = sitter.mesh->Data();
     const Mat4 toView = view * sitter.pose;
     std::vector<Vertex> seen = mesh.vertices;
-    for (Vertex& vertex : seen) {
+    for (uint32_t i = 0; i < seen.size(); ++i) {
+      Vertex& vertex = seen[i];
       vertex.position = Vec3(toPixels * (toView * Vec4(vertex.position, 1)));
       vertex.normal = Vec3(toView * Vec4(vertex.normal, 0));
+      vertex.color = sitter.mesh->ColorOf(i);
     }
     const Submesh run =
         sitter.submesh < 0 ? Submesh{0, static_cast<uint32_t>(mesh.indices.size())} : mesh.submeshes[sitter.submesh];

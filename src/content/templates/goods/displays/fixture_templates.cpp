@@ -172,6 +172,8 @@ void BuildRack(SceneObject& root, int furnitureID, art::FixtureModel model) {
     const art::FixtureSlot& spot = fixture.slots[i];
     SceneObject& object = root.AddChild(Concat("Rack slot ", i + 1), spot.floor);
     AddSlotVolume(object, fixture, spot);
+    // Boxes of one product stand in rows: those behind their like are left out with distance, then drawn as blocks.
+    object.Add<DrawGroup>(kSlotDrawDistance);
     auto& slot = object.Add<RackSlot>();
     slot.m_Highlightable = object.Add<Highlightable>();
     slot.m_InteractionPosition = AddStandingPoint(object, fixture, spot);
