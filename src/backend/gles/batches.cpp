@@ -5,7 +5,10 @@
 namespace aisle::gles {
 namespace {
 
-constexpr size_t kCapacity = 500'000;
+/// The vertices of still things kept from picture to picture. The rasteriser holds all of a buffer's storage from the
+/// start, so it is no larger than needed: the busiest view of the full store keeps well under nine tenths of it, and
+/// a walk through every part of that store fills it twice.
+constexpr size_t kCapacity = 320'000;
 constexpr size_t kNearlyFull = kCapacity * 9 / 10;
 
 void Attribute(GLuint index, GLint size, GLenum type, size_t offset) {

@@ -130,4 +130,13 @@ bool View::InFrustum(const Bounds& bounds) const {
   });
 }
 
+bool View::WhollyInFrustum(const Bounds& bounds) const {
+  if (bounds.Empty()) return false;
+  const Vec3 centre = bounds.Centre();
+  const Vec3 half = bounds.max - centre;
+  return std::ranges::all_of(m_Planes, [&](const Vec4& plane) {
+    return glm::dot(Vec3(plane), centre) - glm::dot(glm::abs(Vec3(plane)), half) + plane.w >= 0;
+  });
+}
+
 }  // namespace aisle::gles

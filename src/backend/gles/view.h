@@ -44,7 +44,10 @@ class View {
   float Pixels(float size, float detailDistance) const { return size / (detailDistance * m_PixelAngle + 1e-6f); }
 
   bool InFrustum(const Bounds& bounds) const;
+  /// Wholly within the frustum, so that nothing inside the bounds needs testing against it again.
+  bool WhollyInFrustum(const Bounds& bounds) const;
   bool Sees(const Bounds& bounds) const { return InFrustum(bounds) && !m_Occlusion.Hides(bounds); }
+  bool Hides(const Bounds& bounds) const { return m_Occlusion.Hides(bounds); }
 
  private:
   Mat4 m_ViewProjection;

@@ -184,15 +184,17 @@ class Gatherer {
  public:
   Gatherer(const View& view, Baker& baker, Cast cast) : m_View(view), m_Baker(baker), m_Cast(cast) {}
 
-  void Consider(Renderer& renderer) {
+  /// `inFrustum` when it lies within bounds that are wholly in the frustum, such as those of its group.
+  void Consider(Renderer& renderer, bool inFrustum = false) {
     RendererCache& cache = RendererCache::Of(renderer);
     if (cache.skinned && m_Cast == Cast::StillThings) return;
-    if (!m_View.InFrustum(cache.bounds)) return;
+    inFrustum = inFrustum && !cache.skinned;
+    if (!inFrustum && !m_View.InFrustum(cache.bounds)) return;
     const Bounds shown = cache.skinned ? PosedBounds(cache, m_Matrices) : cache.bounds;
     if (cache.skinned && !m_View.InFrustum(shown)) return;
     const float distance = m_View.DetailDistance(cache.bounds);
     if (Beyond(renderer.DrawDistance(), distance) || m_View.Pixels(cache.size, distance) < kDroppedPixels) return;
-    if (!m_View.Sees(shown)) return;
+    if (inFrustum ? m_View.Hides(shown) : !m_View.Sees(shown)) return;
     // A figure's coarser meshes go by a distance of their own, which the lowest quality shortens the most.
     m_Found.push_back({distance, &renderer, cache.skinned ? m_View.FigureDistance(cache.bounds) : distance});
   }
@@ -203,9 +205,10 @@ class Gatherer {
     const float distance = m_View.DetailDistance(cache.bounds);
     if (Beyond(group.m_DrawDistance, distance)) return;
     if (!cache.sorted) SortIntoStacks(group, cache);
-    for (Renderer* renderer : cache.singles) Consider(*renderer);
+    const bool inFrustum = m_View.WhollyInFrustum(cache.bounds);
+    for (Renderer* renderer : cache.singles) Consider(*renderer, inFrustum);
     const Vec3 eye(cache.toLocal * Vec4(m_View.Eye(), 1));
-    for (Stack& stack : cache.stacks) Consider(stack, group.Object().Matrix(), eye, distance);
+    for (Stack& stack : cache.stacks) Consider(stack, group.Object().Matrix(), eye, distance, inFrustum);
   }
 
   void Finish() {
@@ -222,7 +225,7 @@ class Gatherer {
 
   static bool Beyond(float limit, float distance) { return limit > 0 && distance > limit; }
 
-  void Consider(Stack& stack, const Mat4& toWorld, Vec3 localEye, float distance) {
+  void Consider(Stack& stack, const Mat4& toWorld, Vec3 localEye, float distance, bool inFrustum) {
     const Renderer& first = *stack.units.front().renderer;
     if (Beyond(first.DrawDistance(), distance)) return;
     const float pixels = m_View.Pixels(stack.unitSize, distance);
@@ -235,7 +238,7 @@ class Gatherer {
     for (const Stack::Unit& unit : stack.units) {
       if (pixels < kThinnedPixels && !(unit.open & shown)) continue;
       if (pixels >= kBlockPixels) {
-        Consider(*unit.renderer);
+        Consider(*unit.renderer, inFrustum);
       } else if (pixels >= kDroppedPixels) {
         const Vec3 size = unit.box.Size() * Vec3(kBlockWidth, 1, kBlockWidth);
         m_Baker.AddBlock(toWorld, Bounds::Around(unit.box.Centre(), size), *stack.color);
