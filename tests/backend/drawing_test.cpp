@@ -110,6 +110,7 @@ TEST_F(Drawn, ReliefAndOcclusionMapsShowOnlyAtTheQualitiesThatAffordThem) {
   const Color32 occluded = Color{0.25f, 0.25f, 0.25f};
   const Color32 raised = Color{0.625f, 0.625f, 0.625f};
   for (int level : {0, 1, 2}) {
+    if (!Drawable(level)) continue;
     App().SetQualityLevel(level);
     EXPECT_TRUE(Looks(At(at), level == 0 ? grey : occluded, 6)) << level;
   }
@@ -117,6 +118,7 @@ TEST_F(Drawn, ReliefAndOcclusionMapsShowOnlyAtTheQualitiesThatAffordThem) {
   // Leaning towards +u, which here is +X: the light comes from above and from that side.
   material.SetTexture("_BumpMap", Plain(Color{1, 0.5f, 0.5f}));
   for (int level : {0, 1, 2}) {
+    if (!Drawable(level)) continue;
     App().SetQualityLevel(level);
     EXPECT_TRUE(Looks(At(at), level == 2 ? raised : grey, 6)) << level;
   }
@@ -350,6 +352,7 @@ TEST_F(Drawn, AtTheLowestQualityFiguresTakeTheirCoarserMeshesMuchNearerThanOther
       {1, 6, 6, 6},  {1, 10, 4, 4},   {1, 20, 2, 2}, {2, 10, 6, 6}, {2, 20, 4, 4},
   };
   for (const auto& c : cases) {
+    if (!Drawable(c.quality)) continue;
     App().SetQualityLevel(c.quality);
     for (SceneObject* shown : {&person, &thing.Object()}) {
       person.SetPosition({0, 0, shown == &person ? c.ahead : -10});
@@ -464,6 +467,7 @@ TEST_F(Drawn, AMirrorLeavesOutWhoeverWalksSinceItsPictureIsKeptForLong) {
 TEST_F(Drawn, OnlyTheUpperQualitiesSmoothEdges) {
   Show(Square(2), Flat(kWhite), {0, 0, 4}).Object().SetLocalEuler({0, 0, 20});
   for (int level = 0; level < Application::kQualityLevels; ++level) {
+    if (!Drawable(level)) continue;
     App().SetQualityLevel(level);
     const auto greys = std::ranges::count_if(screen.Picture().pixels, [](Color32 p) { return p.r > 30 && p.r < 225; });
     EXPECT_EQ(greys > 100, level > 0) << level;
@@ -598,6 +602,7 @@ TEST_F(Drawn, AStillFrameIsNotDrawnAgainButEveryChangeIsAtOnce) {
   };
 
   for (int quality = 0; quality < Application::kQualityLevels; ++quality) {
+    if (!Drawable(quality)) continue;
     SCOPED_TRACE(Concat("quality ", quality));
     App().SetQualityLevel(quality);
     camera->Object().SetPose({}, Quat());

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdlib>
+
 #include "backend/gles/gles_renderer.h"
+#include "backend/gles/quality.h"
 #include "backend/sdl/window.h"
 #include "platform/rendering/graphics.h"
 #include "support/test_app.h"
@@ -38,6 +41,17 @@ class TestScreen {
   std::unique_ptr<Window> m_Window;
   std::optional<TestApp> m_App;
 };
+
+/// Whether a quality level can be drawn here. Under the ARM emulator the software rasteriser's generated code crashes
+/// when it draws with multisampling, as the highest quality does; tools/arm64-run sets AISLE_NO_MULTISAMPLING there, and
+/// a test that goes through every quality leaves those out (an empty value draws them all the same).
+inline bool Drawable(int quality) {
+  static const bool multisampling = [] {
+    const char* without = std::getenv("AISLE_NO_MULTISAMPLING");
+    return !without || !*without;
+  }();
+  return multisampling || gles::kQualities.at(quality).smoothing != gles::Smoothing::Multisample;
+}
 
 /// `EXPECT_TRUE(Looks(picture.At(x, y), kWhite))`; the tolerance counts in 255ths.
 inline testing::AssertionResult Looks(Color32 pixel, Color32 expected, int tolerance = 4) {
