@@ -3,15 +3,19 @@
 #include "app/game.h"
 #include "backend/json/json_files.h"
 #include "backend/sdl/window.h"
+#include "content/art/goods/boxes/box_art.h"
 #include "content/catalogue/game_data.h"
 #include "content/catalogue/packing.h"
 #include "goods/boxes/box.h"
+#include "goods/boxes/box_look.h"
 #include "goods/boxes/box_placing_mode.h"
 #include "goods/products/product.h"
 #include "platform/animation/clip_player.h"
 #include "platform/physics.h"
 #include "platform/pool.h"
+#include "platform/rendering.h"
 #include "player/carrying/throwable.h"
+#include "player/highlight/highlightable.h"
 #include "support/test_app.h"
 
 namespace aisle {
@@ -92,6 +96,56 @@ TEST_F(BoxTemplates, EveryBoxSizeIsACardboardBoxThatCanBeCarriedAndOpened) {
     EXPECT_TRUE(reach.z < -0.3f && reach.y < -0.5f) << "the front flap hangs down the outside of the front";
     box->m_Animation->Sample("Close", 10);
     EXPECT_LT(AngleBetween(flap.LocalRotation() * kForward, shut * kForward), 1);
+  }
+}
+
+TEST_F(BoxTemplates, AShutBoxIsOneShellAsBigAsItsBodyAndShutFlapsAndEveryListOfItsLooksHoldsBoth) {
+  for (const BoxSO* type : GameData::Get().m_Boxes) {
+    const std::string size = ToString(type->BoxSize);
+    const art::BoxModel& model = art::ProductBoxModel(type->BoxSize);
+    int openTriangles = model.body->TriangleCount();
+    Bounds shut = model.body->LocalBounds();
+    for (int i = 0; i < 4; ++i) {
+      openTriangles += model.flaps[i]->TriangleCount();
+      shut.Add(model.flaps[i]->LocalBounds().Transformed(Compose(model.hinges[i], Euler(0, model.yaws[i], 0))));
+    }
+    const Bounds shell = model.shell->LocalBounds();
+    EXPECT_TRUE(Near(shell.min, shut.min, 0.002f) && Near(shell.max, shut.max, 0.002f)) << size;
+    EXPECT_LE(model.shell->TriangleCount(), 22) << size;
+    EXPECT_LT(2 * model.shell->TriangleCount(), openTriangles) << size;
+
+    SceneObject& object = *Pool::Spawn(type->BoxPrefab);
+    const Box& box = *object.Get<Box>();
+    ASSERT_TRUE(box.m_Look && box.m_Look->m_Shell) << size;
+    EXPECT_TRUE(box.m_Look->Shut());
+    std::vector<Renderer*> shown;
+    for (const auto& renderer : object.ComponentsBelow<Renderer>()) {
+      if (renderer->Enabled()) shown.push_back(renderer.Get());
+    }
+    EXPECT_EQ(shown, std::vector<Renderer*>{box.m_Look->m_Shell.Get()}) << size << ": shut, only the shell is drawn";
+
+    // The outline and the hologram reach whichever look shows.
+    std::vector<Renderer*> looks{box.m_Look->m_Shell.Get()};
+    for (const auto& part : box.m_Look->m_OpenParts) looks.push_back(part.Get());
+    const auto listed = [](const std::vector<Ref<Renderer>>& list) {
+      std::vector<Renderer*> plain;
+      for (const auto& renderer : list) plain.push_back(renderer.Get());
+      return plain;
+    };
+    EXPECT_EQ(looks.size(), 6u);
+    EXPECT_EQ(listed(box.RenderersToHighlight()), looks) << size;
+    EXPECT_EQ(listed(object.Get<Highlightable>()->RenderersToHighlight()), looks) << size;
+    auto& placing = *object.Get<BoxPlacingMode>();
+    EXPECT_EQ(listed(placing.m_Renderers), looks) << size;
+
+    const MaterialPtr cardboard = box.m_Look->m_Shell->GetMaterial();
+    // (As its base wears it: the box's own part, about its icon and units, needs a store.)
+    placing.IPlacingMode::PlacingMode(true, MakeMaterial());
+    for (Renderer* look : looks) EXPECT_NE(look->GetMaterial(), cardboard) << size << ": in the hologram";
+    EXPECT_TRUE(box.m_Look->m_Shell->Enabled());
+    for (const auto& part : box.m_Look->m_OpenParts) EXPECT_FALSE(part->Enabled()) << size << ": still hidden";
+    placing.IPlacingMode::PlacingMode(false, nullptr);
+    for (Renderer* look : looks) EXPECT_EQ(look->GetMaterial(), cardboard) << size;
   }
 }
 

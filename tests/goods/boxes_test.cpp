@@ -125,6 +125,84 @@ TEST_F(Boxes, ABoxBackFromItsPoolIsClosedEmptyAndHasARecordOfItsOwn) {
   EXPECT_EQ(inventory->Boxes(), RecordList<BoxData>{again.Data()});
 }
 
+/// Which of its looks a box draws: "shell", "open", or what went wrong.
+std::string Look(const Box& box) {
+  const bool shell = box.m_Look->m_Shell->Enabled();
+  const bool open = std::ranges::all_of(box.m_Look->m_OpenParts, [](const auto& part) { return part->Enabled(); });
+  const bool anyOpen = std::ranges::any_of(box.m_Look->m_OpenParts, [](const auto& part) { return part->Enabled(); });
+  if (shell && !anyOpen) return "shell";
+  if (open && !shell) return "open";
+  return shell ? "both" : (anyOpen ? "part of the open look" : "nothing");
+}
+
+TEST_F(Boxes, AShutBoxIsDrawnAsItsShellAndOpensAtOnceButShowsItOnlyOnceItsFlapsAreDown) {
+  for (const bool open : {false, true}) {
+    auto record = std::make_shared<BoxData>(BoxData{.IsOpen = open, .ProductID = kA, .ProductCount = 5});
+    Box& loaded = *generator->SpawnBox({}, {}, record);
+    EXPECT_EQ(Look(loaded), open ? "open" : "shell") << "loaded " << (open ? "open" : "shut");
+    Pool::Despawn(loaded);
+  }
+
+  Box& box = NewBox(kA);
+  EXPECT_EQ(Look(box), "shell");
+  box.OpenBox();
+  EXPECT_EQ(Look(box), "open") << "at once, as the flaps start to swing";
+  app.Run(0.75f);
+  box.CloseBox(false);
+  app.Run(0.6f);
+  EXPECT_EQ(Look(box), "open") << "the flaps are still on their way down";
+  app.Run(0.15f);
+  EXPECT_EQ(Look(box), "shell");
+
+  // Emptied, it has no icon to show, and shuts all the same.
+  box.OpenBox();
+  while (box.GetProductFromBox()) {
+  }
+  app.Run(0.75f);
+  box.CloseBox(false);
+  app.Run(0.6f);
+  EXPECT_EQ(Look(box), "open");
+  app.Run(0.15f);
+  EXPECT_EQ(Look(box), "shell");
+  EXPECT_FALSE(box.m_IconCanvas->ActiveSelf());
+
+  // Racked just after opening, it shuts at once; opened again as soon as the opening's lock lets go, the racking's
+  // close comes due while it stands open, and must leave it so.
+  app.Run(0.75f);
+  box.OpenBox();
+  app.Run(0.1f);
+  box.SetRacked(true);
+  app.Run(0.65f);
+  box.InstantInteract();
+  box.OpenBox();
+  ASSERT_TRUE(box.IsOpen());
+  app.Run(0.3f);
+  EXPECT_EQ(Look(box), "open") << "an earlier close does not shut it";
+}
+
+TEST_F(Boxes, ABoxPutAwayOpenOrWhileItShutsComesBackShutAsItsShell) {
+  for (const bool closing : {false, true}) {
+    Box& box = NewBox(kA);
+    box.OpenBox();
+    app.Run(0.75f);
+    if (closing) box.CloseBox(false);
+    app.Run(0.2f);
+    inventory->RemoveBox(box.Data());
+    Pool::Despawn(box);
+    EXPECT_EQ(Look(box), "shell") << (closing ? "shutting" : "open");
+
+    Box& again = NewBox(kB);
+    EXPECT_EQ(&again, &box);
+    EXPECT_FALSE(again.IsOpen());
+    EXPECT_EQ(Look(again), "shell");
+    EXPECT_LT(AngleBetween(again.Object().Find("Lid")->LocalRotation() * kForward, kForward), 1) << "its lid is down";
+    app.Run(1);
+    EXPECT_EQ(Look(again), "shell") << "nothing left over from its last life opens it";
+    inventory->RemoveBox(again.Data());
+    Pool::Despawn(again);
+  }
+}
+
 TEST_F(Boxes, AFaultySavedRecordLoadsAsABoxThatMakesSense) {
   const struct {
     int product, count;

@@ -2,6 +2,7 @@
 
 #include "goods/boxes/box.h"
 #include "goods/boxes/box_generator.h"
+#include "goods/boxes/box_look.h"
 #include "goods/boxes/box_placing_mode.h"
 #include "goods/inventory/inventory_manager.h"
 #include "goods/products/product.h"
@@ -28,12 +29,18 @@ inline Template UnitTemplate(std::string name) {
           }};
 }
 
-/// A box whose lid swings open; its icon is a plain object.
+/// A box whose lid swings open, drawn as a shell while it is shut; its icon is a plain object.
 inline Template BoxTemplate(int boxID) {
   return {"Box", [boxID](SceneObject& root) {
             auto& box = root.Add<Box>();
             box.m_ID = boxID;
-            root.AddChild("Lid");
+            auto& look = root.Add<BoxLook>();
+            look.m_Shell =
+                root.AddChild("Shell").Add<Renderer>(MakeMesh({.submeshes = std::vector<Submesh>(1)}), MakeMaterial());
+            look.m_OpenParts = {
+                root.AddChild("Lid").Add<Renderer>(MakeMesh({.submeshes = std::vector<Submesh>(1)}), MakeMaterial())};
+            look.ShowShut(true);
+            box.m_Look = look;
             box.m_ProductsParent = root.AddChild("Products");
             box.m_IconCanvas = root.AddChild("Icon");
             box.m_Animation = root.Add<ClipPlayer>(std::vector{

@@ -1,6 +1,7 @@
 #include "goods/boxes/box.h"
 
 #include "core/catalogue/id_manager.h"
+#include "goods/boxes/box_look.h"
 #include "goods/boxes/item_position.h"
 #include "goods/inventory/inventory_manager.h"
 #include "goods/products/product.h"
@@ -73,6 +74,7 @@ void Box::Initialize() {
   product = Product();
   if (product) ShowProductIcon(*product);
   if (m_IconCanvas) m_IconCanvas->SetActive(product != nullptr && !data.IsOpen);
+  ShowShut(!data.IsOpen);
   if (!m_Animation) return;
   if (data.IsOpen) {
     const AnimationClip& open = m_Animation->DefaultClip();
@@ -88,6 +90,10 @@ void Box::ShowProductIcon(const ProductSO& product) {
   for (const auto& image : m_OtherIconImages) {
     if (image) image->SetSprite(product.ProductIcon);
   }
+}
+
+void Box::ShowShut(bool shut) {
+  if (m_Look) m_Look->ShowShut(shut);
 }
 
 void Box::Setup(int productID, bool newBox) {
@@ -110,6 +116,7 @@ void Box::OpenBox() {
   if (m_InAnimationTransition) return;
   SetInAnimationTransition();
   if (m_IconCanvas) m_IconCanvas->SetActive(false);
+  ShowShut(false);
   if (m_Animation) m_Animation->Play(kOpenClip);
   if (!m_SpawnedProducts) SpawnProducts();
   m_Data->IsOpen = true;
@@ -120,11 +127,12 @@ void Box::CloseBox(bool force) {
   SetInAnimationTransition();
   if (m_Animation) m_Animation->CrossFade(kCloseClip, kCloseFadeSeconds);
   m_Data->IsOpen = false;
-  if (!Product()) return;
+  // An empty box has no icon and no units, but it shuts all the same.
   CallAfter(
       m_ClosingBoxTime,
       [this] {
         if (IsOpen()) return;
+        ShowShut(true);
         if (m_IconCanvas && Product()) m_IconCanvas->SetActive(true);
         if (m_SpawnedProducts) DespawnProducts();
       },
@@ -217,6 +225,7 @@ void Box::ResetBox() {
     if (m_Animation) m_Animation->Sample(kCloseClip, 1e6f);
     m_Data->IsOpen = false;
   }
+  ShowShut(true);
   for (const auto& collider : Object().ComponentsBelow<Collider>(Include::Inactive)) collider->SetTrigger(false);
   if (auto* body = Object().Get<RigidBody>()) body->SetKinematic(false).SetInterpolated(true);
   Tween::KillAll(Object());

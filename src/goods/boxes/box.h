@@ -7,6 +7,7 @@
 
 namespace aisle {
 
+class BoxLook;
 class ClipPlayer;
 class Image;
 class Product;
@@ -26,7 +27,8 @@ class Box : public Component, public IInteractable {
   Ref<SceneObject> m_IconCanvas;
   Ref<ClipPlayer> m_Animation;  ///< "Open" and "Close"; the default clip ends open.
   Ref<SceneObject> m_ProductsParent;
-  std::vector<Ref<Renderer>> m_RenderersToHighlight;
+  std::vector<Ref<Renderer>> m_RenderersToHighlight;  ///< Both its looks; only the one that shows is drawn.
+  Ref<BoxLook> m_Look;                                ///< Shut while it is closed and its flaps are down.
 
   int BoxID() const { return m_ID; }
   /// The size of its box type.
@@ -80,6 +82,7 @@ class Box : public Component, public IInteractable {
   /// Reading the pose also asks for the next move to be told.
   void RecordPose();
   void ShowProductIcon(const ProductSO& product);
+  void ShowShut(bool shut);
 
   const BoxSO* m_BoxSO = nullptr;
   std::vector<Ref<aisle::Product>> m_Products;  ///< In grid order, the last placed last.

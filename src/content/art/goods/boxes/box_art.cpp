@@ -24,6 +24,17 @@ constexpr Color kInside = Color::Hex(0xB5844F);
 constexpr Color kEdge = Color::Hex(0xB98A55);
 constexpr Color kPrint = Color::Hex(0x6B4A2A);
 
+/// A printed arrow band on the left and the right side of a box of that size.
+void AddPrint(Shape& shape, Vec3 size) {
+  const Vec2 half(size.x / 2, size.z / 2);
+  const float band = std::min(0.035f, size.y / 6);
+  for (const float x : {-half.x - kLift, half.x + kLift}) {
+    shape.Block({x - kLift, size.y * 0.62f, -half.y * 0.6f}, {x + kLift, size.y * 0.62f + band, half.y * 0.6f}, kPrint,
+                x < 0 ? kLeftSide : kRightSide)
+        .Shade(0.9f);
+  }
+}
+
 /// The walls and floor of the open box: brown outside, a darker inside, a crisp rim.
 MeshPtr MakeBody(Vec3 size) {
   const float t = measures::kCardboardThickness;
@@ -38,18 +49,35 @@ MeshPtr MakeBody(Vec3 size) {
   shape.Block({-half.x, y, half.y - t}, {half.x, size.y, half.y}, kEdge, kTopSide);
   shape.Block({-half.x, y, -half.y}, {-half.x + t, size.y, half.y}, kEdge, kTopSide);
   shape.Block({half.x - t, y, -half.y}, {half.x, size.y, half.y}, kEdge, kTopSide);
-  // Tape tails down the front and the back, and a printed arrow band on each side.
+  // Tape tails down the front and the back, and the print.
   const float tail = std::min(kTapeTail, size.y / 3);
   for (const float z : {-half.y - kLift, half.y + kLift}) {
     shape.Block({-kTapeWidth / 2, size.y - tail, z - kLift}, {kTapeWidth / 2, size.y, z + kLift}, kTape,
                 z < 0 ? kFrontSide : kBackSide);
   }
-  for (const float x : {-half.x - kLift, half.x + kLift}) {
-    const float band = std::min(0.035f, size.y / 6);
-    shape.Block({x - kLift, size.y * 0.62f, -half.y * 0.6f}, {x + kLift, size.y * 0.62f + band, half.y * 0.6f}, kPrint,
-                x < 0 ? kLeftSide : kRightSide)
-        .Shade(0.9f);
+  AddPrint(shape, size);
+  return shape.Finish();
+}
+
+/// The outside of the shut box: walls, floor and the outer flaps' top as one closed block, then the tape and the print.
+/// The walls reach up to the flaps' top, where the open model leaves the flaps' cut edges out.
+MeshPtr MakeShell(Vec3 size) {
+  const float t = measures::kCardboardThickness;
+  const float top = size.y + t;
+  const Vec2 half(size.x / 2, size.z / 2);
+  Shape shape;
+  // The body's shading runs from its floor to its rim; the walls keep that slope up to the top.
+  shape.Block({-half.x, 0, -half.y}, {half.x, top, half.y}, kCardboard, kAllSides & ~kTopSide)
+      .Shade(0.8f, 1 + 0.2f * t / size.y);
+  shape.Block({-half.x, 0, -half.y}, {half.x, top, half.y}, kCardboard, kTopSide);
+  // The two outer flaps meet under the tape, which laps over the seam and runs down the front and the back.
+  shape.Block({-kTapeWidth / 2, top, -kTapeWidth / 2}, {kTapeWidth / 2, top + kLift, kTapeWidth / 2}, kTape, kTopSide);
+  const float tail = std::min(kTapeTail, size.y / 3);
+  for (const float z : {-half.y - kLift, half.y + kLift}) {
+    shape.Block({-kTapeWidth / 2, size.y - tail, z - kLift}, {kTapeWidth / 2, top, z + kLift}, kTape,
+                z < 0 ? kFrontSide : kBackSide);
   }
+  AddPrint(shape, size);
   return shape.Finish();
 }
 
@@ -85,6 +113,7 @@ BoxModel MakeModel(BoxSize size) {
   const Vec2 half(outside.x / 2, outside.z / 2);
   BoxModel model;
   model.body = MakeBody(outside);
+  model.shell = MakeShell(outside);
   // The front and back flaps close over the left and right ones, and meet in the middle under the tape.
   model.flaps = {MakeFlap(outside.x, half.y, true), MakeFlap(outside.x, half.y, true),
                  MakeFlap(outside.z - 2 * t, half.x - t, false), MakeFlap(outside.z - 2 * t, half.x - t, false)};

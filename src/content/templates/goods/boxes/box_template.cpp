@@ -6,6 +6,7 @@
 #include "content/screens/kit/widget.h"
 #include "core/layers.h"
 #include "goods/boxes/box.h"
+#include "goods/boxes/box_look.h"
 #include "goods/boxes/box_placing_mode.h"
 #include "platform/animation/clip_player.h"
 #include "platform/enum_names.h"
@@ -55,12 +56,19 @@ void BuildBox(SceneObject& root, int boxID, BoxSize size) {
 
   auto& box = root.Add<Box>();
   box.m_ID = boxID;
-  std::vector<Ref<Renderer>> renderers;
-  renderers.emplace_back(root.AddChild("Body").Add<Renderer>(model.body, art::Matte()));
+  // Shut, it is drawn as its shell; the body and the flaps only show while it opens, stands open or closes.
+  auto& look = root.Add<BoxLook>();
+  look.m_Shell = root.AddChild("Shell").Add<Renderer>(model.shell, art::Matte());
+  look.m_OpenParts.emplace_back(root.AddChild("Body").Add<Renderer>(model.body, art::Matte()));
   for (int i = 0; i < 4; ++i) {
     SceneObject& flap = root.AddChild(art::BoxModel::kFlapNames[i], model.hinges[i], Euler(0, model.yaws[i], 0));
-    renderers.emplace_back(flap.Add<Renderer>(model.flaps[i], art::Matte()));
+    look.m_OpenParts.emplace_back(flap.Add<Renderer>(model.flaps[i], art::Matte()));
   }
+  look.ShowShut(true);
+  box.m_Look = look;
+  // The outline and the hologram take both looks; each leaves a renderer that is off as it is.
+  std::vector<Ref<Renderer>> renderers = look.m_OpenParts;
+  renderers.insert(renderers.begin(), look.m_Shell);
   box.m_RenderersToHighlight = renderers;
   box.m_ProductsParent = root.AddChild("Products", kUp * measures::kCardboardThickness);
   box.m_Animation = root.Add<ClipPlayer>(std::vector{model.open, model.close});
