@@ -92,9 +92,10 @@ bool HasLayer(GLuint page, int layer) {
 
 TEST(TexturePages, APageIsExactlyAsLargeAsThePicturesPlacedBeforeItIsSentAndEachLayerHoldsItsOwn) {
   TestScreen screen({64, 64});
+  // Not quite opaque, so that they are kept as they are.
   const auto picture = [](int number) {
     Bitmap bitmap(8, 8, {static_cast<uint8_t>(number * 5), 80, static_cast<uint8_t>(255 - number), 255});
-    bitmap.At(number % 8, 3) = kWhite;
+    bitmap.At(number % 8, 3) = kWhite.WithAlpha(0.5f);
     return bitmap;
   };
   std::vector<TexturePtr> textures;
@@ -141,42 +142,111 @@ TEST(TexturePages, APageIsExactlyAsLargeAsThePicturesPlacedBeforeItIsSentAndEach
 
 TEST(TexturePages, APictureSentAStripAtATimeComesOutAsOneSentWhole) {
   TestScreen screen({64, 64});
-  // Tall enough to go in strips, the last one of an odd height; every row and column different.
-  const Vec2i size{600, 1901};
-  const auto pixel = [](int x, int y) {
-    const uint32_t bits = static_cast<uint32_t>(x * 2654435761u) ^ static_cast<uint32_t>(y * 40503u + 977u);
-    return Color32{static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 9), static_cast<uint8_t>(bits >> 17),
-                   static_cast<uint8_t>(y % 7 == 0 ? 0 : 255 - x % 5 * 40)};
-  };
-  const auto rows = [=](int first, int count) {
-    Bitmap bitmap(size.x, count);
-    for (int y = 0; y < count; ++y) {
-      for (int x = 0; x < size.x; ++x) bitmap.At(x, y) = pixel(x, first + y);
+  // Tall enough to go in strips, the last one of an odd height; every row and column different. An opaque one is
+  // dithered by where each pixel lies, which the strips must keep.
+  for (const bool opaque : {false, true}) {
+    const Vec2i size{600, 1901};
+    const auto pixel = [opaque](int x, int y) {
+      const uint32_t bits = static_cast<uint32_t>(x * 2654435761u) ^ static_cast<uint32_t>(y * 40503u + 977u);
+      const int alpha = opaque ? 255 : y % 7 == 0 ? 0 : 255 - x % 5 * 40;
+      return Color32{static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 9), static_cast<uint8_t>(bits >> 17),
+                     static_cast<uint8_t>(alpha)};
+    };
+    const auto rows = [=](int first, int count) {
+      Bitmap bitmap(size.x, count);
+      for (int y = 0; y < count; ++y) {
+        for (int x = 0; x < size.x; ++x) bitmap.At(x, y) = pixel(x, first + y);
+      }
+      return bitmap;
+    };
+    int wholes = 0;
+    const auto whole = [&] {
+      ++wholes;
+      return rows(0, size.y);
+    };
+    const TexturePtr inStrips = MakeTexture(size, whole, Wrap::Clamp, rows, opaque);
+    const TexturePtr atOnce = MakeTexture(size, whole);
+
+    TexturePages pages;
+    const TexturePages::Place strips = pages.Find(*inStrips);
+    EXPECT_EQ(wholes, 0) << "never painted whole";
+    const TexturePages::Place once = pages.Find(*atOnce);
+    pages.Send();
+    Vec2i levelSize = size;
+    for (int level = 0; level < 11; ++level, levelSize = glm::max(levelSize / 2, Vec2i(1))) {
+      EXPECT_TRUE(ReadBack(strips.page, level, strips.layer, levelSize).pixels ==
+                  ReadBack(once.page, level, once.layer, levelSize).pixels)
+          << "level " << level << (opaque ? ", opaque" : "");
     }
-    return bitmap;
+    EXPECT_EQ(levelSize, Vec2i(1, 1));
+    EXPECT_EQ(strips.thumbnail.pixels, once.thumbnail.pixels);
+    EXPECT_FALSE(strips.thumbnail.pixels.empty());
+  }
+}
+
+/// Each channel of an opaque picture as it is kept: to 5, 6 and 5 bits, by an ordered dither of 4 by 4 pixels whose
+/// thresholds spread evenly over each step, and read back as 8 bits.
+Color32 Kept(Color32 pixel, int x, int y) {
+  constexpr int kOrder[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  const float threshold = (static_cast<float>(kOrder[y % 4][x % 4]) + 0.5f) / 16;
+  const auto channel = [&](uint8_t value, int most) {
+    const int step = std::min(static_cast<int>(std::floor(static_cast<float>(value) * most / 255 + threshold)), most);
+    return static_cast<uint8_t>(std::lround(step * 255.0 / most));
   };
-  int wholes = 0;
-  const auto whole = [&] {
-    ++wholes;
-    return rows(0, size.y);
-  };
-  const TexturePtr inStrips = MakeTexture(size, whole, Wrap::Clamp, rows);
-  const TexturePtr atOnce = MakeTexture(size, whole);
+  return {channel(pixel.r, 31), channel(pixel.g, 63), channel(pixel.b, 31), 255};
+}
+
+TEST(TexturePages, AnOpaquePictureIsKeptInSixteenBitsDitheredSoThatItsShadesAreKept) {
+  TestScreen screen({64, 64});
+  // Smooth ramps, where too few bits would show as bands.
+  Bitmap picture(64, 32);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      picture.At(x, y) = {static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 8), static_cast<uint8_t>(200 - x), 255};
+    }
+  }
+  const TexturePtr opaque = MakeTexture({64, 32}, [&] { return picture; });
+  Bitmap seeThrough = picture;
+  seeThrough.At(5, 5).a = 254;
+  const TexturePtr clear = MakeTexture({64, 32}, [&] { return seeThrough; });
 
   TexturePages pages;
-  const TexturePages::Place strips = pages.Find(*inStrips);
-  EXPECT_EQ(wholes, 0) << "never painted whole";
-  const TexturePages::Place once = pages.Find(*atOnce);
+  const TexturePages::Place& kept = pages.Find(*opaque);
+  const TexturePages::Place& whole = pages.Find(*clear);
   pages.Send();
-  Vec2i levelSize = size;
-  for (int level = 0; level < 11; ++level, levelSize = glm::max(levelSize / 2, Vec2i(1))) {
-    EXPECT_TRUE(ReadBack(strips.page, level, strips.layer, levelSize).pixels ==
-                ReadBack(once.page, level, once.layer, levelSize).pixels)
-        << "level " << level;
+  EXPECT_NE(kept.page, whole.page) << "a picture that is not opaque has a page of its own kind";
+  EXPECT_EQ(ReadBack(whole.page, 0, whole.layer, {64, 32}).pixels, seeThrough.pixels);
+
+  Bitmap expected = picture;
+  for (int level = 0; level < 3; ++level, expected = Halved(expected)) {
+    const Bitmap sent = ReadBack(kept.page, level, kept.layer, {expected.width, expected.height});
+    int worst = 0;
+    for (int y = 0; y < expected.height; ++y) {
+      for (int x = 0; x < expected.width; ++x) {
+        const Color32 want = Kept(expected.At(x, y), x, y);
+        const Color32 got = sent.At(x, y);
+        worst = std::max({worst, std::abs(want.r - got.r), std::abs(want.g - got.g), std::abs(want.b - got.b)});
+        EXPECT_EQ(got.a, 255);
+      }
+    }
+    EXPECT_LE(worst, 1) << "level " << level;
   }
-  EXPECT_EQ(levelSize, Vec2i(1, 1));
-  EXPECT_EQ(strips.thumbnail.pixels, once.thumbnail.pixels);
-  EXPECT_FALSE(strips.thumbnail.pixels.empty());
+  // Over each 4 by 4 block the dither keeps the mean: no band where a ramp crosses a step.
+  const Bitmap sent = ReadBack(kept.page, 0, kept.layer, {64, 32});
+  for (int by = 0; by < 32; by += 4) {
+    for (int bx = 0; bx < 64; bx += 4) {
+      double want = 0;
+      double got = 0;
+      for (int y = by; y < by + 4; ++y) {
+        for (int x = bx; x < bx + 4; ++x) {
+          want += picture.At(x, y).r;
+          got += sent.At(x, y).r;
+        }
+      }
+      EXPECT_NEAR(got / 16, want / 16, 2.5) << "block " << bx << ", " << by;
+    }
+  }
+  EXPECT_EQ(kept.thumbnail.pixels, Halved(Halved(picture)).pixels) << "the thumbnail comes from the full colours";
 }
 
 }  // namespace

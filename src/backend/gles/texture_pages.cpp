@@ -64,15 +64,53 @@ int MipLevels(Vec2i size) { return static_cast<int>(std::bit_width(static_cast<u
 
 bool IsFree(const Ref<const Texture>& layer) { return !layer; }
 
+/// The thresholds of an ordered dither, which turns the steps of 16-bit colour into a fine, even grain.
+constexpr std::array<uint8_t, 16> kDither = {0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
+
+/// In 16 bits a pixel (5, 6 and 5 for red, green and blue), dithered by where each pixel lies in its level, so that
+/// strips of one picture join without a seam. `firstRow` is the first row's in the level.
+std::vector<uint16_t> Packed(const Bitmap& bitmap, int firstRow) {
+  std::vector<uint16_t> packed(bitmap.pixels.size());
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      const float threshold = (static_cast<float>(kDither[((firstRow + y) & 3) * 4 + (x & 3)]) + 0.5f) / 16;
+      const auto level = [threshold](uint8_t value, int most) {
+        return std::min(static_cast<int>(static_cast<float>(value * most) / 255 + threshold), most);
+      };
+      const Color32 pixel = bitmap.At(x, y);
+      packed[static_cast<size_t>(y) * bitmap.width + x] =
+          static_cast<uint16_t>(level(pixel.r, 31) << 11 | level(pixel.g, 63) << 5 | level(pixel.b, 31));
+    }
+  }
+  return packed;
+}
+
+/// Sends rows of one level of a layer, from `firstRow` down.
+void SendRows(const Bitmap& bitmap, int level, int firstRow, int layer, bool packed) {
+  if (!packed) {
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, firstRow, layer, bitmap.width, bitmap.height, 1, GL_RGBA,
+                    GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return;
+  }
+  // Rows of an odd number of 16-bit pixels are not padded to four bytes.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+  glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, firstRow, layer, bitmap.width, bitmap.height, 1, GL_RGB,
+                  GL_UNSIGNED_SHORT_5_6_5, Packed(bitmap, firstRow).data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 /// Sends the picture and each smaller level, halved in place: a large picture stands only once beside the context's
 /// copy. Keeps the first level small enough for a thumbnail in `thumbnail`, unless it has one.
-void SendLevels(Bitmap bitmap, int levels, int layer, Bitmap* thumbnail) {
+void SendLevels(Bitmap bitmap, int levels, int layer, bool packed, Bitmap* thumbnail) {
   for (int level = 0; level < levels; ++level, Halve(bitmap)) {
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, bitmap.width, bitmap.height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.pixels.data());
+    SendRows(bitmap, level, 0, layer, packed);
     const bool small = std::max(bitmap.width, bitmap.height) <= kThumbnailSide;
     if (thumbnail && small && thumbnail->pixels.empty()) *thumbnail = bitmap;
   }
+}
+
+bool IsOpaque(const Bitmap& bitmap) {
+  return std::ranges::all_of(bitmap.pixels, [](Color32 pixel) { return pixel.a == 255; });
 }
 
 Bitmap ThumbnailOf(Bitmap bitmap) {
@@ -94,7 +132,7 @@ const TexturePages::Place& TexturePages::Find(const Texture& texture) {
   // The texture lets go of its pixels, which wait for their page or are sent at once to a page that has room.
   Bitmap bitmap = texture.TakePixels();
   if (bitmap.pixels.empty()) bitmap = Bitmap(1, 1, kWhite);
-  Page& page = PageWithRoom({bitmap.width, bitmap.height}, texture.Wrapping());
+  Page& page = PageWithRoom({bitmap.width, bitmap.height}, texture.Wrapping(), IsOpaque(bitmap));
   auto layer = std::ranges::find_if(page.layers, IsFree);
   if (layer == page.layers.end()) {
     page.layers.emplace_back();
@@ -111,7 +149,7 @@ const TexturePages::Place& TexturePages::Find(const Texture& texture) {
     return entry.place;
   }
   glBindTexture(GL_TEXTURE_2D_ARRAY, page.texture);
-  SendLevels(std::move(bitmap), MipLevels(page.size), index, &entry.place.thumbnail);
+  SendLevels(std::move(bitmap), MipLevels(page.size), index, page.packed, &entry.place.thumbnail);
   return entry.place;
 }
 
@@ -122,7 +160,8 @@ void TexturePages::Send() {
     for (size_t layer = 0; layer < page.waiting.size(); ++layer) {
       // A picture that went before its page was sent leaves its layer free, and sends nothing.
       if (!page.layers[layer] || page.waiting[layer].pixels.empty()) continue;
-      SendLevels(std::exchange(page.waiting[layer], {}), MipLevels(page.size), static_cast<int>(layer), nullptr);
+      SendLevels(std::exchange(page.waiting[layer], {}), MipLevels(page.size), static_cast<int>(layer), page.packed,
+                 nullptr);
     }
     page.waiting = {};
   }
@@ -130,8 +169,8 @@ void TexturePages::Send() {
 
 void TexturePages::Store(Page& page) const {
   glBindTexture(GL_TEXTURE_2D_ARRAY, page.texture);
-  glTexStorage3D(GL_TEXTURE_2D_ARRAY, MipLevels(page.size), GL_RGBA8, page.size.x, page.size.y,
-                 static_cast<GLsizei>(page.layers.size()));
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, MipLevels(page.size), page.packed ? GL_RGB565 : GL_RGBA8, page.size.x,
+                 page.size.y, static_cast<GLsizei>(page.layers.size()));
   SetSampling(GL_TEXTURE_2D_ARRAY, GL_LINEAR_MIPMAP_NEAREST, page.wrap);
   page.open = false;
 }
@@ -140,7 +179,7 @@ const TexturePages::Place& TexturePages::SendInStrips(const Texture& texture, En
   // A large picture is painted and sent a strip at a time, at once, on a page of its own: only one strip of it and
   // its next smaller level stand beside the context's copy, never the whole of it.
   const Vec2i size = texture.Size();
-  Page& page = m_Pages.emplace_back(Page{{}, size, texture.Wrapping(), {&texture}});
+  Page& page = m_Pages.emplace_back(Page{{}, size, texture.Wrapping(), texture.Opaque(), {&texture}});
   Store(page);
   entry = {&texture, {page.texture, 0}};
 
@@ -150,28 +189,26 @@ const TexturePages::Place& TexturePages::SendInStrips(const Texture& texture, En
     const int rows = std::min(strip, size.y - first);
     Bitmap pixels = texture.Rows(first, rows);
     if (pixels.width != size.x || pixels.height != rows) pixels = Bitmap(size.x, rows, kWhite);
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, first, 0, size.x, rows, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.pixels.data());
+    SendRows(pixels, 0, first, 0, page.packed);
     HalveStrip(pixels, first, size.y, smaller);
   }
   for (int level = 1; level < MipLevels(page.size); ++level, Halve(smaller)) {
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, 0, smaller.width, smaller.height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                    smaller.pixels.data());
+    SendRows(smaller, level, 0, 0, page.packed);
     const bool small = std::max(smaller.width, smaller.height) <= kThumbnailSide;
     if (small && entry.place.thumbnail.pixels.empty()) entry.place.thumbnail = smaller;
   }
   return entry.place;
 }
 
-TexturePages::Page& TexturePages::PageWithRoom(Vec2i size, Wrap wrap) {
+TexturePages::Page& TexturePages::PageWithRoom(Vec2i size, Wrap wrap, bool packed) {
   // A layer that a picture has left is taken again; else the open page of that size takes one more, up to its most.
   Page* open = nullptr;
   for (Page& page : m_Pages) {
-    if (page.size != size || page.wrap != wrap) continue;
+    if (page.size != size || page.wrap != wrap || page.packed != packed) continue;
     if (std::ranges::any_of(page.layers, IsFree)) return page;
     if (page.open && std::ssize(page.layers) < kMostLayers) open = &page;
   }
-  return open ? *open : m_Pages.emplace_back(Page{{}, size, wrap, {}});
+  return open ? *open : m_Pages.emplace_back(Page{{}, size, wrap, packed, {}});
 }
 
 void TexturePages::Sweep() {

@@ -30,6 +30,8 @@ class TexturePages {
     TextureObject texture;
     Vec2i size;
     Wrap wrap;
+    /// Holds opaque pictures only, in 16 bits a pixel: half the memory, and to the eye the same once dithered.
+    bool packed = false;
     std::vector<Ref<const Texture>> layers;
     /// Of an open page, which has no storage yet and takes pictures until it is sent: theirs, one for each layer.
     std::vector<Bitmap> waiting;
@@ -40,7 +42,7 @@ class TexturePages {
     Place place;
   };
 
-  Page& PageWithRoom(Vec2i size, Wrap wrap);
+  Page& PageWithRoom(Vec2i size, Wrap wrap, bool packed);
   const Place& SendInStrips(const Texture& texture, Entry& entry, int strip);
   void Store(Page& page) const;
 

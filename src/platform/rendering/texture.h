@@ -34,14 +34,17 @@ class Texture : public Referable {
   /// Paints the rows [first, first + count) alone, as a bitmap of that many rows, the same as those of the whole.
   using PaintRows = std::function<Bitmap(int first, int count)>;
 
-  Texture(Vec2i size, std::function<Bitmap()> paint, Wrap wrap, PaintRows paintRows = {})
-      : m_Size(size), m_Paint(std::move(paint)), m_PaintRows(std::move(paintRows)), m_Wrap(wrap) {}
+  Texture(Vec2i size, std::function<Bitmap()> paint, Wrap wrap, PaintRows paintRows = {}, bool opaque = false)
+      : m_Size(size), m_Paint(std::move(paint)), m_PaintRows(std::move(paintRows)), m_Wrap(wrap), m_Opaque(opaque) {}
 
   Vec2i Size() const { return m_Size; }
   Wrap Wrapping() const { return m_Wrap; }
   /// Whether a backend may have it painted a strip at a time, so that a large picture is never held whole.
   bool PaintsInRows() const { return static_cast<bool>(m_PaintRows); }
   Bitmap Rows(int first, int count) const { return m_PaintRows(first, count); }
+  /// Whether its maker promises that every pixel is opaque, so that a backend may choose its storage before
+  /// the rows are painted.
+  bool Opaque() const { return m_Opaque; }
   const Bitmap& Pixels() const {
     if (m_Pixels.pixels.empty()) m_Pixels = m_Paint();
     return m_Pixels;
@@ -60,6 +63,7 @@ class Texture : public Referable {
   std::function<Bitmap()> m_Paint;
   PaintRows m_PaintRows;
   Wrap m_Wrap;
+  bool m_Opaque;
   mutable Bitmap m_Pixels;
 };
 
@@ -67,8 +71,8 @@ using TexturePtr = std::shared_ptr<const Texture>;
 
 /// `paint` must return a bitmap of that size, and the same one each time.
 inline TexturePtr MakeTexture(Vec2i size, std::function<Bitmap()> paint, Wrap wrap = Wrap::Clamp,
-                              Texture::PaintRows paintRows = {}) {
-  return std::make_shared<const Texture>(size, std::move(paint), wrap, std::move(paintRows));
+                              Texture::PaintRows paintRows = {}, bool opaque = false) {
+  return std::make_shared<const Texture>(size, std::move(paint), wrap, std::move(paintRows), opaque);
 }
 
 /// A picture as the UI shows it.

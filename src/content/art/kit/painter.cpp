@@ -132,7 +132,8 @@ TexturePtr Paint(Vec2i size, Color background, std::function<void(Painter&)> pai
     (*shared)(painter);
     return painter.Finish();
   };
-  return MakeTexture(size, std::move(whole), wrap, std::move(rows));
+  // Painting blends over what is there, so an opaque ground stays opaque.
+  return MakeTexture(size, std::move(whole), wrap, std::move(rows), background.a >= 1);
 }
 
 Bitmap NormalsFromHeights(const Bitmap& heights, float strength) {
