@@ -139,7 +139,11 @@ void Window::PollEvents() {
   const WindowSize size{glm::max(points, Vec2i(1)), App().ScreenSize()};
 
   for (SDL_Event event; SDL_PollEvent(&event);) {
-    if (event.type == SDL_QUIT) App().Quit();
+    if (event.type == SDL_QUIT) {
+      // Said once, so that a game that ends with no choice of the player's shows why in its log.
+      if (!App().QuitRequested()) Log::Info("The window was closed, or the system asked the game to quit");
+      App().Quit();
+    }
     // The window's picture was lost: the next frame is drawn in full even if nothing changed.
     const bool exposed = event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                                            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
