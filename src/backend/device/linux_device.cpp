@@ -15,8 +15,14 @@ namespace aisle {
 namespace {
 
 constexpr int64_t kMiB = 1 << 20;
+#if defined(__SANITIZE_ADDRESS__)
+/// The address sanitizer's shadow and quarantine more than triple what the process holds; they are not the game's.
+constexpr int64_t kSanitizerGrowth = 4;
+#else
+constexpr int64_t kSanitizerGrowth = 1;
+#endif
 /// The app's own budget, three times what the full store takes, and never more than half of the machine.
-constexpr int64_t kHeapBudget = 1024 * kMiB;
+constexpr int64_t kHeapBudget = 1024 * kMiB * kSanitizerGrowth;
 /// A current system: the memory advisor watches it.
 constexpr int kSystemLevel = 33;
 
