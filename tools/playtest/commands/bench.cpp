@@ -549,6 +549,9 @@ struct BenchOptions {
   int frames = 20;
 };
 
+/// The frames of the full store timed without drawing.
+constexpr int kStepsTimed = 1000;
+
 void Bench(Playtest& playtest, Driver& play, const BenchOptions& options) {
   Shopper me(play);
   me.StartNewGame();
@@ -593,6 +596,8 @@ void Bench(Playtest& playtest, Driver& play, const BenchOptions& options) {
 
   play.Say("memory before drawing: ", Memory());
   if (options.only) {
+    // As many frames pass as the full bench times without drawing, so that people stand where they would.
+    play.Step(kStepsTimed);
     play.Say("draw ", options.only->name, " over ", options.frames, " frames");
     int firstFrame = 0;
     const Drawn seen = DrawTheViews(play, me, options.shares, firstFrame, options.only, options.frames).front();
@@ -604,7 +609,7 @@ void Bench(Playtest& playtest, Driver& play, const BenchOptions& options) {
     return;
   }
   play.Say("time frames without drawing");
-  const auto steps = TimeSteps(play, 1000);
+  const auto steps = TimeSteps(play, kStepsTimed);
   const double stepMs = Mean(steps);
 
   play.Say("draw it from several views");
