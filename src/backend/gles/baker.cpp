@@ -99,6 +99,7 @@ RendererCache& RendererCache::Of(Renderer& renderer) {
 void Baker::Begin(const View& view) {
   m_View = &view;
   m_Poses.clear();
+  ++m_Pictures;
 }
 
 void Baker::Sweep() {
@@ -148,8 +149,7 @@ const Mesh& Baker::MeshAt(const Renderer& renderer, const RendererCache& cache, 
   return m_Coarse.At(*mesh, step);
 }
 
-void Baker::AddRenderer(Renderer& renderer, float detailDistance) {
-  RendererCache& cache = RendererCache::Of(renderer);
+void Baker::Choose(Renderer& renderer, RendererCache& cache, float detailDistance) {
   const Mesh& mesh = MeshAt(renderer, cache, detailDistance);
   if (cache.mesh != &mesh) {
     cache.mesh = &mesh;
@@ -160,6 +160,71 @@ void Baker::AddRenderer(Renderer& renderer, float detailDistance) {
     cache.lastChange = Time::Frame();
   } else {
     cache.restless = false;
+  }
+}
+
+// A figure's skin is the dearest thing to bake, and is baked anew for every picture; each is posed on its own, so
+// they are posed side by side. What they share (the parts of meshes, the texture pages, the skeletons' matrices) is
+// made here, before the threads start.
+void Baker::Pose(Renderer& renderer, RendererCache& cache) {
+  cache.posedFor = m_Pictures;
+  cache.posed.resize(cache.pieces.size());
+  const std::vector<Mat4>* bones = SkinMatrices(cache);
+  const Mat4 whole = renderer.Object().Matrix();
+  for (size_t submesh = 0; submesh < cache.pieces.size(); ++submesh) {
+    const Material& material = MaterialOf(renderer, submesh, m_Plain);
+    m_Posing.emplace_back([&cache, submesh, bones, whole, brush = Brush(material.Look(), LayerOf(material.Look()))] {
+      const MeshPart& part = (*cache.parts)[submesh];
+      const MeshData& mesh = cache.mesh->Data();
+      std::vector<BakedVertex>& out = cache.posed[submesh];
+      out.resize(part.vertices.size());
+      for (size_t i = 0; i < out.size(); ++i) brush.Paint(part.Painted(mesh, i), out[i]);
+
+      for (size_t i = 0; i < out.size(); ++i) out[i].position = mesh.vertices[part.vertices[i]].position;
+      for (int shape = 0; shape < std::ssize(mesh.blendShapes); ++shape) {
+        const float weight = Clamp01(cache.skinned->BlendShapeWeight(shape) / kFullWeight);
+        if (weight == 0) continue;
+        const BlendShape& moves = mesh.blendShapes[shape];
+        for (size_t k = 0; k < moves.vertices.size() && k < moves.offsets.size(); ++k) {
+          if (const auto local = part.Local(moves.vertices[k])) out[*local].position += moves.offsets[k] * weight;
+        }
+      }
+
+      const auto bone = [&](size_t index) -> const Mat4& { return (*bones)[std::min(index, bones->size() - 1)]; };
+      for (size_t i = 0; i < out.size(); ++i) {
+        const SkinWeight skin = bones ? mesh.skin[part.vertices[i]] : SkinWeight();
+        const Mat4& main = bones ? bone(skin.bones[0]) : whole;
+        const Vec4 rest(out[i].position, 1);
+        Vec4 position = main * rest;
+        if (skin.weight < 1) position = glm::mix(bone(skin.bones[1]) * rest, position, skin.weight);
+        const Mat4& turn = skin.weight < 0.5f ? bone(skin.bones[1]) : main;
+        Place(out[i], Vec3(position), glm::mat3(turn) * mesh.vertices[part.vertices[i]].normal);
+      }
+    });
+  }
+}
+
+void Baker::AddRenderers(std::span<const Shown> shown) {
+  m_Posing.clear();
+  for (const Shown& item : shown) {
+    RendererCache& cache = RendererCache::Of(*item.renderer);
+    if (!cache.skinned) continue;
+    Choose(*item.renderer, cache, item.detailDistance);
+    Pose(*item.renderer, cache);
+  }
+  m_Workers.Run(m_Posing.size(), [this](size_t job) { m_Posing[job](); });
+  m_Posing.clear();
+  for (const Shown& item : shown) AddRenderer(*item.renderer, item.detailDistance);
+}
+
+void Baker::AddRenderer(Renderer& renderer, float detailDistance) {
+  RendererCache& cache = RendererCache::Of(renderer);
+  if (!cache.skinned || cache.posedFor != m_Pictures) Choose(renderer, cache, detailDistance);
+  if (cache.skinned && cache.posedFor != m_Pictures) {
+    m_Posing.clear();
+    Pose(renderer, cache);
+    for (const auto& job : m_Posing) job();
+    m_Posing.clear();
   }
   for (size_t submesh = 0; submesh < cache.pieces.size(); ++submesh) {
     const Material& material = MaterialOf(renderer, submesh, m_Plain);
@@ -191,7 +256,8 @@ void Baker::Bake(Renderer& renderer, RendererCache& cache, size_t submesh, const
 
 void Baker::AddRigid(Renderer& renderer, RendererCache& cache, size_t submesh, const Material& material) {
   const RendererCache::Piece& piece = cache.pieces[submesh];
-  if (piece.epoch != m_Batches.Epoch() || piece.material != &material || piece.materialRevision != material.Revision()) {
+  if (piece.epoch != m_Batches.Epoch() || piece.material != &material ||
+      piece.materialRevision != material.Revision()) {
     Bake(renderer, cache, submesh, material);
   }
   const MeshPart& part = (*cache.parts)[submesh];
@@ -216,33 +282,11 @@ const std::vector<Mat4>* Baker::SkinMatrices(const RendererCache& cache) {
   return &matrices;
 }
 
-void Baker::AddSkinned(const RendererCache& cache, size_t submesh, const Material& material) {
+void Baker::AddSkinned(RendererCache& cache, size_t submesh, const Material& material) {
   const MeshPart& part = (*cache.parts)[submesh];
-  const MeshData& mesh = cache.mesh->Data();
-  const auto [out, first] = m_Batches.Take(part.vertices.size(), /*passing=*/true);
-  Paint(material, mesh, part, out);
-
-  for (size_t i = 0; i < out.size(); ++i) out[i].position = mesh.vertices[part.vertices[i]].position;
-  for (int shape = 0; shape < std::ssize(mesh.blendShapes); ++shape) {
-    const float weight = Clamp01(cache.skinned->BlendShapeWeight(shape) / kFullWeight);
-    if (weight == 0) continue;
-    const BlendShape& moves = mesh.blendShapes[shape];
-    for (size_t k = 0; k < moves.vertices.size() && k < moves.offsets.size(); ++k) {
-      if (const auto local = part.Local(moves.vertices[k])) out[*local].position += moves.offsets[k] * weight;
-    }
-  }
-
-  const std::vector<Mat4>* bones = SkinMatrices(cache);
-  const auto bone = [&](size_t index) -> const Mat4& { return (*bones)[std::min(index, bones->size() - 1)]; };
-  for (size_t i = 0; i < out.size(); ++i) {
-    const SkinWeight skin = bones ? mesh.skin[part.vertices[i]] : SkinWeight();
-    const Mat4& main = bones ? bone(skin.bones[0]) : cache.skinned->Object().Matrix();
-    const Vec4 rest(out[i].position, 1);
-    Vec4 position = main * rest;
-    if (skin.weight < 1) position = glm::mix(bone(skin.bones[1]) * rest, position, skin.weight);
-    const Mat4& turn = skin.weight < 0.5f ? bone(skin.bones[1]) : main;
-    Place(out[i], Vec3(position), glm::mat3(turn) * mesh.vertices[part.vertices[i]].normal);
-  }
+  const std::vector<BakedVertex>& posed = cache.posed[submesh];
+  const auto [out, first] = m_Batches.Take(posed.size(), /*passing=*/true);
+  std::ranges::copy(posed, out.begin());
 
   DrawState state = StateFor(material, 0);
   state.passing = true;
@@ -300,7 +344,9 @@ Color32 Baker::AverageColor(const Renderer& renderer) {
     const auto& planes = parts[submesh].Planes(mesh);
     for (size_t t = 0; t < parts[submesh].triangles.size(); ++t) {
       const MeshPart::Triangle& triangle = parts[submesh].triangles[t];
-      const auto corner = [&](int i) -> const Vertex& { return mesh.vertices[parts[submesh].vertices[triangle.corners[i]]]; };
+      const auto corner = [&](int i) -> const Vertex& {
+        return mesh.vertices[parts[submesh].vertices[triangle.corners[i]]];
+      };
       const float weight = glm::length(Vec2(planes[t].equation.x, planes[t].equation.z));
       const Vec2 middle = (corner(0).uv + corner(1).uv + corner(2).uv) / 3.f;
       for (int i = 0; i < 3; ++i) {

@@ -8,6 +8,7 @@
 #include "backend/gles/mesh_parts.h"
 #include "backend/gles/texture_pages.h"
 #include "backend/gles/view.h"
+#include "backend/gles/workers.h"
 #include "platform/rendering/skeleton.h"
 
 namespace aisle::gles {
@@ -39,6 +40,10 @@ struct RendererCache : DrawCache {
   std::optional<uint64_t> lastChange;
   bool restless = false;
 
+  /// Of a skinned renderer, each submesh's vertices as posed ahead of the picture numbered `posedFor`.
+  std::vector<std::vector<BakedVertex>> posed;
+  uint64_t posedFor = 0;
+
   /// Of a skinned renderer, for the visibility test: the rest box of the vertices that each bone moves, over all its
   /// meshes, each vertex taken as far as its blend shapes can move it; and the meshes that they were measured on.
   std::vector<Bounds> boneBoxes;
@@ -50,10 +55,17 @@ struct RendererCache : DrawCache {
 /// triangle costs a software rasteriser a hundred times what the test does.
 class Baker {
  public:
+  struct Shown {
+    Renderer* renderer;
+    float detailDistance;
+  };
+
   explicit Baker(Batches& batches) : m_Batches(batches) {}
 
   /// The view must last until the picture is drawn.
   void Begin(const View& view);
+  /// In their order. The skins among them are posed first, side by side on the workers' threads.
+  void AddRenderers(std::span<const Shown> shown);
   void AddRenderer(Renderer& renderer, float detailDistance);
   /// A plain, lit box.
   void AddBlock(const Mat4& toWorld, const Bounds& box, Color32 color);
@@ -70,11 +82,15 @@ class Baker {
  private:
   /// The near or far mesh that it shows from `distance`, or a coarser one made for it.
   const Mesh& MeshAt(const Renderer& renderer, const RendererCache& cache, float distance);
+  /// Takes the mesh that it shows from `detailDistance`.
+  void Choose(Renderer& renderer, RendererCache& cache, float detailDistance);
+  /// Poses each submesh's vertices into `cache.posed`.
+  void Pose(Renderer& renderer, RendererCache& cache);
   DrawState StateFor(const Material& material, float longestEdge);
   void Paint(const Material& material, const MeshData& mesh, const MeshPart& part, std::span<BakedVertex> out);
   void AddRigid(Renderer& renderer, RendererCache& cache, size_t submesh, const Material& material);
   void Bake(Renderer& renderer, RendererCache& cache, size_t submesh, const Material& material);
-  void AddSkinned(const RendererCache& cache, size_t submesh, const Material& material);
+  void AddSkinned(RendererCache& cache, size_t submesh, const Material& material);
   const std::vector<Mat4>* SkinMatrices(const RendererCache& cache);
   std::vector<uint32_t>& ListFor(const DrawState& state, const Material& material, const Bounds& bounds);
   uint8_t LayerOf(const Surface& look);
@@ -86,6 +102,9 @@ class Baker {
   const View* m_View = nullptr;
   const Material m_Plain;
   std::unordered_map<const Skeleton*, std::vector<Mat4>> m_Poses;
+  uint64_t m_Pictures = 0;  ///< Counts the calls of `Begin`.
+  Workers m_Workers{Workers::Suggested()};
+  std::vector<std::function<void()>> m_Posing;
 };
 
 }  // namespace aisle::gles

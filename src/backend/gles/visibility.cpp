@@ -213,7 +213,9 @@ class Gatherer {
 
   void Finish() {
     std::ranges::stable_sort(m_Found, {}, &Found::distance);
-    for (const auto& [distance, renderer, meshDistance] : m_Found) m_Baker.AddRenderer(*renderer, meshDistance);
+    m_Shown.clear();
+    for (const auto& [distance, renderer, meshDistance] : m_Found) m_Shown.push_back({renderer, meshDistance});
+    m_Baker.AddRenderers(m_Shown);
   }
 
  private:
@@ -250,6 +252,7 @@ class Gatherer {
   Baker& m_Baker;
   Cast m_Cast;
   std::vector<Found> m_Found;
+  std::vector<Baker::Shown> m_Shown;
   std::vector<Mat4> m_Matrices;  ///< Of the skeleton last posed, kept to spare their allocation.
 };
 
