@@ -2,6 +2,7 @@
 #include "customers/shoppers/customer.h"
 #include "customers/shoppers/customer_manager.h"
 #include "goods/shelves_fixture.h"
+#include "platform/save_store.h"
 #include "platform/strings.h"
 
 namespace aisle {
@@ -137,6 +138,49 @@ TEST(PriceJudgement, RefusesWhatItFindsTooDearAndTakesMoreOfABargain) {
                       shop.prices->SellingPrice(JudgedShelf::kOats))
           << "the price of the first unit holds for the rest; " << at;
     }
+  }
+}
+
+// A save keeps no customers: what a shopper carries unpaid is saved on the shelf it came from, as far as there is room,
+// while the shelf in the store and its running count stay as they are; what a shopper has paid for has left.
+TEST(SavedShelves, HoldWhatShoppersCarryUnpaidAndNotWhatTheyPaidFor) {
+  const struct {
+    const char* what;
+    int refilled;  ///< Units put back on the shelf by hand before the save.
+    bool paid;
+    int saved;
+  } cases[] = {
+      {"two units in the cart", 0, false, 6},
+      {"the shelf refilled by one: room for one of the two", 1, false, 6},
+      {"the shelf refilled by two: no room", 2, false, 6},
+      {"paid for", 0, true, 4},
+  };
+  for (const auto& c : cases) {
+    TestApp app;
+    JudgedShelf shop(app, 200);
+    Customer& customer = shop.Send(0.9f);
+    app.Run(12);
+    ASSERT_EQ(customer.ShoppingCart().Products.ValueOr(JudgedShelf::kOats, 0), 2) << c.what;
+    const ProductSO& oats = *IDManager::Instance()->ProductSO(JudgedShelf::kOats);
+    for (int i = 0; i < c.refilled; ++i) {
+      auto& unit = Pool::Spawn(oats.ProductPrefab, Vec3(0, 1, 2), Quat())->GetOrAdd<Product>();
+      unit.SetProductSO(&oats);
+      shop.slot->AddProduct(JudgedShelf::kOats, unit);
+      ItemQuantity one;
+      one.Products[JudgedShelf::kOats] = 1;
+      shop.inventory->AddProductToDisplay(one);
+    }
+    if (c.paid) customer.FinishShopping(false);
+    const int live = shop.slot->Data()->FirstItemCount();
+    const int counted = shop.inventory->Products().ValueOr(JudgedShelf::kOats, 0);
+
+    ASSERT_TRUE(shop.core.save->Save()) << c.what;
+    const auto saved = SaveStore::Get().Load<ProgressionContainer>("Progression");
+    ASSERT_EQ(saved.DisplayDatas.size(), 1u) << c.what;
+    EXPECT_EQ(saved.DisplayDatas[0]->DisplaySlots[0]->FirstItemCount(), c.saved) << c.what;
+    EXPECT_EQ(saved.DisplayedProductData.ValueOr(JudgedShelf::kOats, 0), c.saved) << c.what;
+    EXPECT_EQ(shop.slot->Data()->FirstItemCount(), live) << "the shelf in the store: " << c.what;
+    EXPECT_EQ(shop.inventory->Products().ValueOr(JudgedShelf::kOats, 0), counted) << "its count: " << c.what;
   }
 }
 

@@ -5,6 +5,8 @@
 #include "core/store/store_level_manager.h"
 #include "core/store/store_status.h"
 #include "customers/shoppers/customer.h"
+#include "goods/displays/display_manager.h"
+#include "goods/displays/display_slot.h"
 #include "goods/inventory/inventory_manager.h"
 #include "goods/licences/product_license_manager.h"
 #include "platform/pool.h"
@@ -82,6 +84,46 @@ void CustomerManager::OnEnable() {
   StoreStatus::Instance()
       ->onStoreStatusChaned.Add(this, &CustomerManager::SpawnCustomersOnStoresOpened)
       .While(ThisEnabling());
+  if (SaveManager* saves = SaveManager::Find()) {
+    saves->onBeforeSave.Add(this, [this, saves] { PutCartsBackForTheSave(*saves); }).While(ThisEnabling());
+    saves->onAfterSave.Add(this, [this, saves] { TakeCartsBackAfterTheSave(*saves); }).While(ThisEnabling());
+  }
+}
+
+void CustomerManager::PutCartsBackForTheSave(SaveManager& saves) {
+  m_PutBack.clear();
+  const DisplayManager* displays = DisplayManager::Find();
+  if (!displays) return;
+  OrderedMap<int, int>& displayed = saves.Progression->DisplayedProductData;
+  m_DisplayedBefore = displayed;
+  // Everyone in the scene, whoever sent them: the stream, the tutorial, a test.
+  for (const Ref<Customer>& customer : Scenes::FindAll<Customer>()) {
+    if (customer->FinishedShopping()) continue;
+    for (const auto& [productID, count] : customer->ShoppingCart().Products) {
+      const auto* slots = displays->GetDisplaySlots(productID);
+      int left = count;
+      for (size_t i = 0; slots && i < slots->size() && left > 0; ++i) {
+        DisplaySlot* slot = (*slots)[i].Get();
+        if (!slot || slot->ProductID() != productID || slot->Full()) continue;
+        ItemQuantity& record = *slot->Data();
+        m_PutBack.emplace_back(slot->Data(), record.FirstItemCount());
+        while (left > 0 && !slot->Full()) {
+          record.SetFirstItemCount(record.FirstItemCount() + 1);
+          ++displayed[productID];
+          --left;
+        }
+      }
+    }
+  }
+}
+
+void CustomerManager::TakeCartsBackAfterTheSave(SaveManager& saves) {
+  if (m_PutBack.empty()) return;
+  // Last first, since a record can have taken units back for more than one shopper.
+  for (auto it = m_PutBack.rbegin(); it != m_PutBack.rend(); ++it) it->first->SetFirstItemCount(it->second);
+  m_PutBack.clear();
+  saves.Progression->DisplayedProductData = std::move(m_DisplayedBefore);
+  m_DisplayedBefore = {};
 }
 
 void CustomerManager::OnDayCycleManagerDisabled() {

@@ -4,6 +4,7 @@
 
 #include "core/catalogue/settings.h"
 #include "core/save/element_records.h"
+#include "core/save/save_manager.h"
 #include "core/singleton.h"
 #include "core/tutorial/onboarding_manager.h"
 #include "platform/scene/template.h"
@@ -86,8 +87,15 @@ class CustomerManager : public Singleton<CustomerManager>, public CustomerSource
   void StopSpawningCustomerAtNight();
   void FinishedTheDay();
   void OnDayCycleManagerDisabled();
+  /// A save keeps no customers. What shoppers carry and have not paid for goes into the saved game on the shelves
+  /// that it fits on, as if put back, so that it is not lost with them; the shelves in the store stay as they are.
+  void PutCartsBackForTheSave(SaveManager& saves);
+  void TakeCartsBackAfterTheSave(SaveManager& saves);
 
   bool m_SpawnCustomer = false;
+  /// While a save copies the records: each slot's record that took units back, with its count before.
+  std::vector<std::pair<std::shared_ptr<ItemQuantity>, int>> m_PutBack;
+  OrderedMap<int, int> m_DisplayedBefore;
   std::vector<Ref<Customer>> m_ActiveCustomers;
   std::vector<Ref<Customer>> m_ScriptedCustomers;  ///< The tutorial's.
   std::vector<Subscription> m_ClockSubscriptions;

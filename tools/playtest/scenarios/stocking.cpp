@@ -459,10 +459,24 @@ struct StoreSight {
     for (const auto& price : SaveManager::Find()->Price->PricesSetByPlayer) {
       sight.things.emplace_back(Concat("price ", price->ProductID, " ", Cents(price->Price)), Vec3{});
     }
-    std::ranges::sort(sight.things, [](const auto& a, const auto& b) {
+    sight.Sort();
+    return sight;
+  }
+
+  /// The displays as `other` saw them, and the rest as this one did.
+  void TakeDisplaysFrom(const StoreSight& other) {
+    const auto display = [](const auto& thing) { return thing.first.starts_with("display "); };
+    std::erase_if(things, display);
+    for (const auto& thing : other.things) {
+      if (display(thing)) things.push_back(thing);
+    }
+    Sort();
+  }
+
+  void Sort() {
+    std::ranges::sort(things, [](const auto& a, const auto& b) {
       return std::tie(a.first, a.second.x, a.second.z) < std::tie(b.first, b.second.x, b.second.z);
     });
-    return sight;
   }
 };
 
@@ -495,6 +509,9 @@ StoreSight SaveInTheMiddleOfAMove(Driver& play, Shopper& me) {
   const StoreSight before = StoreSight::Now();
   const auto saved = std::make_shared<float>(-1);
   SaveManager::Find()->onAfterSave.Add(&play.Find<DayCycleManager>(), [saved] { *saved = Balance(); });
+  // What shoppers still carry unpaid is saved back on the shelves: the displays are seen as the save copies them.
+  const auto shelves = std::make_shared<StoreSight>();
+  SaveManager::Find()->onBeforeSave.Add(&play.Find<DayCycleManager>(), [shelves] { *shelves = StoreSight::Now(); });
   me.HoldUse(*fig);
   me.AimAt(fig->Object().Position() + Vec3(-0.8f, 0, -1.0f));
   me.WaitForClosingTime();
@@ -504,6 +521,7 @@ StoreSight SaveInTheMiddleOfAMove(Driver& play, Shopper& me) {
   play.Photograph("stocking-mid-move-save");
   StoreSight expected = before;
   expected.money = *saved;
+  expected.TakeDisplaysFrom(*shelves);
   return expected;
 }
 
