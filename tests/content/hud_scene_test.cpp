@@ -14,6 +14,7 @@
 #include "customers/checkout/checkout_interaction.h"
 #include "goods/boxes/box.h"
 #include "goods/computer/computer.h"
+#include "management/finance/bills_tab.h"
 #include "goods/boxes/box_generator.h"
 #include "goods/displays/display.h"
 #include "goods/displays/display_manager.h"
@@ -105,6 +106,25 @@ TEST_F(NewStore, TheUseButtonOfTheCounterAndTheComputerSaysThatATapWorksThemAndA
     EXPECT_NE(caption.find("Tap"), std::string::npos) << caption;
     EXPECT_NE(caption.find("Hold"), std::string::npos) << caption;
     hints.RemoveHint(InputActionID::USE);
+  }
+}
+
+TEST_F(NewStore, TheBillsColumnHeadsStandDownWhileNothingIsOwed) {
+  // The app's window is shut: the tab stands among the hidden objects.
+  const BillsTab* bills = Scenes::Root().ComponentBelow<BillsTab>(Include::Inactive);
+  ASSERT_TRUE(bills && bills->m_NoBills);
+  SceneObject& note = *bills->m_NoBills;
+  for (SceneObject* shown = note.Parent(); shown; shown = shown->Parent()) shown->SetActive(true);
+  const auto heads = [&]() -> const SceneObject& {
+    for (const Text* text : note.Parent()->ComponentsBelow<Text>(Include::Inactive)) {
+      if (text->GetText() == "DAY") return *text->Object().Parent();
+    }
+    throw std::logic_error("the electricity list has no column heads");
+  };
+  for (const bool nothingOwed : {true, false, true}) {
+    note.SetActive(nothingOwed);
+    Run(0.1f);
+    EXPECT_EQ(heads().ActiveSelf(), !nothingOwed) << (nothingOwed ? "nothing owed" : "bills listed");
   }
 }
 
