@@ -13,6 +13,8 @@
 #include "customers/checkout/checkout.h"
 #include "customers/checkout/checkout_interaction.h"
 #include "goods/boxes/box.h"
+#include "goods/computer/computer.h"
+#include "management/finance/bills_tab.h"
 #include "goods/boxes/box_generator.h"
 #include "goods/displays/display.h"
 #include "goods/displays/display_manager.h"
@@ -90,6 +92,40 @@ TEST_F(NewStore, TheBannerGivesWayWhileThePlayerWorksTheRegister) {
   The<FirstPersonController>().SetControlForCheckoutPosition(false);
   Run(0.1f);
   EXPECT_TRUE(banner.IsActive());
+}
+
+TEST_F(NewStore, TheUseButtonOfTheCounterAndTheComputerSaysThatATapWorksThemAndAHoldMovesThem) {
+  // Both answer a tap and a hold: a caption of the hold alone would read as if only holding did anything.
+  const std::array<const IInteractable*, 2> targets{&The<Checkout>(), &The<Computer>()};
+  auto& hints = The<InteractionHintsManager>();
+  for (const IInteractable* target : targets) {
+    hints.AddHint(InputActionID::USE, "Use", target->InstantInteractionHint(), target->HoldingInteractionHint());
+    const HintInteractionButton* use = hints.ButtonOf(InputActionID::USE);
+    ASSERT_TRUE(use);
+    const std::string caption = use->m_Caption->Object().ActiveSelf() ? use->m_Caption->GetText() : "";
+    EXPECT_NE(caption.find("Tap"), std::string::npos) << caption;
+    EXPECT_NE(caption.find("Hold"), std::string::npos) << caption;
+    hints.RemoveHint(InputActionID::USE);
+  }
+}
+
+TEST_F(NewStore, TheBillsColumnHeadsStandDownWhileNothingIsOwed) {
+  // The app's window is shut: the tab stands among the hidden objects.
+  const BillsTab* bills = Scenes::Root().ComponentBelow<BillsTab>(Include::Inactive);
+  ASSERT_TRUE(bills && bills->m_NoBills);
+  SceneObject& note = *bills->m_NoBills;
+  for (SceneObject* shown = note.Parent(); shown; shown = shown->Parent()) shown->SetActive(true);
+  const auto heads = [&]() -> const SceneObject& {
+    for (const Text* text : note.Parent()->ComponentsBelow<Text>(Include::Inactive)) {
+      if (text->GetText() == "DAY") return *text->Object().Parent();
+    }
+    throw std::logic_error("the electricity list has no column heads");
+  };
+  for (const bool nothingOwed : {true, false, true}) {
+    note.SetActive(nothingOwed);
+    Run(0.1f);
+    EXPECT_EQ(heads().ActiveSelf(), !nothingOwed) << (nothingOwed ? "nothing owed" : "bills listed");
+  }
 }
 
 /// The status line of the clock's plate, under the day's number.

@@ -23,8 +23,8 @@ constexpr float kRowPad = 1.5f * kGap;
 constexpr float kBarRoom = kGap;
 
 /// The heads of a list's columns, over its rows.
-void BuildColumnHeads(const ui::Node& parent, std::initializer_list<std::pair<const char*, float>> heads,
-                      float payWidth) {
+SceneObject& BuildColumnHeads(const ui::Node& parent, std::initializer_list<std::pair<const char*, float>> heads,
+                              float payWidth) {
   const auto row = parent.Row(kGap).Padding({kRowPad, 0, kRowPad + kBarRoom, 0}).AlignSelf(Align::Stretch);
   for (const auto& [text, width] : heads) {
     const auto head = row.Label(kCaption, text);
@@ -35,7 +35,22 @@ void BuildColumnHeads(const ui::Node& parent, std::initializer_list<std::pair<co
     }
   }
   row.Label(kCaption, "").Width(payWidth);
+  return row.Object();
 }
+
+/// Column heads over nothing read as a list that failed to load: they stand down while the list's empty note shows.
+class HeadsOverRows final : public Component {
+ public:
+  Ref<SceneObject> m_Heads;
+  Ref<SceneObject> m_EmptyNote;
+
+ private:
+  void LateUpdate() override {
+    if (!m_Heads || !m_EmptyNote) return;
+    const bool rows = !m_EmptyNote->ActiveSelf();
+    if (m_Heads->ActiveSelf() != rows) m_Heads->SetActive(rows);
+  }
+};
 
 /// A row of a list of money owed: its day, its due day and how far off that is, the amount and the pay button.
 template <class Row>
@@ -87,11 +102,11 @@ ListParts BuildList(const ui::Node& parent, std::string_view icon, std::string t
   const auto words = head.Column(0).Grow();
   words.Label(kHeading, std::move(title));
   words.Label(kCaption, std::move(note)).Fitted();
-  BuildColumnHeads(card,
-                   {{"DAY", withFee ? kDateWidth : kBillDateWidth},
-                    {"DUE", withFee ? kDueWidth : kBillDueWidth},
-                    {"AMOUNT", 0}},
-                   withFee ? kPayWidth : kBillPayWidth);
+  SceneObject& heads = BuildColumnHeads(card,
+                                        {{"DAY", withFee ? kDateWidth : kBillDateWidth},
+                                         {"DUE", withFee ? kDueWidth : kBillDueWidth},
+                                         {"AMOUNT", 0}},
+                                        withFee ? kPayWidth : kBillPayWidth);
   // The rows have no shadow to leave room for: only the scroll bar keeps some.
   const auto scroll = card.Scroll();
   scroll.view.AlignSelf(Align::Stretch).Grow();
@@ -99,6 +114,9 @@ ListParts BuildList(const ui::Node& parent, std::string_view icon, std::string t
   const auto empty = card.Column(kGap).Named("Nothing owed").Centred().Grow().Hidden();
   empty.Medallion("check_circle", 8 * kGap, kGood, kBrandTint);
   empty.Label(kStrong.In(kMutedInk), std::move(emptyText));
+  auto& heading = card.Add<HeadsOverRows>();
+  heading.m_Heads = heads;
+  heading.m_EmptyNote = empty.Object();
   return {scroll.content.Object(), empty.Object()};
 }
 
