@@ -11,9 +11,12 @@
 #include "core/notices/customer_speech.h"
 #include "core/store/store_status.h"
 #include "core/tutorial/onboarding_manager.h"
+#include "customers/checkout/checkout.h"
+#include "customers/checkout/checkout_manager.h"
 #include "customers/shoppers/customer.h"
 #include "customers/shoppers/customer_manager.h"
 #include "goods/displays/display_manager.h"
+#include "goods/furniture/furniture_box.h"
 #include "goods/inventory/inventory_manager.h"
 #include "platform/navigation.h"
 #include "platform/pool.h"
@@ -57,6 +60,19 @@ void StockTheFirstShelf(const Driver& play, int first, int second, int units) {
   std::ofstream(file) << save.dump();
 }
 
+/// A new game stands a counter in the shop: boxed and sold, it leaves none to pay at.
+void SellTheCounter(Driver& play, Shopper& me) {
+  me.HoldUse(play.Find<Checkout>());
+  me.Press(InputActionID::CLOSE);
+  const auto carrying = [] { return Scenes::FindFirst<FurnitureBoxInteraction>(Include::Inactive); };
+  play.WaitUntil(
+      "the player carries the counter's box", [&] { return carrying() && carrying()->Box(); }, 3);
+  me.HoldUntil(
+      InputActionID::SELL, "the counter's box is sold", [&] { return !carrying()->Enabled(); }, 3);
+  me.WaitUntilFree();
+  play.Expect(CheckoutManager::Find()->Pieces().empty(), "no counter stands in the shop");
+}
+
 /// With no counter in the store, a customer who has taken goods waits for one among the shelves, and goes home at the
 /// day's end.
 void ShopAtAStockedShelf(Driver& play, Shopper& me) {
@@ -76,6 +92,7 @@ void ShopAtAStockedShelf(Driver& play, Shopper& me) {
     return inventory.Products().ValueOr(first, 0) + inventory.Products().ValueOr(second, 0);
   };
   play.Expect(displayed() == 2 * kUnits, "the shelf holds its units");
+  SellTheCounter(play, me);
 
   me.SetStoreOpen(true);
   play.WaitUntil(
