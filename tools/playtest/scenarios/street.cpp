@@ -132,12 +132,27 @@ class StreetWatch {
   int m_Walked = 0;
 };
 
+constexpr float kClearRoad = 40;  ///< Metres of the lane free of cars when the player steps out.
+
 /// Stands in the lane, where a car must stop short of the player and wait, without pushing.
 void StandInTheRoad(Driver& play, Shopper& me) {
   play.Say("stand in the road and let a car come");
   const auto& traffic = play.Find<Traffic>();
   const Traffic::Lane& lane = traffic.m_Lanes[0];
-  me.WalkTo({11.5f, 0, lane.from.z});
+  const Vec3 spot{11.5f, 0, lane.from.z};
+  // Stepping out just in front of a car leaves it no room to stop: the player waits on the pavement for a gap.
+  me.WalkTo({spot.x, 0, plan::kNearWalkZ});
+  const Vec3 along = Normalized(Flat(lane.to - lane.from));
+  play.WaitUntil(
+      "a gap in the traffic",
+      [&] {
+        return std::ranges::none_of(traffic.Cars(), [&](const Ref<TrafficCar>& car) {
+          const float ahead = glm::dot(Flat(spot - car->Object().Position()), along);
+          return car->Lane() == 0 && ahead > -car->m_Length && ahead < kClearRoad;
+        });
+      },
+      90);
+  me.WalkTo(spot);
   const Vec3 standing = me.Feet();
   const auto waiting = [&] {
     for (const Ref<TrafficCar>& car : traffic.Cars()) {
