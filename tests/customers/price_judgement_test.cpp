@@ -158,7 +158,10 @@ TEST(SavedShelves, HoldWhatShoppersCarryUnpaidAndNotWhatTheyPaidFor) {
   for (const auto& c : cases) {
     TestApp app;
     JudgedShelf shop(app, 200);
-    Customer& customer = shop.Send(0.9f);
+    // Sent as the stream and the tutorial send them, so that the manager knows of it.
+    CustomerManager::Instance()->SpawnCustomer(Vec3(-10, 0, 0));
+    Customer& customer = *Scenes::FindFirst<Customer>();
+    customer.m_ExtraPurchaseAmount = {0.9f, 0.9f};
     app.Run(12);
     ASSERT_EQ(customer.ShoppingCart().Products.ValueOr(JudgedShelf::kOats, 0), 2) << c.what;
     const ProductSO& oats = *IDManager::Instance()->ProductSO(JudgedShelf::kOats);

@@ -96,22 +96,27 @@ void CustomerManager::PutCartsBackForTheSave(SaveManager& saves) {
   if (!displays) return;
   OrderedMap<int, int>& displayed = saves.Progression->DisplayedProductData;
   m_DisplayedBefore = displayed;
-  // Everyone in the scene, whoever sent them: the stream, the tutorial, a test.
-  for (const Ref<Customer>& customer : Scenes::FindAll<Customer>()) {
-    if (customer->FinishedShopping()) continue;
-    for (const auto& [productID, count] : customer->ShoppingCart().Products) {
-      const auto* slots = displays->GetDisplaySlots(productID);
-      int left = count;
-      for (size_t i = 0; slots && i < slots->size() && left > 0; ++i) {
-        DisplaySlot* slot = (*slots)[i].Get();
-        if (!slot || slot->ProductID() != productID || slot->Full()) continue;
-        ItemQuantity& record = *slot->Data();
-        m_PutBack.emplace_back(slot->Data(), record.FirstItemCount());
-        while (left > 0 && !slot->Full()) {
-          record.SetFirstItemCount(record.FirstItemCount() + 1);
-          ++displayed[productID];
-          --left;
-        }
+  for (const auto* customers : {&m_ActiveCustomers, &m_ScriptedCustomers}) {
+    for (const Ref<Customer>& customer : *customers) {
+      if (OutOfPool(customer) && !customer->FinishedShopping()) PutBackForTheSave(*customer, *displays, displayed);
+    }
+  }
+}
+
+void CustomerManager::PutBackForTheSave(Customer& customer, const DisplayManager& displays,
+                                        OrderedMap<int, int>& displayed) {
+  for (const auto& [productID, count] : customer.ShoppingCart().Products) {
+    const auto* slots = displays.GetDisplaySlots(productID);
+    int left = count;
+    for (size_t i = 0; slots && i < slots->size() && left > 0; ++i) {
+      DisplaySlot* slot = (*slots)[i].Get();
+      if (!slot || slot->ProductID() != productID || slot->Full()) continue;
+      ItemQuantity& record = *slot->Data();
+      m_PutBack.emplace_back(slot->Data(), record.FirstItemCount());
+      while (left > 0 && !slot->Full()) {
+        record.SetFirstItemCount(record.FirstItemCount() + 1);
+        ++displayed[productID];
+        --left;
       }
     }
   }

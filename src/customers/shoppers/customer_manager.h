@@ -12,6 +12,7 @@
 namespace aisle {
 
 class Customer;
+class DisplayManager;
 
 /// Picks the seconds between two customers for the store level.
 class CustomerSpawnSettingManager : public Component {
@@ -91,6 +92,7 @@ class CustomerManager : public Singleton<CustomerManager>, public CustomerSource
   /// that it fits on, as if put back, so that it is not lost with them; the shelves in the store stay as they are.
   void PutCartsBackForTheSave(SaveManager& saves);
   void TakeCartsBackAfterTheSave(SaveManager& saves);
+  void PutBackForTheSave(Customer& customer, const DisplayManager& displays, OrderedMap<int, int>& displayed);
 
   bool m_SpawnCustomer = false;
   /// While a save copies the records: each slot's record that took units back, with its count before.
