@@ -548,6 +548,39 @@ TEST_F(Drawn, KeepsThePictureRightWhenItsVertexStoreFillsUp) {
   }
 }
 
+TEST_F(Drawn, AFrameHandedOverInPartsKeepsEveryTriangleInItsOneCall) {
+  // Columns of small squares, red and green in turn: far more triangles than the rasteriser on the processor is
+  // handed at once, so a part lost or sent twice at a seam would leave a hole or a wrong colour.
+  constexpr int kColumns = 120;
+  constexpr int kRows = 60;
+  constexpr float kSide = 0.025f;
+  MeshData grid;
+  for (int column = 0; column < kColumns; ++column) {
+    for (int row = 0; row < kRows; ++row) {
+      const Vec3 at((column - kColumns / 2 + 0.5f) * kSide, (row - kRows / 2 + 0.5f) * kSide, 0);
+      for (const uint32_t index : Square(kSide).indices) grid.indices.push_back(index + grid.vertices.size());
+      for (Vertex vertex : Square(kSide).vertices) {
+        vertex.position += at;
+        vertex.color = column % 2 ? kGreen : kRed;
+        grid.vertices.push_back(vertex);
+      }
+    }
+  }
+  const size_t triangles = grid.indices.size() / 3;
+  ASSERT_GT(triangles, 2 * gles::Device::kHandOverEvery);
+  const DrawStats empty = screen.Stats();
+  Show(std::move(grid), Flat(kWhite), {0, 0, 2});
+  const DrawStats stats = screen.Stats();
+  EXPECT_EQ(stats.triangles - empty.triangles, static_cast<int>(triangles));
+  EXPECT_EQ(stats.drawCalls - empty.drawCalls, 1);
+  for (int column = 1; column < kColumns; column += 7) {
+    for (int row = 1; row < kRows; row += 5) {
+      const Vec3 centre((column - kColumns / 2 + 0.5f) * kSide, (row - kRows / 2 + 0.5f) * kSide, 2);
+      ASSERT_TRUE(Looks(At(centre), column % 2 ? kGreen : kRed)) << column << ", " << row;
+    }
+  }
+}
+
 TEST_F(Drawn, AFarBaseMapShowsTheMeanOfItsPixelsWhereTheyLie) {
   // Above, stripes one pixel wide, whose every smaller level is their mean; below, green.
   const TexturePtr map = MakeTexture({64, 64}, [] {

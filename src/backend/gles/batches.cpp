@@ -108,9 +108,7 @@ void Batches::Draw(const std::vector<Call>& calls, Device& device, const Prepare
   for (const Call& call : calls) {
     prepare(call.state);
     glBindVertexArray((call.state.passing ? m_Passing : m_Lasting).layout);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.count), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(call.first * sizeof(uint32_t)));
-    device.Count(call.count / 3);
+    device.DrawIndexed(call.first, call.count);
   }
   glBindVertexArray(0);
 }

@@ -1,5 +1,7 @@
 #include "backend/gles/gl.h"
 
+#include <algorithm>
+
 #include "platform/application.h"
 #include "platform/strings.h"
 
@@ -9,7 +11,38 @@ namespace {
 constexpr std::string_view kPreamble = "#version 300 es\nprecision highp float;\n";
 constexpr GLsizei kLongestReport = 512;
 
+/// Mesa's rasteriser on the processor, which hands its work to threads of its own.
+bool DrawsOnThreads() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
+}
+
 }  // namespace
+
+Device::Device() : handOverEvery(DrawsOnThreads() ? kHandOverEvery : 0) {}
+
+void Device::DrawIndexed(size_t first, size_t indices) {
+  for (size_t sent = 0; sent < indices;) {
+    const size_t room = handOverEvery > 0 ? (handOverEvery - m_Unhanded) * 3 : indices - sent;
+    const size_t count = std::min(indices - sent, room);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>((first + sent) * sizeof(uint32_t)));
+    sent += count;
+    if (handOverEvery == 0) continue;
+    m_Unhanded += count / 3;
+    if (m_Unhanded >= handOverEvery) {
+      glFlush();
+      m_Unhanded = 0;
+    }
+  }
+  Count(indices / 3);
+}
+
+void Device::HandOver() {
+  if (handOverEvery == 0) return;
+  glFlush();
+  m_Unhanded = 0;
+}
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
     : m_Id(glCreateProgram()) {

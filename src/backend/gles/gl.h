@@ -130,14 +130,32 @@ class TextureCache {
 /// One for each run, handed to every pass. A pass sets all the state that it relies on, leaves the scissor and
 /// stencil tests off, and does not change the framebuffer or the viewport.
 struct Device {
+  /// A rasteriser on the processor fills no pixel until it is handed what was drawn, and then fills them on threads
+  /// of its own while the game's thread waits. Handed the frame in parts, it fills one while the next is sent.
+  /// A GPU that draws in tiles would pay for each hand-over instead, so it is left to its driver.
+  static constexpr size_t kHandOverEvery = 4'000;
+
+  Device();
+
   TextureCache textures;
   DrawStats stats;
+  /// Triangles; 0 where the driver decides when to draw.
+  size_t handOverEvery = 0;
 
   /// To be called with every draw call.
   void Count(size_t triangles) {
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(triangles);
   }
+  /// Sends the triangles from `first` (an index of the bound element buffer) on, in parts that are handed over as
+  /// they fill, and counts them as one call.
+  void DrawIndexed(size_t first, size_t indices);
+  /// Hands over what was drawn so far, where parts are handed over at all: after a pass that covers much of the
+  /// screen with few triangles, such as the sky.
+  void HandOver();
+
+ private:
+  size_t m_Unhanded = 0;
 };
 
 }  // namespace aisle::gles

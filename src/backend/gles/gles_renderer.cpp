@@ -129,10 +129,12 @@ class GlesRenderer final : public Graphics, public Referable {
     // Without smoothing the world goes straight to the window, unless it stood still: then it is kept.
     m_Screen.Begin(size, quality.smoothing, still && m_Reusing);
     DrawSolids(setting);
+    m_Device.HandOver();
     m_Ui.DrawWorld(canvases, view.ViewProjection());
     m_Surfaces.DrawBlended(m_Batches, setting);
     m_Outlines.Draw(view);
     m_Screen.End();
+    m_Device.HandOver();
     return false;
   }
 
