@@ -8,6 +8,7 @@
 #include "core/layers.h"
 #include "goods/displays/display.h"
 #include "goods/displays/display_slot.h"
+#include "content/art/goods/pricing/price_tag_art.h"
 #include "goods/displays/label.h"
 #include "goods/furniture/furniture_placing_mode.h"
 #include "goods/racks/rack.h"
@@ -30,6 +31,7 @@ constexpr float kStandingDistance = 0.55f;  ///< In front of the fixture, where 
 constexpr float kSlotReachInFront = 0.01f;  ///< A slot's volume comes out past the front, so that it is aimed at first.
 constexpr float kZoneDepth = 1.0f;
 constexpr float kCardDepth = 0.005f;  ///< From a card's middle to just behind it.
+constexpr float kRailEndClearance = 0.019f;  ///< From a slot's end to the card nearest it.
 
 /// A small card on a rail. Its collider, for the aim, covers the card; the canvas is read from the front.
 SceneObject& RailCard(SceneObject& slot, std::string name, Vec2 size, Vec3 position, Color fill) {
@@ -56,6 +58,11 @@ Ref<Label> AddLabel(SceneObject& slot, Vec3 position, float scale = 1) {
 /// Where the label and the tag sit, in the slot's space: the label on the left of the rail, the tag on the right.
 Vec3 OnRail(const art::FixtureSlot& slot, float across) {
   return slot.rail - slot.floor + Vec3(across * (slot.railWidth / 2 - 0.065f), 0, -0.016f);
+}
+
+/// The tag keeps the end of its slot's rail as far off as the label keeps the other end, whatever its width.
+Vec3 TagOnRail(const art::FixtureSlot& slot) {
+  return OnRail(slot, 1) + Vec3(0.065f - kRailEndClearance - art::kPriceTagSize.x / 2, 0, 0);
 }
 
 SceneObject& AddStandingPoint(SceneObject& slot, const art::Fixture& fixture, const art::FixtureSlot& spot) {
@@ -153,7 +160,7 @@ void BuildDisplay(SceneObject& root, int furnitureID, DisplayType type, art::Fix
     slot.m_InteractionPosition = AddStandingPoint(object, fixture, spot);
     slot.m_InteractionPositionMargin = {std::max(spot.railWidth / 2 - 0.15f, 0.f), 0.1f};
     slot.m_Label = AddLabel(object, OnRail(spot, -1));
-    slot.m_PriceTag = BuildPriceTag(object, OnRail(spot, 1));
+    slot.m_PriceTag = BuildPriceTag(object, TagOnRail(spot));
   }
   MakeMovable(display, MovableOf(fixture, renderers));
   LeaveOutOfTheAimWhileMoved(display);

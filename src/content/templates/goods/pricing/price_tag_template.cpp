@@ -14,9 +14,11 @@ namespace {
 
 using namespace theme;
 
-constexpr Vec2 kPrintSize{400, 210};  ///< Canvas units on the card's face.
-constexpr float kBandHeight = 30;  ///< The store's orange strip along the top.
-constexpr float kPriceSize = 150;
+constexpr Vec2 kPrintSize{460, 180};  ///< Canvas units on the card's face, in its proportions.
+constexpr float kBandHeight = 18;  ///< The store's orange strip along the top.
+/// The price takes the card's whole width: "$12.90" is printed at about 130 units, 3 cm, so it reads from 1.5 m away
+/// at 12 px on a 720-line screen. Longer prices shrink to fit.
+constexpr float kPriceSize = 140;
 constexpr float kDrawDistance = 9;  ///< Metres: further away it is a blur of a few pixels anyway.
 
 }  // namespace
