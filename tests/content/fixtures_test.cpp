@@ -195,6 +195,13 @@ TEST(Fixtures, EachSlotsLabelAndTagStandApartOnItsRailAndThePriceReadsFromAcross
           }
         }
       }
+      // Seen from the middle of the aisle, a low rail's tag is not seen so flat that its height is lost.
+      const Vec3 tagAt = print->Object().Position();
+      Vec3 eyes = tagAt - display->Object().Forward() * 1.2f;
+      eyes.y = 1.65f;
+      const float facing = glm::dot(-print->Object().Forward(), Normalized(eyes - tagAt));
+      EXPECT_GT(facing, std::cos(glm::radians(30.f))) << where << ": seen at " << glm::degrees(std::acos(facing))
+                                                      << " degrees from straight on";
       EXPECT_FALSE(price.Overflows()) << where << ": \"" << price.PlainText() << "\" is cut";
       const float metresPerUnit = glm::distance(print->Object().ToWorld({0, 1, 0}), print->Object().ToWorld({}));
       EXPECT_GE(price.ShownFontSize() * metresPerUnit * pixelsPerMetre, kReadablePixels)

@@ -32,10 +32,14 @@ constexpr float kSlotReachInFront = 0.01f;  ///< A slot's volume comes out past 
 constexpr float kZoneDepth = 1.0f;
 constexpr float kCardDepth = 0.005f;  ///< From a card's middle to just behind it.
 constexpr float kRailEndClearance = 0.019f;  ///< From a slot's end to the card nearest it.
+constexpr float kEyeHeight = 1.65f;
+constexpr float kWhereOneStands = 1.2f;  ///< Metres in front of a display, in the middle of an aisle.
+constexpr float kMostTilt = 30;          ///< Degrees; more and the card would lie on its rail.
 
 /// A small card on a rail. Its collider, for the aim, covers the card; the canvas is read from the front.
-SceneObject& RailCard(SceneObject& slot, std::string name, Vec2 size, Vec3 position, Color fill) {
+SceneObject& RailCard(SceneObject& slot, std::string name, Vec2 size, Vec3 position, Color fill, Quat tilt = {}) {
   auto card = ui::Sign(slot, std::move(name), size, size.x / kUnitsPerMetre, position);
+  card->Object().SetLocalRotation(tilt);
   card->SetDrawDistance(kSignDrawDistance);
   SceneObject& object = card->Object();
   object.SetLayer(layers::kInteractable);
@@ -45,8 +49,8 @@ SceneObject& RailCard(SceneObject& slot, std::string name, Vec2 size, Vec3 posit
   return object;
 }
 
-Ref<Label> AddLabel(SceneObject& slot, Vec3 position, float scale = 1) {
-  SceneObject& object = RailCard(slot, "Label", kLabelSize * scale, position, theme::kSurface);
+Ref<Label> AddLabel(SceneObject& slot, Vec3 position, float scale = 1, Quat tilt = {}) {
+  SceneObject& object = RailCard(slot, "Label", kLabelSize * scale, position, theme::kSurface, tilt);
   auto& label = object.Add<Label>();
   label.m_IconCanvas = object;
   label.m_ProductIconImage = ui::On(object).Picture(Vec2(40) * scale);
@@ -58,6 +62,13 @@ Ref<Label> AddLabel(SceneObject& slot, Vec3 position, float scale = 1) {
 /// Where the label and the tag sit, in the slot's space: the label on the left of the rail, the tag on the right.
 Vec3 OnRail(const art::FixtureSlot& slot, float across) {
   return slot.rail - slot.floor + Vec3(across * (slot.railWidth / 2 - 0.065f), 0, -0.016f);
+}
+
+/// The cards on a low rail lean back towards the eyes of someone standing in the aisle, as a shop's tilted holders do:
+/// upright, the price on the bottom rail is seen so flat from there that it cannot be read.
+Quat FacingTheAisle(const art::FixtureSlot& slot) {
+  const float below = kEyeHeight - slot.rail.y;
+  return Euler(std::clamp(glm::degrees(std::atan2(below, kWhereOneStands)), 0.f, kMostTilt), 0, 0);
 }
 
 /// The tag keeps the end of its slot's rail as far off as the label keeps the other end, whatever its width.
@@ -159,8 +170,8 @@ void BuildDisplay(SceneObject& root, int furnitureID, DisplayType type, art::Fix
     slot.m_Highlightable = object.Add<Highlightable>();
     slot.m_InteractionPosition = AddStandingPoint(object, fixture, spot);
     slot.m_InteractionPositionMargin = {std::max(spot.railWidth / 2 - 0.15f, 0.f), 0.1f};
-    slot.m_Label = AddLabel(object, OnRail(spot, -1));
-    slot.m_PriceTag = BuildPriceTag(object, TagOnRail(spot));
+    slot.m_Label = AddLabel(object, OnRail(spot, -1), 1, FacingTheAisle(spot));
+    slot.m_PriceTag = BuildPriceTag(object, TagOnRail(spot), FacingTheAisle(spot));
   }
   MakeMovable(display, MovableOf(fixture, renderers));
   LeaveOutOfTheAimWhileMoved(display);
