@@ -6,11 +6,15 @@
 #include "customers/checkout/belt/checkout_screens.h"
 #include "customers/checkout/checkout.h"
 #include "customers/checkout/checkout_interaction.h"
+#include "core/catalogue/id_manager.h"
+#include "goods/cart/cart_item.h"
+#include "goods/cart/market_shopping_cart.h"
 #include "goods/computer/computer_operating_system.h"
 #include "goods/computer/windows.h"
 #include "platform/rendering/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "player/hints/interaction_hints_manager.h"
@@ -186,6 +190,39 @@ TEST_F(CrowdedHud, AtTheCounterTheCardsUnderTheLevelLeaveItsScreensWholeAndInVie
     CollectPieces(Named("Left column"), cards);
     ASSERT_FALSE(cards.empty());
     EXPECT_LT(cards.front()->Get<UiRect>()->ScreenRect().max.x, size.x / 2) << "back under the level, away from it";
+  }
+}
+
+TEST_F(CrowdedHud, WhatIsAddedToTheMarketsCartShowsInItsList) {
+  for (const Vec2i size : {Vec2i{1024, 768}, Vec2i{1280, 720}}) {
+    Open(size);
+    auto& os = The<ComputerOperatingSystem>();
+    os.OpenDesktop();
+    os.OpenApp("Market");
+    Run(0.2f);
+    auto& cart = The<MarketShoppingCart>();
+    const ScrollView& list = *cart.m_ContentParent->ComponentAbove<ScrollView>();
+    const auto shown = [&](const CartItem& row) {
+      const Rect window = const_cast<ScrollView&>(list).GetRect().ScreenRect();
+      const Rect rect = row.Object().Get<UiRect>()->ScreenRect();
+      return rect.min.y >= window.min.y - 0.5f && rect.max.y <= window.max.y + 0.5f;
+    };
+    const auto& products = IDManager::Instance()->Products();
+    ASSERT_GE(products.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+      auto line = std::make_shared<ItemQuantity>();
+      line->Products[products[i]->ID] = 1;
+      cart.AddProduct(line, SalesType::PRODUCT);
+      Run(0.1f);
+      ASSERT_EQ(cart.CartItems().size(), i + 1);
+      EXPECT_TRUE(shown(*cart.CartItems().back())) << "row " << i + 1 << " at " << size.x << "x" << size.y;
+    }
+    // One more of the first: its row comes back into view.
+    auto again = std::make_shared<ItemQuantity>();
+    again->Products[products[0]->ID] = 1;
+    cart.AddProduct(again, SalesType::PRODUCT);
+    Run(0.1f);
+    EXPECT_TRUE(shown(*cart.CartItems().front())) << "the first row again at " << size.x << "x" << size.y;
   }
 }
 
