@@ -177,7 +177,7 @@ TEST(Fixtures, EachSlotsLabelAndTagStandApartOnItsRailAndThePriceReadsFromAcross
     app.Step();
     for (const Ref<DisplaySlot>& slot : display->DisplaySlots()) {
       const std::string where = definition->ItemName + ", " + slot->Object().Name();
-      const Canvas* label = slot->m_Label->Object().Get<Canvas>();
+      const Canvas* label = slot->m_Label->Object().ComponentBelow<Canvas>(Include::Inactive);
       Text& price = *slot->m_PriceTag->m_PriceText;
       const Canvas* print = price.Object().ComponentAbove<Canvas>();
       ASSERT_TRUE(label && print) << where;
@@ -187,7 +187,7 @@ TEST(Fixtures, EachSlotsLabelAndTagStandApartOnItsRailAndThePriceReadsFromAcross
       // The next slot's cards: none of another slot overlaps these.
       for (const Ref<DisplaySlot>& other : display->DisplaySlots()) {
         if (other == slot) continue;
-        for (const Canvas* card : std::initializer_list<const Canvas*>{other->m_Label->Object().Get<Canvas>(),
+        for (const Canvas* card : std::initializer_list<const Canvas*>{other->m_Label->Object().ComponentBelow<Canvas>(Include::Inactive),
                                    other->m_PriceTag->m_PriceText->Object().ComponentAbove<Canvas>()}) {
           const Rect span = AcrossTheSlot(slot->Object(), *card);
           for (const Rect& mine : {labelSpan, tagSpan}) {

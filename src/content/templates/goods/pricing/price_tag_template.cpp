@@ -23,17 +23,18 @@ constexpr float kDrawDistance = 9;  ///< Metres: further away it is a blur of a 
 
 }  // namespace
 
-Ref<PriceTag> BuildPriceTag(SceneObject& parent, Vec3 localPosition, Quat localRotation) {
+Ref<PriceTag> BuildPriceTag(SceneObject& parent, Vec3 localPosition, Quat localRotation, float lean) {
   const Vec3 size = art::kPriceTagSize;
   SceneObject& object = parent.AddChild("Price tag", localPosition);
   object.SetLocalRotation(localRotation).SetLayer(layers::kInteractable);
-  auto& holder = object.Add<Renderer>(art::PriceTagHolder(), art::Matte());
+  SceneObject& leaning = object.AddChild("Card", {}, Euler(lean, 0, 0));
+  auto& holder = leaning.Add<Renderer>(art::PriceTagHolder(), art::Matte());
   object.Add<Highlightable>().m_RenderersToHighlight = {&holder};
   // A little larger than the card, so that it is easy to aim at over a full shelf.
   object.Add<BoxCollider>(size + Vec3(0.05f, 0.035f, 0.01f));
   auto& tag = object.Add<PriceTag>();
 
-  const auto print = ui::Sign(object, "Print", kPrintSize, size.x * 0.96f, {0, 0, -size.z / 2 - 0.0015f});
+  const auto print = ui::Sign(leaning, "Print", kPrintSize, size.x * 0.96f, {0, 0, -size.z / 2 - 0.0015f});
   print->SetDrawDistance(kDrawDistance);
   const auto card = print.Swatch(kWhite, 18).Stretch().AsColumn(0);
   card.Group("Band").Filled(palette::kOrange, {18, 18, 0, 0}).Height(kBandHeight).AlignSelf(Align::Stretch);
