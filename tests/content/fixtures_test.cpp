@@ -8,6 +8,7 @@
 #include "goods/displays/display.h"
 #include "goods/displays/display_manager.h"
 #include "goods/displays/display_slot.h"
+#include "goods/displays/label.h"
 #include "goods/furniture/furniture_placer.h"
 #include "goods/inventory/inventory_manager.h"
 #include "goods/pricing/price_manager.h"
@@ -16,6 +17,8 @@
 #include "platform/physics.h"
 #include "platform/pool.h"
 #include "platform/rendering.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "support/core_managers.h"
 
 namespace aisle {
@@ -125,6 +128,84 @@ TEST(Fixtures, EveryShownPriceTagIsAimedAtFromInFront) {
             << definition->ItemName << ", " << slot->Object().Name() << ", from " << away << " m: the aim meets "
             << (hit ? hit->Object().Path() : "nothing");
       }
+      ++checked;
+    }
+    Pool::Despawn(*display);
+  }
+  EXPECT_GT(checked, 20);
+}
+
+/// Where a card on a rail spans, across its slot and up it, in the slot's own space.
+Rect AcrossTheSlot(const SceneObject& slot, const Canvas& card) {
+  const Rect area = const_cast<Canvas&>(card).GetRect().LocalRect();
+  Rect span{Vec2(1e9f), Vec2(-1e9f)};
+  for (const Vec2 corner : {area.min, area.max}) {
+    const Vec3 local = slot.ToLocal(card.Object().ToWorld(Vec3(corner, 0)));
+    span.min = glm::min(span.min, Vec2(local));
+    span.max = glm::max(span.max, Vec2(local));
+  }
+  return span;
+}
+
+/// A slot's label and its price tag share its rail, side by side and clear of the next slot's, and the price printed on
+/// the tag is large enough to read from across an aisle: 1.5 m away, at 1280x720 and the player's field of view.
+TEST(Fixtures, EachSlotsLabelAndTagStandApartOnItsRailAndThePriceReadsFromAcrossTheAisle) {
+  constexpr float kAcrossTheAisle = 1.5f;
+  constexpr float kScreenHeight = 720;
+  constexpr float kFieldOfView = 62;
+  constexpr float kReadablePixels = 12;  ///< Of the type size: digits some 9 px tall, in black on white.
+  const float pixelsPerMetre = kScreenHeight / (2 * kAcrossTheAisle * std::tan(glm::radians(kFieldOfView) / 2));
+  TestApp app;
+  ASSERT_NO_FATAL_FAILURE(BuildDisplayStore(app));
+  const GameData& data = GameData::Get();
+
+  int checked = 0;
+  for (const DisplaySO* definition : data.m_Displays) {
+    const auto product = std::ranges::find(data.m_Products, definition->DisplayType, &ProductSO::ProductDisplayType);
+    ASSERT_NE(product, data.m_Products.end()) << definition->ItemName;
+    auto* display = Pool::Spawn<Display>(definition->FurniturePrefab, Vec3(0, 0, 10), Quat());
+    ASSERT_NE(display, nullptr);
+    auto record = std::make_shared<DisplayData>();
+    record->FurnitureID = definition->ID;
+    for (size_t i = 0; i < display->Data()->DisplaySlots.size(); ++i) {
+      auto slot = std::make_shared<ItemQuantity>();
+      slot->Products[(*product)->ID] = (*product)->GridLayoutInStorage.productCount;
+      record->DisplaySlots.push_back(slot);
+    }
+    display->SetData(record);
+    for (const Ref<DisplaySlot>& slot : display->DisplaySlots()) slot->m_PriceTag->SetPrice(12.9f);
+    app.Step();
+    for (const Ref<DisplaySlot>& slot : display->DisplaySlots()) {
+      const std::string where = definition->ItemName + ", " + slot->Object().Name();
+      const Canvas* label = slot->m_Label->Object().ComponentBelow<Canvas>(Include::Inactive);
+      Text& price = *slot->m_PriceTag->m_PriceText;
+      const Canvas* print = price.Object().ComponentAbove<Canvas>();
+      ASSERT_TRUE(label && print) << where;
+      const Rect labelSpan = AcrossTheSlot(slot->Object(), *label);
+      const Rect tagSpan = AcrossTheSlot(slot->Object(), *print);
+      EXPECT_LT(labelSpan.max.x, tagSpan.min.x - 0.01f) << where << ": the label and the tag touch";
+      // The next slot's cards: none of another slot overlaps these.
+      for (const Ref<DisplaySlot>& other : display->DisplaySlots()) {
+        if (other == slot) continue;
+        for (const Canvas* card : std::initializer_list<const Canvas*>{other->m_Label->Object().ComponentBelow<Canvas>(Include::Inactive),
+                                   other->m_PriceTag->m_PriceText->Object().ComponentAbove<Canvas>()}) {
+          const Rect span = AcrossTheSlot(slot->Object(), *card);
+          for (const Rect& mine : {labelSpan, tagSpan}) {
+            EXPECT_FALSE(mine.Overlaps(span)) << where << " and " << other->Object().Name() << ": cards overlap";
+          }
+        }
+      }
+      // Seen from the middle of the aisle, a low rail's tag is not seen so flat that its height is lost.
+      const Vec3 tagAt = print->Object().Position();
+      Vec3 eyes = tagAt - display->Object().Forward() * 1.2f;
+      eyes.y = 1.65f;
+      const float facing = glm::dot(-print->Object().Forward(), Normalized(eyes - tagAt));
+      EXPECT_GT(facing, std::cos(glm::radians(30.f))) << where << ": seen at " << glm::degrees(std::acos(facing))
+                                                      << " degrees from straight on";
+      EXPECT_FALSE(price.Overflows()) << where << ": \"" << price.PlainText() << "\" is cut";
+      const float metresPerUnit = glm::distance(print->Object().ToWorld({0, 1, 0}), print->Object().ToWorld({}));
+      EXPECT_GE(price.ShownFontSize() * metresPerUnit * pixelsPerMetre, kReadablePixels)
+          << where << ": \"" << price.PlainText() << "\" at " << price.ShownFontSize() << " units";
       ++checked;
     }
     Pool::Despawn(*display);

@@ -3,13 +3,22 @@
 #include "core/notices/warning_canvas.h"
 #include "core/notices/warning_screen.h"
 #include "core/tutorial/onboarding_manager.h"
+#include "customers/checkout/belt/checkout_screens.h"
+#include "customers/checkout/checkout.h"
+#include "customers/checkout/checkout_interaction.h"
+#include "core/catalogue/id_manager.h"
+#include "goods/cart/cart_item.h"
+#include "goods/cart/market_shopping_cart.h"
 #include "goods/computer/computer_operating_system.h"
 #include "goods/computer/windows.h"
+#include "platform/rendering/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "player/hints/interaction_hints_manager.h"
+#include "player/interaction/player_interaction.h"
 #include "services/extras/app_extras.h"
 #include "support/shipped_game.h"
 
@@ -127,6 +136,93 @@ TEST_F(CrowdedHud, NothingOverlapsNoTextIsCutAndEveryTextIsReadableFrom4To3To21T
         }
       }
     }
+  }
+}
+
+/// Where a canvas in the world stands on the screen, seen through the camera that is shown.
+Rect OnScreen(Canvas& sign) {
+  const Rect area = sign.GetRect().LocalRect();
+  Rect shown{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Vec2 corner : {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
+    const Vec2 point(Camera::Current()->WorldToScreen(sign.Object().ToWorld(Vec3(corner, 0))));
+    shown.min = glm::min(shown.min, point);
+    shown.max = glm::max(shown.max, point);
+  }
+  return shown;
+}
+
+TEST_F(CrowdedHud, AtTheCounterTheCardsUnderTheLevelLeaveItsScreensWholeAndInViewFrom4To3To20To9) {
+  for (const Vec2i size : {Vec2i{1024, 768}, Vec2i{1280, 720}, Vec2i{2400, 1080}}) {
+    Open(size);
+    The<OnboardingManager>().SetStep(OnboardingManager::StepCount);
+    auto& player = The<PlayerInteraction>();
+    player.SetCurrentInteractable(&The<Checkout>());
+    player.Interact(false);
+    Run(1);  // The glide to the counter's view.
+    ASSERT_TRUE(The<CheckoutInteraction>().CurrentCheckout());
+    const Checkout& counter = The<Checkout>();
+    const std::pair<const char*, Canvas*> screens[] = {
+        {"the product screen", counter.m_CheckoutScreen->Object().Get<Canvas>()},
+        {"the register's screen", counter.m_RegisterScreen->Object().Get<Canvas>()},
+    };
+    for (const bool lessonsOver : {false, true}) {
+      ShowLeftColumn(lessonsOver);
+      const std::string where =
+          std::to_string(size.x) + "x" + std::to_string(size.y) + (lessonsOver ? ", after the lessons" : "");
+      std::vector<SceneObject*> cards;
+      CollectPieces(Named("Left column"), cards);
+      ASSERT_FALSE(cards.empty()) << where;
+      for (const auto& [name, sign] : screens) {
+        ASSERT_TRUE(sign) << name;
+        const Rect shown = OnScreen(*sign);
+        EXPECT_TRUE(shown.min.x >= 0 && shown.min.y >= 0 && shown.max.x <= size.x && shown.max.y <= size.y)
+            << name << " is cut off at " << where;
+        for (SceneObject* card : cards) {
+          const Rect rect = card->Get<UiRect>()->ScreenRect();
+          EXPECT_FALSE(rect.Overlaps(shown)) << card->Name() << " covers " << name << " at " << where;
+          EXPECT_TRUE(rect.min.x >= 0 && rect.max.x <= size.x && rect.min.y >= 0) << card->Name() << " at " << where;
+        }
+      }
+    }
+    The<CheckoutInteraction>().StepAway();
+    Run(0.5f);
+    std::vector<SceneObject*> cards;
+    CollectPieces(Named("Left column"), cards);
+    ASSERT_FALSE(cards.empty());
+    EXPECT_LT(cards.front()->Get<UiRect>()->ScreenRect().max.x, size.x / 2) << "back under the level, away from it";
+  }
+}
+
+TEST_F(CrowdedHud, WhatIsAddedToTheMarketsCartShowsInItsList) {
+  for (const Vec2i size : {Vec2i{1024, 768}, Vec2i{1280, 720}}) {
+    Open(size);
+    auto& os = The<ComputerOperatingSystem>();
+    os.OpenDesktop();
+    os.OpenApp("Market");
+    Run(0.2f);
+    auto& cart = The<MarketShoppingCart>();
+    const ScrollView& list = *cart.m_ContentParent->ComponentAbove<ScrollView>();
+    const auto shown = [&](const CartItem& row) {
+      const Rect window = const_cast<ScrollView&>(list).GetRect().ScreenRect();
+      const Rect rect = row.Object().Get<UiRect>()->ScreenRect();
+      return rect.min.y >= window.min.y - 0.5f && rect.max.y <= window.max.y + 0.5f;
+    };
+    const auto& products = IDManager::Instance()->Products();
+    ASSERT_GE(products.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+      auto line = std::make_shared<ItemQuantity>();
+      line->Products[products[i]->ID] = 1;
+      cart.AddProduct(line, SalesType::PRODUCT);
+      Run(0.1f);
+      ASSERT_EQ(cart.CartItems().size(), i + 1);
+      EXPECT_TRUE(shown(*cart.CartItems().back())) << "row " << i + 1 << " at " << size.x << "x" << size.y;
+    }
+    // One more of the first: its row comes back into view.
+    auto again = std::make_shared<ItemQuantity>();
+    again->Products[products[0]->ID] = 1;
+    cart.AddProduct(again, SalesType::PRODUCT);
+    Run(0.1f);
+    EXPECT_TRUE(shown(*cart.CartItems().front())) << "the first row again at " << size.x << "x" << size.y;
   }
 }
 

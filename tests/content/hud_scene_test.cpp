@@ -27,6 +27,7 @@
 #include "player/interaction/player_interaction.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "services/ads/ad_placements.h"
@@ -188,6 +189,57 @@ TEST_F(NewStore, AnOpenBoxInTheHandsShowsItsWholeTopAboveTheBannerAndBelowTheCro
     const float farRim = eyes.WorldToScreen(box.Object().ToWorld({0, outside.y, outside.z / 2})).y;
     EXPECT_GT(nearRim, bannerTop) << ToString(size) << ": the near edge of its top is hidden";
     EXPECT_LT(farRim, middle) << ToString(size) << ": it covers the crosshair";
+    box.Object().DestroyNow();
+    Run(0.1f);
+  }
+  EXPECT_EQ(std::ranges::count(tried, true), kEnumCount<BoxSize>) << "a product of every box size";
+}
+
+TEST_F(NewStore, AShutBoxInTheHandsShowsWhatItHoldsOnItsLidAboveTheBanner) {
+  // Its front sticker sits low on the near side, under the banner; the lid's shows the same picture, upright.
+  const float scale = static_cast<float>(App().ScreenSize().y) / theme::kLayoutSize.y;
+  const float bannerTop = (theme::kScreenMargin + 56) * scale;
+  const Camera& eyes = *Camera::Main();
+  std::vector<bool> tried(kEnumCount<BoxSize>, false);
+  for (const ProductSO* product : IDManager::Instance()->Products()) {
+    const BoxSize size = product->GridLayoutInBox.boxSize;
+    if (tried[static_cast<int>(size)]) continue;
+    tried[static_cast<int>(size)] = true;
+    Box& box = *BoxGenerator::Instance()->SpawnBox(*product, {2, 0.02f, 4}, {});
+    box.Setup(product->ID, true);
+    Run(0.1f);
+    box.PickUp();
+    Run(0.6f);
+    const auto canvasOf = [](const Image& image) -> Canvas* {
+      for (SceneObject* above = image.Object().Parent(); above; above = above->Parent()) {
+        if (auto* canvas = above->Get<Canvas>()) return canvas;
+      }
+      return nullptr;
+    };
+    const auto onLid = std::ranges::find_if(box.m_OtherIconImages, [&](const Ref<Image>& image) {
+      return canvasOf(*image) && canvasOf(*image)->Object().Name() == "Top sticker";
+    });
+    ASSERT_NE(onLid, box.m_OtherIconImages.end()) << ToString(size) << ": no sticker on the lid";
+    const Image& picture = **onLid;
+    EXPECT_TRUE(picture.Object().IsActive()) << ToString(size);
+    EXPECT_EQ(picture.GetSprite(), product->ProductIcon) << ToString(size);
+    Canvas& sticker = *canvasOf(picture);
+    EXPECT_LT(glm::distance(sticker.Object().Position(), eyes.Object().Position()), sticker.DrawDistance());
+    const Rect area = sticker.GetRect().LocalRect();
+    Vec2 low(1e9f), high(-1e9f);
+    for (const Vec2 corner : {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
+      const Vec3 point = eyes.WorldToScreen(sticker.Object().ToWorld(Vec3(corner, 0)));
+      EXPECT_GT(point.z, 0) << ToString(size);
+      low = glm::min(low, Vec2(point));
+      high = glm::max(high, Vec2(point));
+    }
+    EXPECT_GT(low.y, bannerTop) << ToString(size) << ": the banner covers the lid's sticker";
+    EXPECT_GE(high.x - low.x, 64 * scale) << ToString(size) << ": too small to make out";
+    EXPECT_GE(high.y - low.y, 24 * scale) << ToString(size) << ": seen too flat to make out";
+    // Upright for the eyes: the top of the picture is further up the screen than its foot.
+    const float head = eyes.WorldToScreen(sticker.Object().ToWorld(Vec3(0, area.max.y, 0))).y;
+    const float foot = eyes.WorldToScreen(sticker.Object().ToWorld(Vec3(0, area.min.y, 0))).y;
+    EXPECT_GT(head, foot) << ToString(size) << ": upside down";
     box.Object().DestroyNow();
     Run(0.1f);
   }

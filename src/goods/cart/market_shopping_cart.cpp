@@ -14,6 +14,8 @@
 #include "goods/pricing/price_manager.h"
 #include "platform/pool.h"
 #include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/ui/text.h"
 
 namespace aisle {
@@ -195,12 +197,21 @@ void MarketShoppingCart::AddProduct(std::shared_ptr<ItemQuantity> line, SalesTyp
     UpdateTotalPrice();
     if (CartItem* row = RowOf(id, type == SalesType::PRODUCT ? SalesType::PRODUCT : SalesType::SHELF)) {
       row->UpdateTotalPrice();
+      ShowRow(*row);
     }
     return;
   }
-  SpawnRow(line, type);
+  CartItem* row = SpawnRow(line, type);
   if (type == SalesType::PRODUCT || type == SalesType::SHELF) lines.push_back(std::move(line));
   UpdateTotalPrice();
+  if (row) ShowRow(*row);
+}
+
+void MarketShoppingCart::ShowRow(CartItem& row) const {
+  // The list has room for a row or two: what was just added would otherwise change nothing that the player sees but
+  // the count and the totals.
+  ScrollView* list = m_ContentParent ? m_ContentParent->ComponentAbove<ScrollView>() : nullptr;
+  if (UiRect* rect = row.Object().Get<UiRect>(); list && rect && row.Object().IsActive()) list->ScrollTo(*rect);
 }
 
 CartItem* MarketShoppingCart::SpawnRow(std::shared_ptr<ItemQuantity> line, SalesType type) {

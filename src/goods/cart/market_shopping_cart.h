@@ -82,6 +82,8 @@ class MarketShoppingCart : public Component {
   void Initialize();
   RecordList<ItemQuantity>& LinesOf(SalesType type) const;
   CartItem* SpawnRow(std::shared_ptr<ItemQuantity> line, SalesType type);
+  /// Scrolls the list to the row that was just added to.
+  void ShowRow(CartItem& row) const;
   CartItem* RowOf(int id, SalesType type) const;
   void ShowPopup();
 

@@ -1,6 +1,7 @@
 #include "content/screens/hud/hud.h"
 
 #include "content/screens/kit/widget.h"
+#include "customers/checkout/checkout_interaction.h"
 
 namespace aisle {
 namespace {
@@ -13,11 +14,29 @@ constexpr float kUnderStatusBar = kScreenMargin + kHudButtonSize + kPad;
 /// The right column leaves room for the money's floating texts.
 constexpr float kUnderMoneyTexts = kScreenMargin + kHudButtonSize + kMoneyTextDepth;
 
+Vec2 ColumnOffset(Vec2 corner, float top) { return {(1 - 2 * corner.x) * kScreenMargin, -top}; }
+
 SceneObject& BuildColumn(const Canvas& canvas, std::string name, Vec2 corner, Align align, float top) {
-  const Vec2 offset((1 - 2 * corner.x) * kScreenMargin, -top);
-  const auto column = ui::Node(canvas.Object()).Column().Named(std::move(name)).Pin(corner, offset);
+  const auto column = ui::Node(canvas.Object()).Column().Named(std::move(name)).Pin(corner, ColumnOffset(corner, top));
   return column.Aligned(align, Align::Start).Object();
 }
+
+/// The counter's view has the product screen on its left, under the level: while the player works a counter, the
+/// cards under the level (the lesson, the tips, the missions) move across under the money, over the far end of the belt
+/// and the shop behind it, where the close-ups hide what else stands there.
+class StandsAsideAtTheCounter final : public Component {
+ private:
+  void LateUpdate() override {
+    const CheckoutInteraction* counter = CheckoutInteraction::Instance();
+    const bool aside = counter && counter->CurrentCheckout() && !counter->PlacingMode();
+    if (aside == m_Aside) return;
+    m_Aside = aside;
+    const Vec2 corner = aside ? anchor::kTopRight : anchor::kTopLeft;
+    Object().Get<UiRect>()->Pin(corner, ColumnOffset(corner, aside ? kUnderMoneyTexts : kUnderStatusBar));
+  }
+
+  bool m_Aside = false;
+};
 
 /// The centre column keeps to the room that the side columns leave, so that what shows in it never covers their cards;
 /// its cards are centred, and narrow to fit.
@@ -42,6 +61,7 @@ HudParts BuildHud(SceneObject& parent) {
     hud.rightColumn = BuildColumn(*hud.status, "Right column", anchor::kTopRight, Align::End, kUnderMoneyTexts);
     hud.centreColumn = BuildCentreColumn(*hud.notices);
     ui::On(*hud.leftColumn).Width(kSideColumnWidth);
+    hud.leftColumn->Add<StandsAsideAtTheCounter>();
 
     BuildStatusBar(hud);
     BuildWalkingControls(hud);

@@ -27,7 +27,7 @@ struct HudParts {
   Ref<Canvas> notices;
 
   // Columns for other screens to add their cards to.
-  Ref<SceneObject> leftColumn;    ///< Under the level: the tutorial's and the missions' card.
+  Ref<SceneObject> leftColumn;    ///< Under the level: the tutorial's and the missions' card; under the money at a counter.
   Ref<SceneObject> centreColumn;  ///< Under the clock, on the notices' canvas: what shows for a while.
   Ref<SceneObject> rightColumn;   ///< Under the money.
 

@@ -18,6 +18,7 @@
 #include "customers/checkout/queue.h"
 #include "core/money/money_format.h"
 #include "platform/animation/animator.h"
+#include "platform/application.h"
 #include "platform/audio.h"
 #include "platform/physics/collider.h"
 #include "platform/rendering/camera.h"
@@ -49,11 +50,38 @@ const Color kScreenFace = Color::Hex(0x14261E);
 const Color kScreenInk = Color::Hex(0xE8F5EC);
 const Color kScreenMuted = Color::Hex(0x9DB8A8);
 
+/// The counter's views are framed for 16:9, with its screens and its drawer near their sides. A narrower screen
+/// would cut those off: there the lens widens until it shows as much across as a 16:9 screen does.
+class KeepsItsBreadth final : public Component {
+ public:
+  float m_FieldOfViewAt16To9 = 60;  ///< Vertical degrees.
+
+  /// The vertical field of view that shows as much across on a screen of that aspect as the given one does at 16:9.
+  static float FieldOfView(float at16To9, float aspect) {
+    constexpr float kFramedFor = 16.f / 9;
+    if (aspect >= kFramedFor || aspect <= 0) return at16To9;
+    const float halfWidth = std::tan(glm::radians(at16To9) / 2) * kFramedFor;
+    return glm::degrees(2 * std::atan(halfWidth / aspect));
+  }
+
+ private:
+  void OnEnable() override { Frame(); }
+  void LateUpdate() override { Frame(); }
+
+  void Frame() {
+    const Vec2 screen(App().ScreenSize());
+    if (auto* lens = Object().Get<Camera>(); lens && screen.y > 0) {
+      lens->m_FieldOfView = FieldOfView(m_FieldOfViewAt16To9, screen.x / screen.y);
+    }
+  }
+};
+
 void AddCamera(SceneObject& root, std::string name, Vec3 eye, Vec3 lookAt, float fieldOfView, Ref<SceneObject>& into) {
   SceneObject& object = root.AddChild(std::move(name), eye);
   object.SetLocalRotation(LookRotation(lookAt - eye));
   auto& lens = object.Add<Camera>();
   lens.m_FieldOfView = fieldOfView;
+  object.Add<KeepsItsBreadth>().m_FieldOfViewAt16To9 = fieldOfView;
   lens.m_BlendSeconds = kCameraGlide;
   lens.m_Clip = {0.03f, 60};
   object.SetActive(false);

@@ -16,7 +16,7 @@ constexpr float kCloseSeconds = 0.35f;
 /// Flaps swing up, over and down the outside, stopping short of the wall.
 constexpr float kOuterFlapOpen = -245;
 constexpr float kInnerFlapOpen = -235;
-constexpr float kTapeWidth = 0.05f;
+constexpr float kTapeWidth = kBoxTapeWidth;
 constexpr float kTapeTail = 0.07f;  ///< How far the tape runs down the front and the back.
 constexpr float kLift = 0.0015f;    ///< Keeps tape and print off the faces they lie on.
 

@@ -8,6 +8,10 @@
 
 namespace aisle::art {
 
+/// The tape that holds a shut box's lid: a square over the seam in the middle of the top, and tails down the front and
+/// the back.
+inline constexpr float kBoxTapeWidth = 0.05f;
+
 /// A cardboard box of one size, as parts: the open body and the four flaps, each hinged at its own object's origin.
 /// The body stands on its origin with its front towards -Z; a flap lies flat, closed, and reaches along its +Z.
 /// The shell is the same box shut, as one closed mesh in the body's space: it shows what the body and the shut flaps

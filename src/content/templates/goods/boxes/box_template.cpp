@@ -29,6 +29,9 @@ constexpr float kStickerShare = 0.7f;  ///< Of the smaller side of the front.
 constexpr float kStickerUnits = 240;
 constexpr float kStickerOff = 0.003f;
 constexpr Color kSticker = Color::Hex(0xFFFBF2);
+constexpr float kTopStickerShare = 0.9f;  ///< Of the lid's depth in front of the tape.
+/// Metres: the lid's sticker is for the box in the hands and those close by; a rack's boxes show their fronts.
+constexpr float kTopStickerDrawDistance = 3;
 
 /// A printed sticker with the product's icon, on the side of the box that faces -Z from its local +Z.
 Ref<Image> AddSticker(SceneObject& icons, std::string name, Vec3 outside, float yaw) {
@@ -40,11 +43,24 @@ Ref<Image> AddSticker(SceneObject& icons, std::string name, Vec3 outside, float 
   return sticker.Picture(Vec2(0.8f * kStickerUnits)).Pin(anchor::kCentre);
 }
 
-/// Front and back, shown while the box is closed.
+/// A sticker on the lid, in front of the tape, read upright by someone who looks down at the box from its front: a box in
+/// the hands shows little more than its lid, and its front sticker under the banner at the foot of the screen.
+Ref<Image> AddTopSticker(SceneObject& icons, Vec3 outside) {
+  const float room = outside.z / 2 - art::kBoxTapeWidth / 2;  // From the tape to the front edge.
+  const float side = std::min(kStickerShare * std::min(outside.x, outside.y), kTopStickerShare * room);
+  const float lid = outside.y + measures::kCardboardThickness + kStickerOff;
+  SceneObject& face = icons.AddChild("Top sticker", {0, lid, -outside.z / 2 + room / 2}, Euler(90, 0, 0));
+  const auto canvas = ui::Sign(face, "Top sticker", Vec2(kStickerUnits), side);
+  canvas->SetDrawDistance(kTopStickerDrawDistance);
+  const auto sticker = canvas.Swatch(kSticker, 0.14f * kStickerUnits).Stretch();
+  return sticker.Picture(Vec2(0.8f * kStickerUnits)).Pin(anchor::kCentre);
+}
+
+/// Front, back and lid, shown while the box is closed.
 void AddStickers(SceneObject& root, Box& box, Vec3 outside) {
   SceneObject& icons = root.AddChild("Icon");
   box.m_ProductIconImage = AddSticker(icons, "Front sticker", outside, 0);
-  box.m_OtherIconImages = {AddSticker(icons, "Back sticker", outside, 180)};
+  box.m_OtherIconImages = {AddSticker(icons, "Back sticker", outside, 180), AddTopSticker(icons, outside)};
   box.m_IconCanvas = icons;
   icons.SetActive(false);
 }

@@ -8,6 +8,7 @@
 #include "core/layers.h"
 #include "goods/displays/display.h"
 #include "goods/displays/display_slot.h"
+#include "content/art/goods/pricing/price_tag_art.h"
 #include "goods/displays/label.h"
 #include "goods/furniture/furniture_placing_mode.h"
 #include "goods/racks/rack.h"
@@ -30,32 +31,52 @@ constexpr float kStandingDistance = 0.55f;  ///< In front of the fixture, where 
 constexpr float kSlotReachInFront = 0.01f;  ///< A slot's volume comes out past the front, so that it is aimed at first.
 constexpr float kZoneDepth = 1.0f;
 constexpr float kCardDepth = 0.005f;  ///< From a card's middle to just behind it.
+constexpr float kRailEndClearance = 0.019f;  ///< From a slot's end to the card nearest it.
+constexpr float kEyeHeight = 1.65f;
+constexpr float kWhereOneStands = 1.2f;  ///< Metres in front of a display, in the middle of an aisle.
+constexpr float kMostTilt = 30;          ///< Degrees; more and the card would lie on its rail.
 
-/// A small card on a rail. Its collider, for the aim, covers the card; the canvas is read from the front.
-SceneObject& RailCard(SceneObject& slot, std::string name, Vec2 size, Vec3 position, Color fill) {
-  auto card = ui::Sign(slot, std::move(name), size, size.x / kUnitsPerMetre, position);
-  card->SetDrawDistance(kSignDrawDistance);
-  SceneObject& object = card->Object();
+/// A small card on a rail: an upright object with the collider, for the aim, and the canvas on it, read from the front,
+/// leant back face up by `lean` degrees. The collider stays upright, so that a leaning card takes no more of the aim at
+/// the slot above it. Gives back the canvas, for its contents; its parent is the card.
+SceneObject& RailCard(SceneObject& slot, std::string name, Vec2 size, Vec3 position, Color fill, float lean = 0) {
+  SceneObject& object = slot.AddChild(name, position);
   object.SetLayer(layers::kInteractable);
-  object.Add<BoxCollider>(Vec3(size, 6.f));
-  ui::On(object).Filled(fill, 6).AsRow(2).Padding({4, 2}).Centred();
+  object.Add<BoxCollider>(Vec3(size / kUnitsPerMetre, 0.006f));
+  auto card = ui::Sign(object, std::move(name), size, size.x / kUnitsPerMetre);
+  card->Object().SetLocalRotation(Euler(lean, 0, 0));
+  card->SetDrawDistance(kSignDrawDistance);
+  ui::On(card->Object()).Filled(fill, 6).AsRow(2).Padding({4, 2}).Centred();
   object.SetActive(false);
-  return object;
+  return card->Object();
 }
 
-Ref<Label> AddLabel(SceneObject& slot, Vec3 position, float scale = 1) {
-  SceneObject& object = RailCard(slot, "Label", kLabelSize * scale, position, theme::kSurface);
+Ref<Label> AddLabel(SceneObject& slot, Vec3 position, float scale = 1, float lean = 0) {
+  SceneObject& card = RailCard(slot, "Label", kLabelSize * scale, position, theme::kSurface, lean);
+  SceneObject& object = *card.Parent();
   auto& label = object.Add<Label>();
   label.m_IconCanvas = object;
-  label.m_ProductIconImage = ui::On(object).Picture(Vec2(40) * scale);
+  label.m_ProductIconImage = ui::On(card).Picture(Vec2(40) * scale);
   label.m_ProductCount =
-      ui::On(object).Label(theme::kStrong.Sized(30 * scale).In(theme::kBrandDark), "0").Fitted(14 * scale);
+      ui::On(card).Label(theme::kStrong.Sized(30 * scale).In(theme::kBrandDark), "0").Fitted(14 * scale);
   return label;
 }
 
 /// Where the label and the tag sit, in the slot's space: the label on the left of the rail, the tag on the right.
 Vec3 OnRail(const art::FixtureSlot& slot, float across) {
   return slot.rail - slot.floor + Vec3(across * (slot.railWidth / 2 - 0.065f), 0, -0.016f);
+}
+
+/// The cards on a low rail lean back towards the eyes of someone standing in the aisle, as a shop's tilted holders do:
+/// upright, the price on the bottom rail is seen so flat from there that it cannot be read.
+float LeanTowardsTheAisle(const art::FixtureSlot& slot) {
+  const float below = kEyeHeight - slot.rail.y;
+  return std::clamp(glm::degrees(std::atan2(below, kWhereOneStands)), 0.f, kMostTilt);
+}
+
+/// The tag keeps the end of its slot's rail as far off as the label keeps the other end, whatever its width.
+Vec3 TagOnRail(const art::FixtureSlot& slot) {
+  return OnRail(slot, 1) + Vec3(0.065f - kRailEndClearance - art::kPriceTagSize.x / 2, 0, 0);
 }
 
 SceneObject& AddStandingPoint(SceneObject& slot, const art::Fixture& fixture, const art::FixtureSlot& spot) {
@@ -152,8 +173,8 @@ void BuildDisplay(SceneObject& root, int furnitureID, DisplayType type, art::Fix
     slot.m_Highlightable = object.Add<Highlightable>();
     slot.m_InteractionPosition = AddStandingPoint(object, fixture, spot);
     slot.m_InteractionPositionMargin = {std::max(spot.railWidth / 2 - 0.15f, 0.f), 0.1f};
-    slot.m_Label = AddLabel(object, OnRail(spot, -1));
-    slot.m_PriceTag = BuildPriceTag(object, OnRail(spot, 1));
+    slot.m_Label = AddLabel(object, OnRail(spot, -1), 1, LeanTowardsTheAisle(spot));
+    slot.m_PriceTag = BuildPriceTag(object, TagOnRail(spot), {}, LeanTowardsTheAisle(spot));
   }
   MakeMovable(display, MovableOf(fixture, renderers));
   LeaveOutOfTheAimWhileMoved(display);
