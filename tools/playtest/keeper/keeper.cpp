@@ -504,9 +504,11 @@ void Keeper::BuyWhatTheMoneyAllows(DayLog& log) {
     }
   }
 
-  // Once the store draws queues, a second counter, and a cashier for it.
+  // Once the store draws queues, a second counter, and a cashier for it; on a full floor it waits for the next
+  // section, as a display does, or it would be bought and sold back at half its cost every morning.
   const auto& counters = CheckoutManager::Find()->Pieces();
-  if (StoreLevelManager::Find()->CurrentLevel() >= kSecondCounterLevel && counters.size() < 2 && m_ToUnbox.empty()) {
+  if (StoreLevelManager::Find()->CurrentLevel() >= kSecondCounterLevel && counters.size() < 2 && m_ToUnbox.empty() &&
+      !m_FloorFull) {
     for (const FurnitureSO* piece : IDManager::Find()->Furnitures()) {
       if (dynamic_cast<const CheckoutSO*>(piece) && spendable(piece->Cost + kAmpleMargin)) {
         BuyAPiece(log, *piece);
