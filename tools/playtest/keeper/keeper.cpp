@@ -741,7 +741,8 @@ void Keeper::SetUpNewDisplays() {
       const auto turnedRight = [&] {
         return glm::dot(FurniturePlacer::Instance()->MovedFurniture()->Forward(), Facing(spot.yaw)) > 0.9f;
       };
-      for (int turns = 0; turns < 3 && Moving() && !turnedRight() && m_Me.Offered(InputActionID::SCROLLRIGHT); ++turns) {
+      for (int turns = 0; turns < 3 && Moving() && !turnedRight() && m_Me.Offered(InputActionID::SCROLLRIGHT);
+           ++turns) {
         m_Me.Press(InputActionID::SCROLLRIGHT);
         m_Play.Wait(0.2f);
       }
@@ -750,7 +751,9 @@ void Keeper::SetUpNewDisplays() {
         m_Me.Press(InputActionID::USE);
         placed = m_Play.WaitAtMost(3, [] { return !Moving(); });
         if (placed) {
-          if (counter) m_Play.Say("the new counter stands at ", Describe(spot.at), ", its back to ", Describe(Facing(spot.yaw)));
+          if (counter) {
+            m_Play.Say("the new counter stands at ", Describe(spot.at), ", the cashier's side to ", Describe(Facing(spot.yaw)));
+          }
           break;
         }
       }
