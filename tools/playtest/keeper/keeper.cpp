@@ -753,6 +753,9 @@ void Keeper::SetUpNewDisplays() {
         if (placed) {
           if (counter) {
             m_Play.Say("the new counter stands at ", Describe(spot.at), ", the cashier's side to ", Describe(Facing(spot.yaw)));
+            m_Me.WaitUntilFree();
+            m_Me.Face(spot.yaw, 25);
+            m_Play.Photograph("second-counter");
           }
           break;
         }
