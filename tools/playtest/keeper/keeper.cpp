@@ -752,7 +752,8 @@ void Keeper::SetUpNewDisplays() {
         placed = m_Play.WaitAtMost(3, [] { return !Moving(); });
         if (placed) {
           if (counter) {
-            m_Play.Say("the new counter stands at ", Describe(spot.at), ", the cashier's side to ", Describe(Facing(spot.yaw)));
+            m_Play.Say("the new counter stands at ", Describe(spot.at), ", the cashier's side to ",
+                       Describe(Facing(spot.yaw)));
             m_Me.WaitUntilFree();
             m_Me.Face(spot.yaw, 25);
             m_Play.Photograph("second-counter");
