@@ -312,7 +312,8 @@ Rect CounterFloorOf(const Checkout& counter) {
 }
 
 /// Where a new piece might stand: along the back wall and the far side wall of the shop as it is now, clear of the
-/// counters, their queues and the computer, so that no aisle is closed off and customers keep room to pass.
+/// counters, their queues, the computer and the fronts of the displays, so that no aisle or shelf is closed off and
+/// customers keep room to pass.
 std::vector<Place> FloorSpots() {
   const Rect floor = plan::ShopFloor(SaveManager::Find()->Progression->StoreUpgradeLevel);
   constexpr float kFromWall = 0.9f;
@@ -324,8 +325,16 @@ std::vector<Place> FloorSpots() {
     spots.push_back({{floor.max.x - kFromWall, 0, z}});
   }
   const Vec3 computer = Scenes::FindFirst<Computer>()->Object().Position();
+  // Nor in front of a display that stands already: its customers would find it barred. A piece's front is its -Z side.
+  constexpr float kInFront = 0.9f;
+  constexpr float kKeepOff = 1.2f;
+  std::vector<Vec3> fronts;
+  for (const auto& display : DisplayManager::Find()->Displays()) {
+    if (display) fronts.push_back(display->Object().Position() - display->Object().Forward() * kInFront);
+  }
   std::erase_if(spots, [&](const Place& spot) {
     return FlatDistance(computer, spot.at) < 2.2f ||
+           std::ranges::any_of(fronts, [&](Vec3 front) { return FlatDistance(front, spot.at) < kKeepOff; }) ||
            std::ranges::any_of(CheckoutManager::Find()->Pieces(), [&](const auto& counter) {
              return FlatDistance(counter->Object().Position(), spot.at) < 2.8f ||
                     CounterFloorOf(*counter).Contains({spot.at.x, spot.at.z});
