@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/catalogue/id_manager.h"
+#include "core/layers.h"
 #include "core/day/daily_statistics_manager.h"
 #include "core/day/day_cycle_manager.h"
 #include "core/money/money_format.h"
@@ -35,6 +36,7 @@
 #include "goods/furniture/furniture_placing_mode.h"
 #include "goods/market/furnitures_viewer.h"
 #include "goods/market/product_viewer.h"
+#include "content/art/checkout/counter_art.h"
 #include "content/art/store_plan.h"
 #include "goods/pricing/price_manager.h"
 #include "goods/pricing/price_tag.h"
@@ -46,6 +48,7 @@
 #include "management/licences/license_item.h"
 #include "management/sections/section_rows.h"
 #include "management/staff/staff_items.h"
+#include "platform/physics.h"
 #include "platform/pool.h"
 #include "platform/ui.h"
 #include "player/hints/interact_buttons.h"
@@ -271,26 +274,126 @@ const DisplaySO* CheapestDisplay(DisplayType type) {
   return best;
 }
 
+/// Where a new piece is set down, and which way it faces: the direction of its +Z, its back.
+struct Place {
+  Vec3 at;
+  float yaw = 0;
+};
+
+Vec3 Facing(float yaw) { return {std::sin(glm::radians(yaw)), 0, std::cos(glm::radians(yaw))}; }
+
+/// The floor that a rectangle in a piece's own space covers, with the piece at `at` and turned by a multiple of 90.
+Rect OnTheFloor(Rect local, Vec3 at, float yaw) {
+  const Vec3 forward = Facing(yaw);
+  const Vec3 right{forward.z, 0, -forward.x};
+  Rect world{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+    const Vec3 point = at + right * corner.x + forward * corner.y;
+    world.min = glm::min(world.min, Vec2(point.x, point.z));
+    world.max = glm::max(world.max, Vec2(point.x, point.z));
+  }
+  return world;
+}
+
+Rect Grown(Rect rect, float by) { return {rect.min - Vec2(by), rect.max + Vec2(by)}; }
+
+/// The floor that a counter is no use without, in its own space: its customers' side (-Z) with the queue that runs
+/// off along -X, and behind it room for the cashier and for the keeper to walk round to that side.
+Rect CounterFloor() {
+  namespace counter = art::counter;
+  const Vec2 half(counter::kSize.x / 2, counter::kSize.z / 2);
+  constexpr float kQueueRoom = 0.4f;  ///< Beyond the last place in the queue.
+  constexpr float kBehind = 0.8f;     ///< Behind where the cashier stands.
+  return {{counter::kQueue.back().x - kQueueRoom, -half.y - 1.2f}, {half.x + 0.1f, counter::kCashierStand.z + kBehind}};
+}
+
+Rect CounterFloorOf(const Checkout& counter) {
+  return OnTheFloor(CounterFloor(), counter.Object().Position(), YawOf(counter.Object().Forward()));
+}
+
 /// Where a new piece might stand: along the back wall and the far side wall of the shop as it is now, clear of the
-/// counter and the computer, so that no aisle is closed off and customers keep room to pass.
-std::vector<Vec3> FloorSpots() {
+/// counters, their queues, the computer and the fronts of the displays, so that no aisle or shelf is closed off and
+/// customers keep room to pass.
+std::vector<Place> FloorSpots() {
   const Rect floor = plan::ShopFloor(SaveManager::Find()->Progression->StoreUpgradeLevel);
   constexpr float kFromWall = 0.9f;
   constexpr float kStep = 1.2f;
   constexpr float kClearOfTheFront = 4;
-  std::vector<Vec3> spots;
-  for (float x = floor.max.x - kFromWall; x >= 1.2f; x -= kStep) spots.push_back({x, 0, floor.max.y - kFromWall});
+  std::vector<Place> spots;
+  for (float x = floor.max.x - kFromWall; x >= 1.2f; x -= kStep) spots.push_back({{x, 0, floor.max.y - kFromWall}});
   for (float z = floor.max.y - kFromWall - kStep; z >= kClearOfTheFront; z -= kStep) {
-    spots.push_back({floor.max.x - kFromWall, 0, z});
+    spots.push_back({{floor.max.x - kFromWall, 0, z}});
   }
   const Vec3 computer = Scenes::FindFirst<Computer>()->Object().Position();
-  std::erase_if(spots, [&](Vec3 spot) {
-    return FlatDistance(computer, spot) < 2.2f ||
+  // Nor in front of a display that stands already: its customers would find it barred. A piece's front is its -Z side.
+  constexpr float kInFront = 0.9f;
+  constexpr float kKeepOff = 1.2f;
+  std::vector<Vec3> fronts;
+  for (const auto& display : DisplayManager::Find()->Displays()) {
+    if (display) fronts.push_back(display->Object().Position() - display->Object().Forward() * kInFront);
+  }
+  std::erase_if(spots, [&](const Place& spot) {
+    return FlatDistance(computer, spot.at) < 2.2f ||
+           std::ranges::any_of(fronts, [&](Vec3 front) { return FlatDistance(front, spot.at) < kKeepOff; }) ||
            std::ranges::any_of(CheckoutManager::Find()->Pieces(), [&](const auto& counter) {
-             return FlatDistance(counter->Object().Position(), spot) < 2.8f;
+             return FlatDistance(counter->Object().Position(), spot.at) < 2.8f ||
+                    CounterFloorOf(*counter).Contains({spot.at.x, spot.at.z});
            });
   });
   return spots;
+}
+
+/// Whether a counter at the place would have all the floor that it needs: within the walls, out of the entrance and
+/// the doors, clear of the computer, of the other counters' queues, and of the pieces and boxes that stand about, with
+/// room to pass between.
+bool RoomForACounter(const Place& place, Rect floor, Vec3 computerStand) {
+  const Rect needs = OnTheFloor(CounterFloor(), place.at, place.yaw);
+  constexpr float kFromWalls = 0.1f;
+  constexpr float kPassage = 0.7f;  ///< Between what the counter needs and the next piece.
+  if (needs.min.x < floor.min.x + kFromWalls || needs.min.y < floor.min.y + kFromWalls ||
+      needs.max.x > floor.max.x - kFromWalls || needs.max.y > floor.max.y - kFromWalls) {
+    return false;
+  }
+  for (const Rect& clear : plan::kKeepClear) {
+    if (Grown(clear, kPassage).Overlaps(needs)) return false;
+  }
+  if (Grown(needs, kPassage).Contains({computerStand.x, computerStand.z})) return false;
+  for (const auto& counter : CheckoutManager::Find()->Pieces()) {
+    if (counter && Grown(CounterFloorOf(*counter), kPassage).Overlaps(needs)) return false;
+  }
+  const auto clear = [&](Rect rect, LayerMask layers) {
+    const Vec2 centre = rect.Centre();
+    const Vec2 size = rect.Size();
+    return Physics::Overlapping(Volume::Box({centre.x, 0.9f, centre.y}, {size.x, 1.4f, size.y}), layers,
+                                Triggers::Ignore)
+        .empty();
+  };
+  return clear(needs, LayerMask{layers::kWall, layers::kInteractable}) &&
+         clear(Grown(needs, kPassage), LayerMask{layers::kFurniture, layers::kBox});
+}
+
+/// Where a second counter might stand, nearest the first, each turned so that its queue and its cashier have room.
+std::vector<Place> CounterPlaces() {
+  constexpr size_t kMostTried = 6;
+  constexpr float kStep = 0.5f;
+  const Rect floor = plan::ShopFloor(SaveManager::Find()->Progression->StoreUpgradeLevel);
+  const Vec3 computerStand = Scenes::FindFirst<Computer>()->Object().ToWorld({0, 0, -1.1f});
+  const auto& counters = CheckoutManager::Find()->Pieces();
+  const Vec3 first = !counters.empty() && counters.front() ? counters.front()->Object().Position()
+                                                           : plan::OnGround(floor.Centre());
+  std::vector<Place> all;
+  for (float x = floor.min.x + kStep; x < floor.max.x; x += kStep) {
+    for (float z = floor.min.y + kStep; z < floor.max.y; z += kStep) {
+      for (const float yaw : {0.f, 90.f, 180.f, -90.f}) all.push_back({{x, 0, z}, yaw});
+    }
+  }
+  std::ranges::stable_sort(all, {}, [&](const Place& place) { return FlatDistance(place.at, first); });
+  std::vector<Place> places;
+  for (const Place& place : all) {
+    if (places.size() >= kMostTried) break;
+    if (RoomForACounter(place, floor, computerStand)) places.push_back(place);
+  }
+  return places;
 }
 
 /// What the units on the shelves and in the boxes would cost at the market today.
@@ -504,9 +607,11 @@ void Keeper::BuyWhatTheMoneyAllows(DayLog& log) {
     }
   }
 
-  // Once the store draws queues, a second counter, and a cashier for it.
+  // Once the store draws queues, a second counter, and a cashier for it; on a full floor it waits for the next
+  // section, as a display does, or it would be bought and sold back at half its cost every morning.
   const auto& counters = CheckoutManager::Find()->Pieces();
-  if (StoreLevelManager::Find()->CurrentLevel() >= kSecondCounterLevel && counters.size() < 2 && m_ToUnbox.empty()) {
+  if (StoreLevelManager::Find()->CurrentLevel() >= kSecondCounterLevel && counters.size() < 2 && m_ToUnbox.empty() &&
+      !m_FloorFull) {
     for (const FurnitureSO* piece : IDManager::Find()->Furnitures()) {
       if (dynamic_cast<const CheckoutSO*>(piece) && spendable(piece->Cost + kAmpleMargin)) {
         BuyAPiece(log, *piece);
@@ -626,23 +731,44 @@ void Keeper::SetUpNewDisplays() {
       m_Me.WaitUntilFree();
       continue;
     }
+    // A counter is turned so that its queue and its cashier have room, which the floor along the walls does not give.
+    const bool counter = record->Furniture() && dynamic_cast<const CheckoutSO*>(record->Furniture());
     bool placed = false;
-    for (const Vec3 spot : FloorSpots()) {
+    for (const Place& spot : counter ? CounterPlaces() : FloorSpots()) {
+      // In front of where it will stand, which is where it faces once it is out of its box.
+      const Vec3 from = spot.at - Facing(spot.yaw) * 1.8f;
       if (!Moving()) {
-        if (!WalkRound(m_Play, m_Me, spot - Vec3(0, 0, 1.8f))) continue;
-        m_Me.Face(0, 35);
+        if (!WalkRound(m_Play, m_Me, from)) continue;
+        m_Me.Face(spot.yaw, 35);
         if (!m_Me.Offered(InputActionID::USE)) continue;
         m_Me.Press(InputActionID::USE);
         if (!m_Play.WaitAtMost(3, [] { return Moving(); })) continue;
-      } else if (!WalkRound(m_Play, m_Me, spot - Vec3(0, 0, 1.8f))) {
+      } else if (!WalkRound(m_Play, m_Me, from)) {
         continue;
       }
-      m_Me.AimAt(spot);
+      m_Me.AimAt(spot.at);
+      const auto turnedRight = [&] {
+        return glm::dot(FurniturePlacer::Instance()->MovedFurniture()->Forward(), Facing(spot.yaw)) > 0.9f;
+      };
+      for (int turns = 0; turns < 3 && Moving() && !turnedRight() && m_Me.Offered(InputActionID::SCROLLRIGHT);
+           ++turns) {
+        m_Me.Press(InputActionID::SCROLLRIGHT);
+        m_Play.Wait(0.2f);
+      }
       auto* mode = FurniturePlacer::Instance()->MovedPlacingMode();
-      if (mode && m_Play.WaitAtMost(0.6f, [&] { return mode->AvailablePosition(); })) {
+      if (mode && turnedRight() && m_Play.WaitAtMost(counter ? 2.f : 0.6f, [&] { return mode->AvailablePosition(); })) {
         m_Me.Press(InputActionID::USE);
         placed = m_Play.WaitAtMost(3, [] { return !Moving(); });
-        if (placed) break;
+        if (placed) {
+          if (counter) {
+            m_Play.Say("the new counter stands at ", Describe(spot.at), ", the cashier's side to ",
+                       Describe(Facing(spot.yaw)));
+            m_Me.WaitUntilFree();
+            m_Me.Face(spot.yaw, 25);
+            m_Play.Photograph("second-counter");
+          }
+          break;
+        }
       }
     }
     if (!placed) {

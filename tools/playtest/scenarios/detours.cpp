@@ -60,9 +60,11 @@ void PlayDetours(Driver& play) {
   play.Expect(trouble.find("Barricade") != std::string::npos, "a hopeless walk names its obstacle, not: ", trouble);
 }
 
+// Eight seeds: the clutter of several once closed the way in ways that one seed does not show.
 const Register<Scenario> kDetours({.name = "detours",
                                    .summary = "walks through strewn boxes and bystanders",
-                                   .play = PlayDetours});
+                                   .play = PlayDetours,
+                                   .seeds = 8});
 
 }  // namespace
 }  // namespace aisle::playtest

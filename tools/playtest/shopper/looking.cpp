@@ -1,3 +1,4 @@
+#include "core/layers.h"
 #include "platform/navigation.h"
 #include "platform/physics.h"
 #include "platform/ui/pointer.h"
@@ -81,8 +82,19 @@ class Sights {
   std::vector<Vec3> m_Points;
 };
 
-/// The places around the target from which it can be seen, by the length of the walk there.
+/// Whether someone, or a box, stands where the player would: the walkable mesh knows nothing of them.
+bool Taken(Vec3 stand) {
+  constexpr float kBody = 0.3f;
+  constexpr float kHeight = 1.5f;
+  const Volume body{
+      Volume::Kind::Capsule, {stand + kUp * (0.15f + kHeight / 2), Quat(1, 0, 0, 0)}, {kBody, kHeight / 2, kBody}};
+  return !Physics::Overlapping(body, LayerMask{layers::kBox, layers::kCharacter}, Triggers::Ignore).empty();
+}
+
+/// The places around the target from which it can be seen, by the length of the walk there; those that someone or
+/// something stands on come last.
 std::vector<Vec3> Stands(const Sights& sights, Vec3 feet, float eyeHeight) {
+  constexpr float kTakenPenalty = 1000;
   std::multimap<float, Vec3> byWalk;
   for (const float radius : {1.3f, 1.9f, 0.8f}) {
     for (int i = 0; i < kStandDirections; ++i) {
@@ -90,7 +102,9 @@ std::vector<Vec3> Stands(const Sights& sights, Vec3 feet, float eyeHeight) {
       const auto stand = Navigation::NearestPoint(Flat(sights.Middle()) + away * radius);
       if (!stand || !sights.From(*stand + kUp * eyeHeight)) continue;
       const auto path = Navigation::FindPath(feet, *stand);
-      if (!path.empty() && FlatDistance(path.back(), *stand) < 0.1f) byWalk.emplace(PathLength(path), *stand);
+      if (!path.empty() && FlatDistance(path.back(), *stand) < 0.1f) {
+        byWalk.emplace(PathLength(path) + (Taken(*stand) ? kTakenPenalty : 0), *stand);
+      }
     }
     if (byWalk.size() >= kMostStandsTried) break;
   }
