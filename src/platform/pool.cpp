@@ -1,6 +1,5 @@
 #include "platform/pool.h"
 
-#include <algorithm>
 #include <unordered_map>
 
 #include "platform/application.h"
@@ -85,12 +84,6 @@ void Pool::Despawn(SceneObject& object) {
   WaitingRoom& room = Room();
   object.SetParent(&room.Object(), Keep::LocalPose);
   room.byTemplate[pooled->origin.m_Recipe.get()].emplace_back(pooled);
-}
-
-bool Pool::AnyWaiting(const Template& from) {
-  const auto& rooms = Room().byTemplate;
-  const auto waiting = rooms.find(from.m_Recipe.get());
-  return waiting != rooms.end() && std::ranges::any_of(waiting->second, [](const auto& pooled) { return pooled; });
 }
 
 bool Pool::IsWaiting(const SceneObject& object) {

@@ -26,8 +26,6 @@ class Pool {
   static void Despawn(SceneObject& object);
   static void Despawn(const Component& component) { Despawn(component.Object()); }
   static bool IsWaiting(const SceneObject& object);
-  /// Whether an object of the template waits to come out again.
-  static bool AnyWaiting(const Template& from);
 
  private:
   static SceneObject* Take(const Template& from, SceneObject* parent, const Pose* worldPose);

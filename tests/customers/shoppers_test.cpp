@@ -198,26 +198,6 @@ TEST_F(Shoppers, ACustomerSentHomeIgnoresACounterThatStillListsIt) {
   EXPECT_EQ(Today().TotalCustomerCount, counted) << "it was counted once, when it left";
 }
 
-TEST_F(Shoppers, ComeInALookThatWaitsInThePoolSoThatItNeverHoldsMoreThanTheBiggestCrowd) {
-  manager->SetCanSpawnCustomer(false);
-  generator->m_Customers = {CustomerTemplate(0), CustomerTemplate(1), CustomerTemplate(2), CustomerTemplate(3)};
-  const auto built = [] { return Scenes::Root().ComponentsBelow<Customer>(Include::Inactive).size(); };
-  const size_t before = built();
-  // Day after day a crowd of three comes and goes; drawn from all four looks, the pool would come to hold most of
-  // three of each.
-  for (int day = 0; day < 20; ++day) {
-    std::vector<Customer*> crowd;
-    for (int i = 0; i < 3; ++i) crowd.push_back(generator->Spawn(Vec3(-10, 0, 0)));
-    app.Step();
-    for (Customer* customer : crowd) {
-      ASSERT_NE(customer, nullptr);
-      generator->DeSpawn(*customer);
-    }
-    app.Step();
-  }
-  EXPECT_EQ(built(), before + 3);
-}
-
 TEST(CustomerPayment, OffersTheNextMultipleOfANoteAndTheExactSumOnlyAfterTheLessonOnChange) {
   TestApp app;
   CoreManagers core(app);

@@ -52,13 +52,6 @@ const CustomerStrategySO& CustomerStrategiesManager::CurrentStrategy() const {
 // The generator.
 
 const Template& CustomerGenerator::RandomTemplate() const {
-  // A look that is not out already, while there is one: the pool then holds no more customers than the busiest hour
-  // brought at once, however many days go by, and fewer twins meet in the shop.
-  std::vector<const Template*> waiting;
-  for (const Template& look : m_Customers) {
-    if (Pool::AnyWaiting(look)) waiting.push_back(&look);
-  }
-  if (!waiting.empty()) return *waiting[Random::Range(0, int(waiting.size()))];
   return m_Customers[Random::Range(0, int(m_Customers.size()))];
 }
 
