@@ -1,0 +1,100 @@
+#include "core/people/give_way.h"
+
+#include "platform/clock.h"
+#include "platform/navigation.h"
+#include "platform/scene/scene_object.h"
+
+namespace aisle {
+namespace {
+
+Vec2 Ground(Vec3 point) { return {point.x, point.z}; }
+
+}  // namespace
+
+GiveWay::GiveWay(NavAgent& agent) : m_Agent(&agent), m_Speed(agent.Speed()) {}
+
+GiveWay::~GiveWay() {
+  if (m_Agent && m_Agent->Speed() == m_SetTo) m_Agent->SetSpeed(m_Speed);
+}
+
+void GiveWay::SetPace(float pace) {
+  if (m_Agent->Speed() != m_SetTo) m_Speed = m_Agent->Speed();
+  m_Pace = pace;
+  m_SetTo = m_Speed * pace;
+  m_Agent->SetSpeed(m_SetTo);
+}
+
+void GiveWay::Update(Vec3 target) {
+  if (!m_Agent) return;
+  SceneObject& person = m_Agent->Object();
+  const Vec2 here = Ground(person.Position());
+  if (m_SteppingAside && glm::distance(here, Ground(m_Aside)) <= m_Agent->StoppingDistance() + 0.15f) {
+    m_SteppingAside = false;
+    m_Agent->SetDestination(target);
+  }
+  const PersonalSpace* space = PersonalSpace::Find();
+  const bool near = space && space->Live() &&
+                    std::abs(space->Object().Position().y - person.Position().y) < space->m_Height &&
+                    glm::distance(Ground(space->Object().Position()), here) < kNoticeDistance;
+  if (!near) {
+    m_Waited = 0;
+    if (m_Pace != 1 || m_Agent->Speed() != m_SetTo) SetPace(1);
+    return;
+  }
+  // The way it is going: to its next corner, which is where the walk will take it even while it stands.
+  const auto corners = m_Agent->PathCorners();
+  Vec2 next = Ground(m_Agent->Destination());
+  for (size_t i = 1; i < corners.size(); ++i) {
+    next = Ground(corners[i]);
+    if (glm::distance(next, here) > 0.2f) break;
+  }
+  const Vec2 toNext = next - here;
+  const float leg = glm::length(toNext);
+  const Vec2 centre = Ground(space->Object().Position());
+  const float clear = m_Agent->m_Radius + space->m_Radius + kMargin;
+  float pace = 1;
+  if (leg > 1e-3f && !m_SteppingAside) {
+    const Vec2 way = toNext / leg;
+    const Vec2 toSpace = centre - here;
+    const float ahead = glm::dot(toSpace, way);
+    const float across = way.x * toSpace.y - way.y * toSpace.x;
+    // In the way: ahead, within a body's breadth of the line walked, and before this leg ends beyond it.
+    if (ahead > 0 && std::abs(across) < clear && ahead - clear < leg) {
+      pace = std::clamp((ahead - kKeepClear) / (kSlowFrom - kKeepClear), 0.f, 1.f);
+      // A creep would never quite get there, nor count as standing.
+      if (pace < 0.1f) pace = 0;
+      if (pace == 0) {
+        m_Waited += Time::Delta();
+        if (m_Waited >= kWaitBeforeStepping && StepAside(centre, way, across, clear)) {
+          m_Waited = 0;
+          pace = 1;
+        }
+      }
+    } else {
+      m_Waited = 0;
+    }
+  }
+  // Too close already (the space came up to it, or moved into the way round it): it comes no closer.
+  if (glm::distance(centre, here) < clear && leg > 1e-3f && glm::dot(centre - here, toNext) > 0) pace = 0;
+  if (pace != m_Pace || m_Agent->Speed() != m_SetTo) SetPace(pace);
+}
+
+bool GiveWay::StepAside(Vec2 space, Vec2 way, float across, float clear) {
+  const Vec2 side(-way.y, way.x);  // To the left of the way.
+  // Round the side it is further from, and else round the other.
+  const float first = across > 0 ? -1.f : 1.f;
+  const float height = m_Agent->Object().Position().y;
+  for (const float sign : {first, -first}) {
+    const Vec2 wanted = space + side * (sign * kStepAside);
+    const auto ground = Navigation::NearestPoint({wanted.x, height, wanted.y});
+    if (!ground || glm::distance(Ground(*ground), wanted) > 0.3f) continue;
+    if (glm::distance(Ground(*ground), space) < clear + 0.1f) continue;
+    m_Aside = *ground;
+    m_SteppingAside = true;
+    m_Agent->SetDestination(m_Aside);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace aisle
