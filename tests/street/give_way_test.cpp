@@ -79,8 +79,8 @@ TEST_F(GivingWay, APedestrianAndAShopperWalkRoundAPlayerWhoStandsInTheirWay) {
   auto& navigator = pedestrian.Add<WaypointNavigator>();
   navigator.SetupTravel(&far, true, 0, 1.6f);
   bool passed = false;
-  const float pedestrianClosest =
-      Closest(pedestrian, [&] { return pedestrian.Position().x > 9; }, 20, &passed);
+  const float pedestrianClosest = Closest(
+      pedestrian, [&] { return pedestrian.Position().x > 9; }, 20, &passed);
   EXPECT_TRUE(passed) << "stuck at " << pedestrian.Position().x;
   EXPECT_GE(pedestrianClosest, clear - 0.03f);
   EXPECT_NEAR(pedestrian.Get<NavAgent>()->Speed(), 1.6f, 1e-5f) << "its own pace, once past";
@@ -89,7 +89,8 @@ TEST_F(GivingWay, APedestrianAndAShopperWalkRoundAPlayerWhoStandsInTheirWay) {
   Body(shopper, 1.2f);
   auto& stroller = shopper.Add<Stroller>();
   stroller.Go({-8, 0, 0});
-  const float shopperClosest = Closest(shopper, [&] { return stroller.arrived; }, 25, &passed);
+  const float shopperClosest = Closest(
+      shopper, [&] { return stroller.arrived; }, 25, &passed);
   EXPECT_TRUE(passed);
   EXPECT_GE(shopperClosest, clear - 0.03f);
   EXPECT_NEAR(shopper.Get<NavAgent>()->Speed(), 1.2f, 1e-5f);
@@ -102,15 +103,16 @@ class GivingWayInANarrowPassage : public GivingWay {
   GivingWayInANarrowPassage() : GivingWay(1.2f) {}
 };
 
-TEST_F(GivingWayInANarrowPassage, AShopperWaitsForAPlayerWhoBlocksItAndGoesOnOnceTheyStepAside) {
+TEST_F(GivingWayInANarrowPassage, AShopperWaitsForAPlayerWhoBlocksItAndGoesOnOnceTheyMove) {
   auto& shopper = app.Add("Shopper", {6, 0, 0});
   Body(shopper, 1.2f);
   auto& stroller = shopper.Add<Stroller>();
   stroller.Go({-6, 0, 0});
-  const float closest = Closest(shopper, [] { return false; }, 12);
+  const float closest = Closest(
+      shopper, [] { return false; }, 12);
   EXPECT_FALSE(stroller.arrived);
   EXPECT_GE(closest, GiveWay::kKeepClear - 0.1f);
-  EXPECT_LT(glm::length(shopper.Get<NavAgent>()->Velocity()), 0.05f) << "it waits";
+  EXPECT_GT(shopper.Position().x, GiveWay::kKeepClear - 0.1f) << "it waits, or backs off, on its own side";
 
   player->SetPosition({0, 4, 0});  // Up and away: on a ladder, say.
   EXPECT_TRUE(app.RunUntil([&] { return stroller.arrived; }, 15));

@@ -30,6 +30,7 @@ void GiveWay::Update(Vec3 target) {
   const Vec2 here = Ground(person.Position());
   if (m_SteppingAside && glm::distance(here, Ground(m_Aside)) <= m_Agent->StoppingDistance() + 0.15f) {
     m_SteppingAside = false;
+    m_Way = {};
     m_Agent->SetDestination(target);
   }
   const PersonalSpace* space = PersonalSpace::Find();
@@ -41,20 +42,21 @@ void GiveWay::Update(Vec3 target) {
     if (m_Pace != 1 || m_Agent->Speed() != m_SetTo) SetPace(1);
     return;
   }
-  // The way it is going: to its next corner, which is where the walk will take it even while it stands.
-  const auto corners = m_Agent->PathCorners();
-  Vec2 next = Ground(m_Agent->Destination());
-  for (size_t i = 1; i < corners.size(); ++i) {
-    next = Ground(corners[i]);
-    if (glm::distance(next, here) > 0.2f) break;
+  // The way it is going, as its velocity shows; while it stands, the way it went last, or else towards where it goes.
+  // (A path asked for afresh would cost as much as the walks themselves.)
+  const Vec2 velocity = Ground(m_Agent->Velocity());
+  const Vec2 toDestination = Ground(m_Agent->Destination()) - here;
+  if (glm::length(velocity) > 0.1f) {
+    m_Way = velocity / glm::length(velocity);
+  } else if (m_Way == Vec2(0) && glm::length(toDestination) > 1e-3f) {
+    m_Way = toDestination / glm::length(toDestination);
   }
-  const Vec2 toNext = next - here;
-  const float leg = glm::length(toNext);
+  const float leg = m_Way == Vec2(0) ? 0.f : glm::length(toDestination);
   const Vec2 centre = Ground(space->Object().Position());
   const float clear = m_Agent->m_Radius + space->m_Radius + kMargin;
   float pace = 1;
   if (leg > 1e-3f && !m_SteppingAside) {
-    const Vec2 way = toNext / leg;
+    const Vec2 way = m_Way;
     const Vec2 toSpace = centre - here;
     const float ahead = glm::dot(toSpace, way);
     const float across = way.x * toSpace.y - way.y * toSpace.x;
@@ -75,7 +77,7 @@ void GiveWay::Update(Vec3 target) {
     }
   }
   // Too close already (the space came up to it, or moved into the way round it): it comes no closer.
-  if (glm::distance(centre, here) < clear && leg > 1e-3f && glm::dot(centre - here, toNext) > 0) pace = 0;
+  if (glm::distance(centre, here) < clear && leg > 1e-3f && glm::dot(centre - here, m_Way) > 0) pace = 0;
   if (pace != m_Pace || m_Agent->Speed() != m_SetTo) SetPace(pace);
 }
 
@@ -87,14 +89,28 @@ bool GiveWay::StepAside(Vec2 space, Vec2 way, float across, float clear) {
   for (const float sign : {first, -first}) {
     const Vec2 wanted = space + side * (sign * kStepAside);
     const auto ground = Navigation::NearestPoint({wanted.x, height, wanted.y});
-    if (!ground || glm::distance(Ground(*ground), wanted) > 0.3f) continue;
+    // Squeezed by a wall, the point may be nearer, but it must still leave room to pass.
+    if (!ground || glm::dot(Ground(*ground) - space, side * sign) < clear + 0.05f) continue;
     if (glm::distance(Ground(*ground), space) < clear + 0.1f) continue;
-    m_Aside = *ground;
-    m_SteppingAside = true;
-    m_Agent->SetDestination(m_Aside);
-    return true;
+    return Detour(*ground);
   }
-  return false;
+  // No way round: once it has waited a while, it backs off to make room, as people do in a narrow aisle.
+  if (m_Waited < kWaitBeforeBackingOff) return false;
+  const Vec2 back = Ground(m_Agent->Object().Position()) - way * kBackOff;
+  const auto ground = Navigation::NearestPoint({back.x, height, back.y});
+  if (!ground ||
+      glm::distance(Ground(*ground), space) < glm::distance(Ground(m_Agent->Object().Position()), space) + 0.3f) {
+    return false;
+  }
+  return Detour(*ground);
+}
+
+bool GiveWay::Detour(Vec3 point) {
+  m_Aside = point;
+  m_SteppingAside = true;
+  m_Way = {};
+  m_Agent->SetDestination(m_Aside);
+  return true;
 }
 
 }  // namespace aisle

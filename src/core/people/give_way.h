@@ -19,8 +19,8 @@ class PersonalSpace : public Singleton<PersonalSpace> {
 };
 
 /// One walk's manners towards the `PersonalSpace`. Someone who finds it in their way slows down, stops short of it,
-/// and after a moment steps round it by a point beside it, when there is walkable ground there; they never walk into
-/// it. The agent's speed is put back when the walk ends.
+/// and after a moment steps round it by a point beside it, when there is walkable ground there, or else backs off to
+/// make room; they never walk into it. The agent's speed is put back when the walk ends.
 class GiveWay {
  public:
   static constexpr float kNoticeDistance = 2.2f;  ///< Centre to centre, metres.
@@ -28,6 +28,8 @@ class GiveWay {
   static constexpr float kKeepClear = 0.85f;      ///< Ahead, centre to centre: where they stand and wait.
   static constexpr float kMargin = 0.07f;         ///< Kept between the bodies when passing beside.
   static constexpr float kWaitBeforeStepping = 0.7f;
+  static constexpr float kWaitBeforeBackingOff = 2;  ///< When there is no way round.
+  static constexpr float kBackOff = 1.2f;
   static constexpr float kStepAside = 1.15f;  ///< From the centre of the space to the point passed by, level with it.
 
   explicit GiveWay(NavAgent& agent);
@@ -44,15 +46,17 @@ class GiveWay {
 
  private:
   bool StepAside(Vec2 space, Vec2 way, float across, float clear);
+  bool Detour(Vec3 point);
   void SetPace(float pace);
 
   Ref<NavAgent> m_Agent;
-  float m_Speed = 0;    ///< Its own speed, unhindered.
-  float m_SetTo = -1;   ///< What this set it to last, so that a change by anyone else is taken as its new own.
+  float m_Speed = 0;   ///< Its own speed, unhindered.
+  float m_SetTo = -1;  ///< What this set it to last, so that a change by anyone else is taken as its new own.
   float m_Pace = 1;
   float m_Waited = 0;
   bool m_SteppingAside = false;
   Vec3 m_Aside{};
+  Vec2 m_Way{};  ///< Along the ground, a unit; none before it is known.
 };
 
 }  // namespace aisle
