@@ -108,14 +108,23 @@ TEST_F(GivingWayInANarrowPassage, AShopperWaitsForAPlayerWhoBlocksItAndGoesOnOnc
   Body(shopper, 1.2f);
   auto& stroller = shopper.Add<Stroller>();
   stroller.Go({-6, 0, 0});
+  // Waiting, or backing off, until its patience runs out.
   const float closest = Closest(
-      shopper, [] { return false; }, 12);
+      shopper, [] { return false; }, GiveWay::kPatience - 1);
   EXPECT_FALSE(stroller.arrived);
   EXPECT_GE(closest, GiveWay::kKeepClear - 0.1f);
   EXPECT_GT(shopper.Position().x, GiveWay::kKeepClear - 0.1f) << "it waits, or backs off, on its own side";
 
   player->SetPosition({0, 4, 0});  // Up and away: on a ladder, say.
   EXPECT_TRUE(app.RunUntil([&] { return stroller.arrived; }, 15));
+}
+
+TEST_F(GivingWayInANarrowPassage, NobodyWaitsForGoodForAPlayerWhoNeverMoves) {
+  auto& shopper = app.Add("Shopper", {6, 0, 0});
+  Body(shopper, 1.2f);
+  auto& stroller = shopper.Add<Stroller>();
+  stroller.Go({-6, 0, 0});
+  EXPECT_TRUE(app.RunUntil([&] { return stroller.arrived; }, GiveWay::kPatience + 20));
 }
 
 }  // namespace

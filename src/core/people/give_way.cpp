@@ -37,8 +37,9 @@ void GiveWay::Update(Vec3 target) {
   const bool near = space && space->Live() &&
                     std::abs(space->Object().Position().y - person.Position().y) < space->m_Height &&
                     glm::distance(Ground(space->Object().Position()), here) < kNoticeDistance;
+  m_SameSideFor -= Time::Delta();
   if (!near) {
-    m_Waited = 0;
+    m_Waited = m_StandingOff = 0;
     if (m_Pace != 1 || m_Agent->Speed() != m_SetTo) SetPace(1);
     return;
   }
@@ -55,13 +56,19 @@ void GiveWay::Update(Vec3 target) {
   const Vec2 centre = Ground(space->Object().Position());
   const float clear = m_Agent->m_Radius + space->m_Radius + kMargin;
   float pace = 1;
+  if (m_StandingOff >= (space->m_Pressing ? kPatienceWhenPressed : kPatience)) {
+    if (m_Pace != 1 || m_Agent->Speed() != m_SetTo) SetPace(1);
+    return;
+  }
+  // From the first wait on, while the space stays near.
+  if (m_StandingOff > 0 || m_Waited > 0) m_StandingOff += Time::Delta();
   if (leg > 1e-3f && !m_SteppingAside) {
     const Vec2 way = m_Way;
     const Vec2 toSpace = centre - here;
     const float ahead = glm::dot(toSpace, way);
     const float across = way.x * toSpace.y - way.y * toSpace.x;
     // In the way: ahead, within a body's breadth of the line walked, and before this leg ends beyond it.
-    if (ahead > 0 && std::abs(across) < clear && ahead - clear < leg) {
+    if (ahead > 0 && std::abs(across) < clear && ahead - clear < leg && OnTheSameSide(centre, here)) {
       pace = std::clamp((ahead - kKeepClear) / (kSlowFrom - kKeepClear), 0.f, 1.f);
       // A creep would never quite get there, nor count as standing.
       if (pace < 0.1f) pace = 0;
@@ -77,8 +84,25 @@ void GiveWay::Update(Vec3 target) {
     }
   }
   // Too close already (the space came up to it, or moved into the way round it): it comes no closer.
-  if (glm::distance(centre, here) < clear && leg > 1e-3f && glm::dot(centre - here, m_Way) > 0) pace = 0;
+  if (glm::distance(centre, here) < clear && leg > 1e-3f && glm::dot(centre - here, m_Way) > 0 &&
+      OnTheSameSide(centre, here)) {
+    pace = 0;
+  }
   if (pace != m_Pace || m_Agent->Speed() != m_SetTo) SetPace(pace);
+}
+
+bool GiveWay::OnTheSameSide(Vec2 space, Vec2 here) {
+  // Across a counter or a shelf the space is in nobody's way. Walking round is what shows it; asked again now and then.
+  if (m_SameSideFor > 0) return m_SameSide;
+  m_SameSideFor = kSameSideCheck;
+  const float height = m_Agent->Object().Position().y;
+  const auto corners = Navigation::FindPath({here.x, height, here.y}, {space.x, height, space.y});
+  float length = 0;
+  for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(Ground(corners[i - 1]), Ground(corners[i]));
+  const float straight = glm::distance(here, space);
+  m_SameSide =
+      !corners.empty() && glm::distance(Ground(corners.back()), space) < 0.6f && length < straight * 1.3f + 0.3f;
+  return m_SameSide;
 }
 
 bool GiveWay::StepAside(Vec2 space, Vec2 way, float across, float clear) {
