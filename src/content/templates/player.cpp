@@ -3,6 +3,7 @@
 #include "content/art/kit/palette.h"
 #include "content/templates/player_tuning.h"
 #include "core/layers.h"
+#include "core/people/give_way.h"
 #include "platform/audio.h"
 #include "platform/rendering/camera.h"
 #include "player/carrying/player_object_holder.h"
@@ -69,6 +70,9 @@ SceneObject& BuildEyes(SceneObject& body, const PlayerTuning& tuning) {
 
 void AddWalking(SceneObject& body, SceneObject& eyes, const PlayerTuning& tuning) {
   body.Add<CharacterController>(kPlayerRadius, kBodyHeight);
+  auto& space = body.Add<PersonalSpace>();  // Walkers keep out of it.
+  space.m_Radius = kPlayerRadius;
+  space.m_Height = kBodyHeight;
   body.Add<InputActions>().m_MouseLookScale =
       kPixelsPerMouseUnit * tuning.mouseDegreesPerPixel / tuning.swipeDegreesPerPixel;
 

@@ -1,5 +1,6 @@
 #include "core/people/walk.h"
 
+#include "core/people/give_way.h"
 #include "platform/navigation.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween.h"
@@ -9,7 +10,10 @@ namespace aisle {
 Routine WalkTo(Ref<NavAgent> agent, Vec3 target, float turningSmoothness) {
   SceneObject& person = agent->Object();
   agent->SetDestination(target);
-  while (agent && glm::distance(person.Position(), agent->Destination()) > agent->StoppingDistance()) {
+  GiveWay manners(*agent);
+  while (agent && (manners.SteppingAside() ||
+                   glm::distance(person.Position(), agent->Destination()) > agent->StoppingDistance())) {
+    manners.Update(target);
     const Vec3 heading = Normalized(agent->Velocity() * Vec3(1, 0, 1));
     if (heading != Vec3(0)) {
       person.SetRotation(Slerp(person.Rotation(), LookRotation(heading), Time::Delta() * turningSmoothness));

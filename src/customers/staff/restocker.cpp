@@ -4,6 +4,7 @@
 
 #include "core/catalogue/id_manager.h"
 #include "core/notices/warning_system.h"
+#include "core/people/give_way.h"
 #include "customers/staff/employee_manager.h"
 #include "goods/boxes/box.h"
 #include "goods/displays/display_manager.h"
@@ -367,7 +368,10 @@ Routine Restocker::GoTo(Vec3 target, Quat rotation) {
 Routine Restocker::MoveTo(Vec3 target) {
   if (!m_Agent) co_return;
   m_Agent->SetDestination(target);
-  while (glm::distance(Object().Position(), m_Agent->Destination()) > m_Agent->StoppingDistance()) {
+  GiveWay manners(*m_Agent);
+  while (manners.SteppingAside() ||
+         glm::distance(Object().Position(), m_Agent->Destination()) > m_Agent->StoppingDistance()) {
+    manners.Update(target);
     const Vec3 velocity = m_Agent->Velocity();
     if (glm::length(Vec3(velocity.x, 0, velocity.z)) > 1e-4f) {
       const Quat look = LookRotation(Vec3(velocity.x, 0, velocity.z));

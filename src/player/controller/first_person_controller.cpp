@@ -1,5 +1,6 @@
 #include "player/controller/first_person_controller.h"
 
+#include "core/people/give_way.h"
 #include "core/save/save_manager.h"
 #include "platform/physics.h"
 #include "player/controller/player_controller.h"
@@ -83,6 +84,8 @@ void FirstPersonController::CheckGround() {
 
 void FirstPersonController::Move() {
   const Vec2 move = m_InputActions->Move;
+  // Someone who keeps walking into a person who has nowhere to go is let past in the end (see `GiveWay`).
+  if (auto* space = Object().Get<PersonalSpace>()) space->m_Pressing = glm::dot(move, move) >= kMoveThreshold;
   const Vec3 direction = Normalized(Object().Right() * move.x + Object().Forward() * move.y);
   m_Controller->Move((direction * EasedSpeed(move) + kUp * m_VerticalVelocity) * Time::Delta());
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/scene/component.h"
 
 namespace aisle {
 
+class GiveWay;
 class NavAgent;
 class Waypoint;
 
@@ -19,6 +21,9 @@ class movement : public Component {
   float movementSpeed = 3.5f;
   bool loop = true;
 
+  movement();
+  ~movement() override;
+
   int CurrentWaypointIndex() const { return currentWaypointIndex; }
 
  private:
@@ -27,6 +32,7 @@ class movement : public Component {
 
   Ref<NavAgent> agent;
   int currentWaypointIndex = 0;
+  std::unique_ptr<GiveWay> manners;  ///< Towards the player.
 };
 
 }  // namespace aisle
