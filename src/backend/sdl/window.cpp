@@ -2,13 +2,17 @@
 
 #include "platform/rendering/graphics.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
 #endif
 
+#include "backend/gles/workers.h"
 #include "backend/sdl/events.h"
 #include "platform/application.h"
 
@@ -31,11 +35,22 @@ std::string DriversThatShow() {
   return drivers + "kmsdrm,android";
 }
 
+/// Mesa's rasteriser on the processor starts a thread for every core, and fills each part of a frame on them while
+/// the game's thread sends the next; the game's thread and the baker's workers keep a core each, or all of them
+/// would take turns for the cores, and the frame would take longer.
+std::string RasteriserThreads() {
+  constexpr size_t kFewest = 2;
+  const size_t cores = std::thread::hardware_concurrency();
+  const size_t own = 1 + gles::Workers::Suggested();
+  return std::to_string(std::max(cores > own ? cores - own : 0, kFewest));
+}
+
 void SetHints(bool offscreen) {
   // EGL, as on a phone. Through GLX, a desktop without a working driver ends the program in Xlib, with a page of
   // protocol errors in place of our one line; the driver's loader would also add lines of its own.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   setenv("EGL_LOG_LEVEL", "fatal", /*replace=*/0);
+  setenv("LP_NUM_THREADS", RasteriserThreads().c_str(), /*replace=*/0);
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DriversThatShow().c_str(),
                           offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
