@@ -88,6 +88,22 @@ TEST(Fixtures, EveryProductFillsEachSlotOfEachDisplayOfItsTypeWithinTheSlot) {
   EXPECT_GT(checked, 100);
 }
 
+/// A display of that kind standing 10 m ahead, each of its slots full of that product.
+Display* SpawnFilled(const DisplaySO& definition, const ProductSO& product) {
+  auto* display = Pool::Spawn<Display>(definition.FurniturePrefab, Vec3(0, 0, 10), Quat());
+  if (!display) return nullptr;
+  auto record = std::make_shared<DisplayData>();
+  record->FurnitureID = definition.ID;
+  record->Transform.Position = {0, 0, 10};
+  for (size_t i = 0; i < display->Data()->DisplaySlots.size(); ++i) {
+    auto slot = std::make_shared<ItemQuantity>();
+    slot->Products[product.ID] = product.GridLayoutInStorage.productCount;
+    record->DisplaySlots.push_back(slot);
+  }
+  display->SetData(record);
+  return display;
+}
+
 /// A shown price tag is what a person standing before the display aims at, near or far, and not the slot around it:
 /// the tags on a crate's front wall once lay inside their slots' volumes, and produce could never be priced.
 TEST(Fixtures, EveryShownPriceTagIsAimedAtFromInFront) {
@@ -104,17 +120,8 @@ TEST(Fixtures, EveryShownPriceTagIsAimedAtFromInFront) {
   for (const DisplaySO* definition : data.m_Displays) {
     const auto product = std::ranges::find(data.m_Products, definition->DisplayType, &ProductSO::ProductDisplayType);
     ASSERT_NE(product, data.m_Products.end()) << definition->ItemName;
-    auto* display = Pool::Spawn<Display>(definition->FurniturePrefab, Vec3(0, 0, 10), Quat());
+    auto* display = SpawnFilled(*definition, **product);
     ASSERT_NE(display, nullptr);
-    auto record = std::make_shared<DisplayData>();
-    record->FurnitureID = definition->ID;
-    record->Transform.Position = {0, 0, 10};
-    for (size_t i = 0; i < display->Data()->DisplaySlots.size(); ++i) {
-      auto slot = std::make_shared<ItemQuantity>();
-      slot->Products[(*product)->ID] = (*product)->GridLayoutInStorage.productCount;
-      record->DisplaySlots.push_back(slot);
-    }
-    display->SetData(record);
     app.Step();
     for (const Ref<DisplaySlot>& slot : display->DisplaySlots()) {
       const PriceTag* tag = slot->m_PriceTag.Get();
@@ -163,16 +170,8 @@ TEST(Fixtures, EachSlotsLabelAndTagStandApartOnItsRailAndThePriceReadsFromAcross
   for (const DisplaySO* definition : data.m_Displays) {
     const auto product = std::ranges::find(data.m_Products, definition->DisplayType, &ProductSO::ProductDisplayType);
     ASSERT_NE(product, data.m_Products.end()) << definition->ItemName;
-    auto* display = Pool::Spawn<Display>(definition->FurniturePrefab, Vec3(0, 0, 10), Quat());
+    auto* display = SpawnFilled(*definition, **product);
     ASSERT_NE(display, nullptr);
-    auto record = std::make_shared<DisplayData>();
-    record->FurnitureID = definition->ID;
-    for (size_t i = 0; i < display->Data()->DisplaySlots.size(); ++i) {
-      auto slot = std::make_shared<ItemQuantity>();
-      slot->Products[(*product)->ID] = (*product)->GridLayoutInStorage.productCount;
-      record->DisplaySlots.push_back(slot);
-    }
-    display->SetData(record);
     for (const Ref<DisplaySlot>& slot : display->DisplaySlots()) slot->m_PriceTag->SetPrice(12.9f);
     app.Step();
     for (const Ref<DisplaySlot>& slot : display->DisplaySlots()) {
@@ -187,8 +186,9 @@ TEST(Fixtures, EachSlotsLabelAndTagStandApartOnItsRailAndThePriceReadsFromAcross
       // The next slot's cards: none of another slot overlaps these.
       for (const Ref<DisplaySlot>& other : display->DisplaySlots()) {
         if (other == slot) continue;
-        for (const Canvas* card : std::initializer_list<const Canvas*>{other->m_Label->Object().ComponentBelow<Canvas>(Include::Inactive),
-                                   other->m_PriceTag->m_PriceText->Object().ComponentAbove<Canvas>()}) {
+        for (const Canvas* card :
+             std::initializer_list<const Canvas*>{other->m_Label->Object().ComponentBelow<Canvas>(Include::Inactive),
+                                                  other->m_PriceTag->m_PriceText->Object().ComponentAbove<Canvas>()}) {
           const Rect span = AcrossTheSlot(slot->Object(), *card);
           for (const Rect& mine : {labelSpan, tagSpan}) {
             EXPECT_FALSE(mine.Overlaps(span)) << where << " and " << other->Object().Name() << ": cards overlap";
@@ -200,8 +200,8 @@ TEST(Fixtures, EachSlotsLabelAndTagStandApartOnItsRailAndThePriceReadsFromAcross
       Vec3 eyes = tagAt - display->Object().Forward() * 1.2f;
       eyes.y = 1.65f;
       const float facing = glm::dot(-print->Object().Forward(), Normalized(eyes - tagAt));
-      EXPECT_GT(facing, std::cos(glm::radians(30.f))) << where << ": seen at " << glm::degrees(std::acos(facing))
-                                                      << " degrees from straight on";
+      EXPECT_GT(facing, std::cos(glm::radians(30.f)))
+          << where << ": seen at " << glm::degrees(std::acos(facing)) << " degrees from straight on";
       EXPECT_FALSE(price.Overflows()) << where << ": \"" << price.PlainText() << "\" is cut";
       const float metresPerUnit = glm::distance(print->Object().ToWorld({0, 1, 0}), print->Object().ToWorld({}));
       EXPECT_GE(price.ShownFontSize() * metresPerUnit * pixelsPerMetre, kReadablePixels)
