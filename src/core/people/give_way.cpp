@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/navigation.h"
+#include "platform/physics.h"
 #include "platform/scene/scene_object.h"
 
 namespace aisle {
@@ -14,6 +15,7 @@ Vec2 Ground(Vec3 point) { return {point.x, point.z}; }
 GiveWay::GiveWay(NavAgent& agent) : m_Agent(&agent), m_Speed(agent.Speed()) {}
 
 GiveWay::~GiveWay() {
+  LetThrough(false);
   if (m_Agent && m_Agent->Speed() == m_SetTo) m_Agent->SetSpeed(m_Speed);
 }
 
@@ -40,6 +42,8 @@ void GiveWay::Update(Vec3 target) {
   m_SameSideFor -= Time::Delta();
   if (!near) {
     m_Waited = m_StandingOff = 0;
+    LetThrough(false);
+    Resume(target);
     if (m_Pace != 1 || m_Agent->Speed() != m_SetTo) SetPace(1);
     return;
   }
@@ -58,6 +62,7 @@ void GiveWay::Update(Vec3 target) {
   float pace = 1;
   if (m_StandingOff >= (space->m_Pressing ? kPatienceWhenPressed : kPatience)) {
     if (m_Pace != 1 || m_Agent->Speed() != m_SetTo) SetPace(1);
+    GoOn(target, *space, centre, here);
     return;
   }
   // From the first wait on, while the space stays near.
@@ -89,6 +94,47 @@ void GiveWay::Update(Vec3 target) {
     pace = 0;
   }
   if (pace != m_Pace || m_Agent->Speed() != m_SetTo) SetPace(pace);
+}
+
+void GiveWay::GoOn(Vec3 target, const PersonalSpace& space, Vec2 centre, Vec2 here) {
+  const float clear = m_Agent->m_Radius + space.m_Radius + kMargin;
+  if (glm::distance(Ground(target), centre) < clear) {
+    // It wants the very spot where the space stands: it comes as near as it may, and its walk ends there.
+    LetThrough(false);
+    if (m_EndingBeside) return;
+    m_EndingBeside = true;
+    m_SteppingAside = false;
+    const Vec2 from = here - centre;
+    const Vec2 away = glm::length(from) > 1e-3f ? from / glm::length(from) : -m_Way;
+    const Vec2 beside = centre + away * clear;
+    const Vec3 person = m_Agent->Object().Position();
+    const auto ground = Navigation::NearestPoint({beside.x, person.y, beside.y});
+    m_Agent->SetDestination(ground && glm::distance(Ground(*ground), centre) >= clear - 0.05f ? *ground : person);
+    return;
+  }
+  Resume(target);
+  // Through the space while it lies ahead and they are about to touch, and on until they no longer overlap: solid
+  // again at once, it would push the player back the way it came.
+  const float apart = glm::distance(centre, here);
+  LetThrough(apart < clear && (glm::dot(centre - here, m_Way) > 0 || apart < m_Agent->m_Radius + space.m_Radius));
+}
+
+void GiveWay::Resume(Vec3 target) {
+  if (!std::exchange(m_EndingBeside, false)) return;
+  m_Agent->SetDestination(target);
+}
+
+void GiveWay::LetThrough(bool through) {
+  if (through == m_LettingThrough) return;
+  if (through) {
+    Collider* body = m_Agent ? m_Agent->Object().Get<Collider>() : nullptr;
+    if (!body || body->IsTrigger()) return;
+    m_Body = body;
+    body->SetTrigger(true);
+  } else if (m_Body) {
+    m_Body->SetTrigger(false);
+  }
+  m_LettingThrough = through;
 }
 
 bool GiveWay::OnTheSameSide(Vec2 space, Vec2 here) {

@@ -8,6 +8,7 @@
 
 namespace aisle {
 
+class Collider;
 class NavAgent;
 
 /// The room that someone stands in, which the walkers of the scene do not walk into. The player carries one.
@@ -22,7 +23,9 @@ class PersonalSpace : public Singleton<PersonalSpace> {
 /// One walk's manners towards the `PersonalSpace`. Someone who finds it in their way slows down, stops short of it,
 /// and after a moment steps round it by a point beside it, when there is walkable ground there, or else backs off to
 /// make room. Only where there is no way round do they go on in the end (`kPatience`), so that nobody stands stuck
-/// for good. The agent's speed is put back when the walk ends.
+/// for good: their body, solid to the player at other times, lets the space through while they pass it, as jammed
+/// walkers pass through each other, so that nobody shoves the player along a passage; and a walk that would end inside
+/// the space ends beside it. The agent's speed and its body are put back when the walk ends.
 class GiveWay {
  public:
   static constexpr float kNoticeDistance = 2.2f;  ///< Centre to centre, metres.
@@ -52,6 +55,11 @@ class GiveWay {
   float Pace() const { return m_Pace; }
 
  private:
+  /// Once patience has run out.
+  void GoOn(Vec3 target, const PersonalSpace& space, Vec2 centre, Vec2 here);
+  void LetThrough(bool through);
+  /// Back to the walk's own target, after it ended short of the space.
+  void Resume(Vec3 target);
   bool StepAside(Vec2 space, Vec2 way, float across, float clear);
   bool Detour(Vec3 point);
   /// There is an open way between them, not much longer than the straight line.
@@ -69,6 +77,9 @@ class GiveWay {
   float m_SameSideFor = 0;  ///< Seconds until it is asked again.
   Vec3 m_Aside{};
   Vec2 m_Way{};  ///< Along the ground, a unit; none before it is known.
+  Ref<Collider> m_Body;  ///< Made a trigger while letting the space through.
+  bool m_LettingThrough = false;
+  bool m_EndingBeside = false;  ///< Its destination is beside the space, which stands on the target.
 };
 
 }  // namespace aisle

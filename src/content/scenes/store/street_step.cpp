@@ -172,8 +172,8 @@ Template PedestrianTemplate(art::Model model, int variant, std::shared_ptr<Wardr
             npc.m_Animator = figure.animator;
             person.Add<WaypointNavigator>();
             person.Add<CharacterRedress>().m_NextChoices = [model, wardrobe] { return wardrobe->Next(model).choices; };
-            // Cars look for it; it bumps nobody.
-            person.Add<CapsuleCollider>(0.3f, kPedestrianHeight, Vec3(0, kPedestrianHeight / 2, 0)).SetTrigger(true);
+            // Cars look for it, and the player bumps into it.
+            person.Add<CapsuleCollider>(0.3f, kPedestrianHeight, Vec3(0, kPedestrianHeight / 2, 0));
           }};
 }
 
@@ -214,7 +214,7 @@ void AddBriskWalker(SceneObject& street) {
   auto& body = walker.Add<NPC>();
   body.m_Agent = agent;
   body.m_Animator = figure.animator;
-  walker.Add<CapsuleCollider>(0.3f, kPedestrianHeight, Vec3(0, kPedestrianHeight / 2, 0)).SetTrigger(true);
+  walker.Add<CapsuleCollider>(0.3f, kPedestrianHeight, Vec3(0, kPedestrianHeight / 2, 0));
 }
 
 template <class Choice>
