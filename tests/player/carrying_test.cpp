@@ -104,7 +104,7 @@ TEST_F(Carrying, ABoxInTheHandsComesInBeforeAWindowAndGoesBackOutWhenTheWayIsCle
   app.Step(2);
   EXPECT_LT(collider->WorldBounds().max.z, 1.04f) << "the box shows through the glass";
   EXPECT_GT(holder->PulledIn(), 0.1f);
-  EXPECT_TRUE(Near(glm::normalize(middle() - eyes->Position()), seen, 1e-3f)) << "it keeps its place on the screen";
+  EXPECT_LT(glm::normalize(middle() - eyes->Position()).y, seen.y) << "held lower, rather than filling the view";
   EXPECT_GT(collider->WorldBounds().min.z, eyes->Position().z + 0.1f) << "clear of the eyes";
 
   // Only the picture changes: the eyes still aim and set down beyond the hands.

@@ -18,6 +18,9 @@ constexpr float kClearance = 0.03f;
 constexpr float kClosestToTheEyes = 0.16f;
 /// Bounds of the sphere swept ahead of the object: about as wide as the object, so that a wall beside its path counts.
 constexpr FloatRange kProbeRadius{0.02f, 0.15f};
+/// Metres that the hands sink for each metre that they come in: held low against the body, a large box does not fill
+/// the view while the player stands at a wall.
+constexpr float kSinkPerMetreIn = 0.6f;
 /// Metres a second at which the hands go back out once the way is clear; they come in at once.
 constexpr float kLettingOutSpeed = 1.5f;
 
@@ -124,9 +127,9 @@ void PlayerObjectHolder::Rotate(bool clockwise) {
 }
 
 // Giving way. The object in the hands is drawn in the world, so where the way ahead is shorter than the reach of the
-// hands, the anchor comes in along the line from the eyes to the object: it keeps its place on the screen, only larger,
-// and never shows through a wall, a window or a shelf. Only the picture changes: aiming, reaching and setting down go by
-// the eyes' own rays.
+// hands, the anchor comes in along the line from the eyes to the object and sinks a little, as arms would draw a box in
+// against the body: it never shows through a wall, a window or a shelf. Only the picture changes: aiming, reaching and
+// setting down go by the eyes' own rays.
 
 PlayerObjectHolder::Carry PlayerObjectHolder::CarryLine() const {
   if (!m_ObjectHolder || !m_HandsAtRest || m_CarriedBounds.Empty()) return {};
@@ -159,7 +162,7 @@ void PlayerObjectHolder::LateUpdate() {
   const float wanted = inHands && line.away > 0 ? std::clamp(Overreach() + kClearance, 0.f, farthestIn) : 0;
   m_PulledIn = wanted >= m_PulledIn ? wanted : std::max(wanted, m_PulledIn - kLettingOutSpeed * Time::Delta());
   if (line.away > 0) m_Direction = line.along;
-  m_ObjectHolder->SetLocalPosition(*m_HandsAtRest - m_Direction * m_PulledIn);
+  m_ObjectHolder->SetLocalPosition(*m_HandsAtRest - (m_Direction + kUp * kSinkPerMetreIn) * m_PulledIn);
 }
 
 // Letting go.
