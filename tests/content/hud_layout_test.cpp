@@ -254,6 +254,36 @@ TEST_F(CrowdedHud, TheLessonsArrowAtTheApproveButtonShowsOverItFrom4To3To20To9) 
   }
 }
 
+TEST_F(CrowdedHud, TheLessonsArrowAtPlaceProductsShowsOnlyWhileTheButtonSaysSo) {
+  for (const Vec2i size : {Vec2i{1024, 768}, Vec2i{2400, 1080}}) {
+    Open(size);
+    const std::string where = std::to_string(size.x) + "x" + std::to_string(size.y);
+    auto& tutorial = The<OnboardingManager>();
+    tutorial.SetStep(OnboardingManager::PlaceProducts);
+    tutorial.NextStep(0, /*calledFromLoad=*/true);
+    auto& hints = The<InteractionHintsManager>();
+    std::vector<InputActionID> posed;
+    for (const auto& [action, button] : hints.Hints()) posed.push_back(action);
+    for (const InputActionID action : posed) hints.RemoveHint(action);
+    hints.AddHint(USE, "Open", "");
+    Run(0.3f);
+    const auto arrow = std::ranges::find(tutorial.IndicatorsOf(OnboardingManager::PlaceProducts), "Place products pointer",
+                                         [](const auto& shown) { return shown->Name(); });
+    ASSERT_NE(arrow, tutorial.IndicatorsOf(OnboardingManager::PlaceProducts).end());
+    const SceneObject& picture = (*arrow)->Child(0);
+    EXPECT_FALSE(picture.IsActive()) << "at Open, at " << where;
+
+    hints.RemoveHint(USE);
+    hints.AddHint(USE, "Place products", "Place here");
+    Run(0.3f);
+    ASSERT_TRUE(picture.IsActive()) << where;
+    const Rect button = hints.ButtonOf(USE)->Object().Get<UiRect>()->ScreenRect();
+    const Rect shown = (*arrow)->Get<UiRect>()->ScreenRect();
+    EXPECT_TRUE(shown.min.x >= button.min.x && shown.max.x <= button.max.x && shown.min.y >= button.max.y - 1)
+        << "not over the button at " << where;
+  }
+}
+
 /// Where a canvas in the world stands on the screen, seen through the camera that is shown.
 Rect OnScreen(Canvas& sign) {
   const Rect area = sign.GetRect().LocalRect();

@@ -167,6 +167,8 @@ void PlaceProducts(Driver& play, Shopper& me) {
   DisplaySlot* slot = SlotFor(box);
   play.Expect(slot != nullptr, "a display takes the box's product");
   me.Approach(*slot, Boxes().m_BoxInteractionLayer);
+  play.Wait(0.3f);
+  play.Photograph("tutorial-step-3-at-the-shelf");
   me.HoldUntil(InputActionID::USE, "units are on the slot", [&] { return Step() > Steps::PlaceProducts; });
   me.Hold(InputActionID::USE, 1.5f);
 }

@@ -230,7 +230,11 @@ void BuildStoreTutorial(SceneObject& root, StoreParts& parts) {
     besideKeypad(OnboardingManager::ApproveCardReader, "Approve pointer", 0.074f);
   }
 
-  // Approve is the HUD's own button: its arrow stands on the screen over the HUD, on the button wherever it is.
+  // Place products and Approve are the HUD's own buttons: their arrows stand on the screen over the HUD, on the
+  // button wherever the bar puts it.
+  tutorial.IndicatorsOf(OnboardingManager::PlaceProducts)
+      .emplace_back(&BuildControlPointer(*parts.hud.tutorial, "Place products pointer", InputActionID::USE,
+                                         "Place products"));
   tutorial.IndicatorsOf(OnboardingManager::ApproveCheckout)
       .emplace_back(&BuildControlPointer(*parts.hud.tutorial, "Approve pointer", InputActionID::APPROVE));
 

@@ -4,6 +4,7 @@
 #include "content/screens/kit/widget.h"
 #include "platform/tween.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "player/hints/interact_buttons.h"
 #include "player/hints/interaction_hints_manager.h"
 
@@ -47,6 +48,7 @@ std::optional<Rect> ControlPointer::Target() const {
   const auto* hints = InteractionHintsManager::Instance();
   const HintInteractionButton* button = hints ? hints->ButtonOf(m_Action) : nullptr;
   if (!button || !button->Object().IsActive()) return std::nullopt;
+  if (!m_Label.empty() && (!button->m_Label || button->m_Label->GetText() != m_Label)) return std::nullopt;
   return button->Object().Get<UiRect>()->ScreenRect();
 }
 
@@ -76,13 +78,14 @@ Ref<Canvas> BuildTutorialScreen(SceneObject& parent) {
   return ui::Screen(parent, "Tutorial pointers", Depth::Tutorial);
 }
 
-SceneObject& BuildControlPointer(Canvas& screen, std::string name, InputActionID action) {
+SceneObject& BuildControlPointer(Canvas& screen, std::string name, InputActionID action, std::string label) {
   const auto holder = ui::Node(screen.Object()).Group(std::move(name)).Size(kArrowSize.x, kArrowSize.y).IgnoreTouches();
   holder.Pin(anchor::kBottomLeft);
   const auto arrow = holder.Picture(kArrowSize, PaintArrow()).Named("Arrow").Stretch().IgnoreTouches();
   Tween::LocalMove(arrow.Object(), {0, kBob, 0}, kBobSeconds).Eased(Ease::InOutSine).AndBack().Looped();
   auto& pointer = holder.Add<ControlPointer>();
   pointer.m_Action = action;
+  pointer.m_Label = std::move(label);
   pointer.m_Arrow = arrow.Object();
   holder.Object().SetActive(false);
   return holder.Object();

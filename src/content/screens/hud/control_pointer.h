@@ -14,6 +14,7 @@ class ControlPointer final : public Component {
  public:
   // Set by the builder.
   InputActionID m_Action = InputActionID::APPROVE;
+  std::string m_Label;       ///< When set, only while the button reads this: one action has many names.
   Ref<SceneObject> m_Arrow;  ///< Its tip at the foot of this object's rectangle.
 
   /// The rectangle of the button pointed at, in screen pixels; none while it is not on offer.
@@ -28,6 +29,6 @@ class ControlPointer final : public Component {
 /// The screen over the HUD for the tutorial's arrows at its controls.
 Ref<Canvas> BuildTutorialScreen(SceneObject& parent);
 /// An arrow on that screen, hidden until the tutorial shows it, that points down at the button of the action.
-SceneObject& BuildControlPointer(Canvas& screen, std::string name, InputActionID action);
+SceneObject& BuildControlPointer(Canvas& screen, std::string name, InputActionID action, std::string label = {});
 
 }  // namespace aisle
