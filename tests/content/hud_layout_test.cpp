@@ -228,8 +228,8 @@ TEST_F(CrowdedHud, TheLessonsArrowAtTheApproveButtonShowsOverItFrom4To3To20To9) 
         EXPECT_GT(arrow.min.y, button.max.y - gap) << "far down in the button at " << how;
         EXPECT_LT(arrow.min.y, button.max.y + gap) << "far above the button at " << how;
       } else {
-        EXPECT_TRUE(arrow.max.x < button.min.x + gap && arrow.max.x > button.min.x - gap) << "not beside it at " << how;
-        EXPECT_TRUE(button.Contains({button.Centre().x, arrow.Centre().y})) << "not level with it at " << how;
+        EXPECT_TRUE(arrow.max.x < button.min.x + gap && arrow.max.x > button.min.x - gap) << "not at its corner at " << how;
+        EXPECT_TRUE(arrow.min.y > button.max.y - gap && arrow.min.y < button.max.y + gap) << "not at its corner at " << how;
       }
       EXPECT_TRUE(arrow.min.x >= 0 && arrow.min.y >= 0 && arrow.max.x <= size.x && arrow.max.y <= size.y) << how;
       // It covers none of the HUD's other plates, nor the lesson's card.
@@ -239,8 +239,12 @@ TEST_F(CrowdedHud, TheLessonsArrowAtTheApproveButtonShowsOverItFrom4To3To20To9) 
           CollectPieces(canvas->Object(), pieces);
         }
       }
+      for (Canvas* canvas : Scenes::LastingRoot().ComponentsBelow<Canvas>()) {
+        if (canvas->Object().Name() == "Banners") CollectPieces(canvas->Object(), pieces);
+      }
       for (SceneObject* piece : pieces) {
-        if (piece == &hints.ButtonOf(APPROVE)->Object()) continue;
+        // The closing prompt waits while the player works the counter, and the lessons end before the day does.
+        if (piece == &hints.ButtonOf(APPROVE)->Object() || piece->Name() == "Finish the day") continue;
         EXPECT_FALSE(arrow.Overlaps(piece->Get<UiRect>()->ScreenRect())) << "it covers " << piece->Name() << " at " << how;
       }
     }

@@ -18,6 +18,7 @@ constexpr float kAboveTheButton = kGap / 2;
 constexpr float kBob = 1.5f * kGap;
 constexpr float kBobSeconds = 0.6f;
 constexpr Color kArrowColor = Color::Hex(0xF07F1C);  ///< The world's pointers' orange.
+constexpr float kAskew = 45;  ///< Degrees, from the upright, of the arrow that points at the button's corner.
 constexpr float kRim = 5;                             ///< Pixels of white round it, so that it shows on an orange button.
 
 /// A thick arrow pointing down, with a white rim and a soft shadow, as the pointers in the world look from the front.
@@ -58,7 +59,8 @@ void ControlPointer::LateUpdate() {
   const Canvas* screen = Object().ComponentAbove<Canvas>();
   if (!target || !screen) return;
   const float scale = screen->ScaleFactor();
-  // Above the button, pointing down; beside it, pointing right, where another button stands above it.
+  // Above the button, pointing down; where other buttons stand above it, at its top left corner from above and left of
+  // it, clear of them and of the banner beside the button.
   const Vec2 above = Vec2(target->Centre().x, target->max.y) / scale + Vec2(0, kAboveTheButton);
   const Rect wouldCover{(above - Vec2(kArrowSize.x / 2, 0)) * scale, (above + Vec2(kArrowSize.x / 2, kArrowSize.y)) * scale};
   bool crowded = false;
@@ -67,11 +69,14 @@ void ControlPointer::LateUpdate() {
       crowded = crowded || button->Object().Get<UiRect>()->ScreenRect().Overlaps(wouldCover);
     }
   }
-  const Vec2 spot = crowded ? Vec2(target->min.x, target->Centre().y) / scale - Vec2(kAboveTheButton, 0) : above;
+  // Turned, the arrow's foot reaches out beside its tip by half its width.
+  const float reach = kAboveTheButton + kArrowSize.x / 2 * std::sin(glm::radians(kAskew));
+  const Vec2 corner = Vec2(target->min.x, target->max.y) / scale + Vec2(-reach, reach);
+  const Vec2 spot = crowded ? corner : above;
   if (m_Placed && glm::distance(*m_Placed, spot) < 0.5f) return;
   m_Placed = spot;
   Object().Get<UiRect>()->Pin(anchor::kBottomLeft, spot).SetPivot(anchor::kBottom);
-  Object().SetLocalEuler({0, 0, crowded ? 90.f : 0.f});
+  Object().SetLocalEuler({0, 0, crowded ? kAskew : 0.f});
 }
 
 Ref<Canvas> BuildTutorialScreen(SceneObject& parent) {
