@@ -162,7 +162,8 @@ TEST_F(CrowdedHud, TheLessonsCardsTheTipsAndTheMissionCardNeverCoverOneAnotherWa
       Named("Missions").Child(0).SetActive(true);
       Named("Lights hint").SetActive(true);
       Run(0.5f);
-      const std::string where = std::to_string(size.x) + "x" + std::to_string(size.y) + (atCounter ? " at the counter" : "");
+      const std::string where =
+          std::to_string(size.x) + "x" + std::to_string(size.y) + (atCounter ? " at the counter" : "");
       std::vector<SceneObject*> cards;
       CollectPieces(Named("Left column"), cards);
       CollectPieces(Named("Centre column"), cards);
@@ -228,8 +229,10 @@ TEST_F(CrowdedHud, TheLessonsArrowAtTheApproveButtonShowsOverItFrom4To3To20To9) 
         EXPECT_GT(arrow.min.y, button.max.y - gap) << "far down in the button at " << how;
         EXPECT_LT(arrow.min.y, button.max.y + gap) << "far above the button at " << how;
       } else {
-        EXPECT_TRUE(arrow.max.x < button.min.x + gap && arrow.max.x > button.min.x - gap) << "not at its corner at " << how;
-        EXPECT_TRUE(arrow.min.y > button.max.y - gap && arrow.min.y < button.max.y + gap) << "not at its corner at " << how;
+        EXPECT_TRUE(arrow.max.x < button.min.x + gap && arrow.max.x > button.min.x - gap)
+            << "not at its corner at " << how;
+        EXPECT_TRUE(arrow.min.y > button.max.y - gap && arrow.min.y < button.max.y + gap)
+            << "not at its corner at " << how;
       }
       EXPECT_TRUE(arrow.min.x >= 0 && arrow.min.y >= 0 && arrow.max.x <= size.x && arrow.max.y <= size.y) << how;
       // It covers none of the HUD's other plates, nor the lesson's card.
@@ -245,7 +248,8 @@ TEST_F(CrowdedHud, TheLessonsArrowAtTheApproveButtonShowsOverItFrom4To3To20To9) 
       for (SceneObject* piece : pieces) {
         // The closing prompt waits while the player works the counter, and the lessons end before the day does.
         if (piece == &hints.ButtonOf(APPROVE)->Object() || piece->Name() == "Finish the day") continue;
-        EXPECT_FALSE(arrow.Overlaps(piece->Get<UiRect>()->ScreenRect())) << "it covers " << piece->Name() << " at " << how;
+        EXPECT_FALSE(arrow.Overlaps(piece->Get<UiRect>()->ScreenRect()))
+            << "it covers " << piece->Name() << " at " << how;
       }
     }
 
@@ -271,9 +275,10 @@ TEST_F(CrowdedHud, TheLessonsArrowAtPlaceProductsShowsOnlyWhileTheButtonSaysSo) 
     for (const InputActionID action : posed) hints.RemoveHint(action);
     hints.AddHint(USE, "Open", "");
     Run(0.3f);
-    const auto arrow = std::ranges::find(tutorial.IndicatorsOf(OnboardingManager::PlaceProducts), "Place products pointer",
-                                         [](const auto& shown) { return shown->Name(); });
-    ASSERT_NE(arrow, tutorial.IndicatorsOf(OnboardingManager::PlaceProducts).end());
+    const auto& marks = tutorial.IndicatorsOf(OnboardingManager::PlaceProducts);
+    const auto arrow =
+        std::ranges::find(marks, "Place products pointer", [](const auto& shown) { return shown->Name(); });
+    ASSERT_NE(arrow, marks.end());
     const SceneObject& picture = (*arrow)->Child(0);
     EXPECT_FALSE(picture.IsActive()) << "at Open, at " << where;
 

@@ -2,6 +2,7 @@
 // computer to the first card sale, with the real first and second customers.
 
 #include "content/art/checkout/counter_art.h"
+#include "content/screens/kit/theme.h"
 #include "core/catalogue/definitions.h"
 #include "core/day/day_cycle_manager.h"
 #include "core/money/money_format.h"
@@ -23,7 +24,6 @@
 #include "goods/displays/display_slot.h"
 #include "goods/market/product_viewer.h"
 #include "goods/pricing/price_tag.h"
-#include "content/screens/kit/theme.h"
 #include "platform/rendering/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

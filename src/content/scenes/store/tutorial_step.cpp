@@ -233,8 +233,8 @@ void BuildStoreTutorial(SceneObject& root, StoreParts& parts) {
   // Place products and Approve are the HUD's own buttons: their arrows stand on the screen over the HUD, on the
   // button wherever the bar puts it.
   tutorial.IndicatorsOf(OnboardingManager::PlaceProducts)
-      .emplace_back(&BuildControlPointer(*parts.hud.tutorial, "Place products pointer", InputActionID::USE,
-                                         "Place products"));
+      .emplace_back(
+          &BuildControlPointer(*parts.hud.tutorial, "Place products pointer", InputActionID::USE, "Place products"));
   tutorial.IndicatorsOf(OnboardingManager::ApproveCheckout)
       .emplace_back(&BuildControlPointer(*parts.hud.tutorial, "Approve pointer", InputActionID::APPROVE));
 

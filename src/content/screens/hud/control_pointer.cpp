@@ -19,7 +19,7 @@ constexpr float kBob = 1.5f * kGap;
 constexpr float kBobSeconds = 0.6f;
 constexpr Color kArrowColor = Color::Hex(0xF07F1C);  ///< The world's pointers' orange.
 constexpr float kAskew = 45;  ///< Degrees, from the upright, of the arrow that points at the button's corner.
-constexpr float kRim = 5;                             ///< Pixels of white round it, so that it shows on an orange button.
+constexpr float kRim = 5;     ///< Pixels of white round it, so that it shows on an orange button.
 
 /// A thick arrow pointing down, with a white rim and a soft shadow, as the pointers in the world look from the front.
 Sprite PaintArrow() {
@@ -62,7 +62,8 @@ void ControlPointer::LateUpdate() {
   // Above the button, pointing down; where other buttons stand above it, at its top left corner from above and left of
   // it, clear of them and of the banner beside the button.
   const Vec2 above = Vec2(target->Centre().x, target->max.y) / scale + Vec2(0, kAboveTheButton);
-  const Rect wouldCover{(above - Vec2(kArrowSize.x / 2, 0)) * scale, (above + Vec2(kArrowSize.x / 2, kArrowSize.y)) * scale};
+  const Rect wouldCover{(above - Vec2(kArrowSize.x / 2, 0)) * scale,
+                        (above + Vec2(kArrowSize.x / 2, kArrowSize.y)) * scale};
   bool crowded = false;
   for (const auto& [action, button] : InteractionHintsManager::Instance()->Hints()) {
     if (action != m_Action && button && button->Object().IsActive()) {
