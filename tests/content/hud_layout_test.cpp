@@ -17,6 +17,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
+#include "player/hints/interact_buttons.h"
 #include "player/hints/interaction_hints_manager.h"
 #include "player/interaction/player_interaction.h"
 #include "services/extras/app_extras.h"
@@ -136,6 +137,159 @@ TEST_F(CrowdedHud, NothingOverlapsNoTextIsCutAndEveryTextIsReadableFrom4To3To21T
         }
       }
     }
+  }
+}
+
+TEST_F(CrowdedHud, TheLessonsCardsTheTipsAndTheMissionCardNeverCoverOneAnotherWalkingOrAtTheCounter) {
+  // Every card that the lessons and the missions put up, all at once: a save can hold a mission under way while a
+  // lesson is shown again, and the lights hint comes at any hour.
+  for (const Vec2i size : {Vec2i{1024, 768}, Vec2i{1280, 720}, Vec2i{2400, 1080}}) {
+    Open(size);
+    auto& tutorial = The<OnboardingManager>();
+    for (const bool atCounter : {false, true}) {
+      if (atCounter) {
+        tutorial.SetStep(OnboardingManager::StepCount);
+        auto& player = The<PlayerInteraction>();
+        player.SetCurrentInteractable(&The<Checkout>());
+        player.Interact(false);
+        Run(1);
+        ASSERT_TRUE(The<CheckoutInteraction>().CurrentCheckout());
+      }
+      for (const auto& shown : tutorial.IndicatorsOf(OnboardingManager::CollectChange)) {
+        if (shown->Get<UiRect>()) shown->SetActive(true);
+      }
+      Named("Hint MoveFurniture").SetActive(true);
+      Named("Missions").Child(0).SetActive(true);
+      Named("Lights hint").SetActive(true);
+      Run(0.5f);
+      const std::string where =
+          std::to_string(size.x) + "x" + std::to_string(size.y) + (atCounter ? " at the counter" : "");
+      std::vector<SceneObject*> cards;
+      CollectPieces(Named("Left column"), cards);
+      CollectPieces(Named("Centre column"), cards);
+      ASSERT_GE(cards.size(), 4u) << where;
+      for (size_t i = 0; i < cards.size(); ++i) {
+        for (size_t j = i + 1; j < cards.size(); ++j) {
+          EXPECT_FALSE(cards[i]->Get<UiRect>()->ScreenRect().Overlaps(cards[j]->Get<UiRect>()->ScreenRect()))
+              << cards[i]->Name() << " and " << cards[j]->Name() << " overlap at " << where;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(CrowdedHud, TheLessonsArrowAtTheApproveButtonShowsOverItFrom4To3To20To9) {
+  for (const Vec2i size : {Vec2i{1024, 768}, Vec2i{1280, 720}, Vec2i{2400, 1080}}) {
+    Open(size);
+    auto& tutorial = The<OnboardingManager>();
+    tutorial.SetStep(OnboardingManager::ApproveCheckout);
+    auto& player = The<PlayerInteraction>();
+    player.SetCurrentInteractable(&The<Checkout>());
+    player.Interact(false);
+    Run(1);
+    ASSERT_TRUE(The<CheckoutInteraction>().CurrentCheckout());
+    // The change is counted out: the sale waits for Approve.
+    auto& hints = The<InteractionHintsManager>();
+    if (!hints.ButtonOf(APPROVE)) hints.AddHint(APPROVE, "Approve", "Complete the sale");
+    tutorial.NextStep(0, /*calledFromLoad=*/true);
+    Run(0.5f);
+    const std::string where = std::to_string(size.x) + "x" + std::to_string(size.y);
+    const HintInteractionButton* approve = hints.ButtonOf(APPROVE);
+    ASSERT_TRUE(approve) << where;
+    const int actionsDepth = approve->Object().ComponentAbove<Canvas>()->SortOrder();
+
+    // What the lesson shows on the screen itself, over the HUD's buttons: its card and its arrow.
+    std::vector<UiRect*> marks;
+    for (const auto& shown : tutorial.IndicatorsOf(OnboardingManager::ApproveCheckout)) {
+      ASSERT_TRUE(shown->IsActive()) << shown->Name() << " at " << where;
+      const Canvas* canvas = shown->ComponentAbove<Canvas>();
+      if (canvas && canvas->Mode() == CanvasMode::Overlay && canvas->SortOrder() > actionsDepth) {
+        marks.push_back(shown->Get<UiRect>());
+      }
+    }
+    ASSERT_EQ(marks.size(), 1u) << "no arrow over the HUD's buttons at " << where;
+    const float gap = 4 * theme::kGap * static_cast<float>(size.y) / theme::kLayoutSize.y;
+    // As at the counter, with Approve alone; then among the other buttons that the bar can hold, in pairs above it.
+    for (const bool crowded : {false, true}) {
+      if (!crowded) {
+        std::vector<InputActionID> others;
+        for (const auto& [action, button] : hints.Hints()) {
+          if (action != APPROVE) others.push_back(action);
+        }
+        for (const InputActionID action : others) hints.RemoveHint(action);
+      } else {
+        for (const InputActionID action : {TAKE, DROP, THROW}) hints.AddHint(action, "Other", "");
+      }
+      Run(0.2f);
+      const std::string how = where + (crowded ? " among other buttons" : "");
+      const Rect button = hints.ButtonOf(APPROVE)->Object().Get<UiRect>()->ScreenRect();
+      const Rect arrow = marks.front()->ScreenRect();
+      if (!crowded) {
+        EXPECT_TRUE(arrow.min.x >= button.min.x && arrow.max.x <= button.max.x) << "not over the button at " << how;
+        EXPECT_GT(arrow.min.y, button.max.y - gap) << "far down in the button at " << how;
+        EXPECT_LT(arrow.min.y, button.max.y + gap) << "far above the button at " << how;
+      } else {
+        EXPECT_TRUE(arrow.max.x < button.min.x + gap && arrow.max.x > button.min.x - gap)
+            << "not at its corner at " << how;
+        EXPECT_TRUE(arrow.min.y > button.max.y - gap && arrow.min.y < button.max.y + gap)
+            << "not at its corner at " << how;
+      }
+      EXPECT_TRUE(arrow.min.x >= 0 && arrow.min.y >= 0 && arrow.max.x <= size.x && arrow.max.y <= size.y) << how;
+      // It covers none of the HUD's other plates, nor the lesson's card.
+      std::vector<SceneObject*> pieces;
+      for (Canvas* canvas : Scenes::Root().ComponentsBelow<Canvas>()) {
+        if (canvas->Mode() == CanvasMode::Overlay && canvas->SortOrder() < static_cast<int>(theme::Depth::Tutorial)) {
+          CollectPieces(canvas->Object(), pieces);
+        }
+      }
+      for (Canvas* canvas : Scenes::LastingRoot().ComponentsBelow<Canvas>()) {
+        if (canvas->Object().Name() == "Banners") CollectPieces(canvas->Object(), pieces);
+      }
+      for (SceneObject* piece : pieces) {
+        // The closing prompt waits while the player works the counter, and the lessons end before the day does.
+        if (piece == &hints.ButtonOf(APPROVE)->Object() || piece->Name() == "Finish the day") continue;
+        EXPECT_FALSE(arrow.Overlaps(piece->Get<UiRect>()->ScreenRect()))
+            << "it covers " << piece->Name() << " at " << how;
+      }
+    }
+
+    // Gone once the sale is approved.
+    tutorial.NextStep(0);
+    Run(0.1f);
+    EXPECT_FALSE(marks.front()->Object().IsActive()) << where;
+    The<CheckoutInteraction>().StepAway();
+    Run(0.5f);
+  }
+}
+
+TEST_F(CrowdedHud, TheLessonsArrowAtPlaceProductsShowsOnlyWhileTheButtonSaysSo) {
+  for (const Vec2i size : {Vec2i{1024, 768}, Vec2i{2400, 1080}}) {
+    Open(size);
+    const std::string where = std::to_string(size.x) + "x" + std::to_string(size.y);
+    auto& tutorial = The<OnboardingManager>();
+    tutorial.SetStep(OnboardingManager::PlaceProducts);
+    tutorial.NextStep(0, /*calledFromLoad=*/true);
+    auto& hints = The<InteractionHintsManager>();
+    std::vector<InputActionID> posed;
+    for (const auto& [action, button] : hints.Hints()) posed.push_back(action);
+    for (const InputActionID action : posed) hints.RemoveHint(action);
+    hints.AddHint(USE, "Open", "");
+    Run(0.3f);
+    const auto& marks = tutorial.IndicatorsOf(OnboardingManager::PlaceProducts);
+    const auto arrow =
+        std::ranges::find(marks, "Place products pointer", [](const auto& shown) { return shown->Name(); });
+    ASSERT_NE(arrow, marks.end());
+    const SceneObject& picture = (*arrow)->Child(0);
+    EXPECT_FALSE(picture.IsActive()) << "at Open, at " << where;
+
+    hints.RemoveHint(USE);
+    hints.AddHint(USE, "Place products", "Place here");
+    Run(0.3f);
+    ASSERT_TRUE(picture.IsActive()) << where;
+    const Rect button = hints.ButtonOf(USE)->Object().Get<UiRect>()->ScreenRect();
+    const Rect shown = (*arrow)->Get<UiRect>()->ScreenRect();
+    EXPECT_TRUE(shown.min.x >= button.min.x && shown.max.x <= button.max.x && shown.min.y >= button.max.y - 1)
+        << "not over the button at " << where;
   }
 }
 

@@ -95,6 +95,41 @@ TEST_F(Carrying, ABoxInsideAWallCannotBeThrown) {
   EXPECT_GT(box->Position().z, 3);
 }
 
+TEST_F(Carrying, ABoxInTheHandsComesInBeforeAWindowAndGoesBackOutWhenTheWayIsClear) {
+  const Vec3 hands = holder->m_ObjectHolder->LocalPosition();
+  const auto middle = [&] { return collider->WorldBounds().Centre(); };
+  const Vec3 seen = glm::normalize(middle() - eyes->Position());
+  // A pane of glass a hand's breadth in front of the box's far side.
+  SceneObject& pane = AddBlock({0, 1.5f, 1.05f}, {4, 3, 0.02f});
+  app.Step(2);
+  EXPECT_LT(collider->WorldBounds().max.z, 1.04f) << "the box shows through the glass";
+  EXPECT_GT(holder->PulledIn(), 0.1f);
+  EXPECT_LT(glm::normalize(middle() - eyes->Position()).y, seen.y) << "held lower, rather than filling the view";
+  EXPECT_GT(collider->WorldBounds().min.z, eyes->Position().z + 0.1f) << "clear of the eyes";
+
+  // Only the picture changes: the eyes still aim and set down beyond the hands.
+  std::vector<InteractionWarningType> warnings;
+  WarningSystem::Instance()->onInteractionWarningRaised.Add(
+      &app, [&](InteractionWarningType type, const WarningSystem::Arguments&) { warnings.push_back(type); });
+  EXPECT_FALSE(holder->ThrowObject()) << "it would be thrown into the glass";
+  EXPECT_EQ(warnings, std::vector{InteractionWarningType::CANT_THROW});
+  PlaceAt({0, 0, 0.7f});
+  EXPECT_TRUE(Near(box->Position(), {0, 0, 0.7f}, 0.05f));
+  holder->CancelPlacingMode();
+  LookAt({0, kEyes, 5});
+  app.Run(0.4f);
+  EXPECT_TRUE(InHands());
+  EXPECT_GT(holder->PulledIn(), 0.1f) << "back in the hands, before the glass";
+
+  pane.DestroyNow();
+  app.Step(1);
+  EXPECT_GT(holder->PulledIn(), 0) << "it goes back out gently";
+  app.Run(1);
+  EXPECT_EQ(holder->PulledIn(), 0);
+  EXPECT_TRUE(Near(holder->m_ObjectHolder->LocalPosition(), hands));
+  EXPECT_TRUE(holder->ThrowObject());
+}
+
 TEST(Snapping, RoundsHalvesToEven) {
   EXPECT_EQ(NearestSnapAngle(45, 90), 0);
   EXPECT_EQ(NearestSnapAngle(135, 90), 180);

@@ -112,6 +112,7 @@ void AddHands(const PlayerParts& player, const PlayerTuning& tuning) {
   holder.m_AngleSnapValue = tuning.placingAngleStep;
   holder.m_HologramMaterial = player.hologram;
   holder.m_PlacingLayer = kSurfaces;
+  holder.m_CloseInFrontLayer = kSurfaces.With(layers::kInteractable);
 }
 
 }  // namespace

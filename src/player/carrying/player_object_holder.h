@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/singleton.h"
 #include "platform/rendering/material.h"
 
@@ -20,6 +22,8 @@ class PlayerObjectHolder : public Singleton<PlayerObjectHolder> {
   float m_MovingObjectSmoothness = 0.4f;  ///< The share of the way to the aimed point that one frame covers.
   MaterialPtr m_HologramMaterial;
   LayerMask m_PlacingLayer = LayerMask::Castable();
+  /// What the object in the hands gives way to: it is drawn in towards the eyes rather than show through it.
+  LayerMask m_CloseInFrontLayer = LayerMask::Castable();
 
   /// The offsets give its pose relative to the anchor; the rotation is in Euler degrees.
   void HoldObject(SceneObject& item, Vec3 positionOffset, Vec3 rotationOffset);
@@ -39,10 +43,13 @@ class PlayerObjectHolder : public Singleton<PlayerObjectHolder> {
   /// The last object taken, also after it was let go.
   SceneObject* CurrentObject() const { return m_CurrentObject; }
   bool PlacingMode() const { return m_PlacingMode; }
+  /// Metres by which the hands are drawn in towards the eyes, because something stands close in front of them.
+  float PulledIn() const { return m_PulledIn; }
 
  private:
   void Awake() override;
   void Update() override;
+  void LateUpdate() override;
 
   bool FindPlacingMode();
   void MoveToCarryingPosition();
@@ -50,6 +57,17 @@ class PlayerObjectHolder : public Singleton<PlayerObjectHolder> {
   void FollowSurface(Vec3 point, Vec3 normal);
   void SetTriggers(bool triggers);
   void Release();
+  /// The line from the eyes to the middle of the held object at its carry pose, in the eyes' space.
+  struct Carry {
+    Vec3 along = kForward;
+    float away = 0;    ///< 0 when nothing is held.
+    float depth = 0;   ///< Half the object's length along the line.
+    float radius = 0;  ///< Of the sphere swept along it.
+  };
+  Carry CarryLine() const;
+  void MeasureCarriedObject();
+  /// How far the object at its carry pose reaches into what stands in front of it, in metres; below 0 when clear.
+  float Overreach() const;
 
   Ref<Camera> m_Camera;
   Ref<SceneObject> m_CurrentObject;
@@ -59,6 +77,10 @@ class PlayerObjectHolder : public Singleton<PlayerObjectHolder> {
   Vec3 m_PositionOffset;
   Vec3 m_RotationOffset;
   bool m_PlacingMode = false;
+  std::optional<Vec3> m_HandsAtRest;  ///< The anchor's own place, in its parent's space.
+  Bounds m_CarriedBounds;             ///< The held object's colliders at its carry pose, in the anchor's space.
+  float m_PulledIn = 0;
+  Vec3 m_Direction = kForward;  ///< Along which the hands were last drawn in.
 };
 
 }  // namespace aisle

@@ -56,6 +56,17 @@ void PhotographBoxes(Driver& play) {
   for (const auto& box : boxes) box->CloseBox(false);
   play.Wait(0.2f);
   play.Photograph("boxes-closing");
+
+  // The largest box in the hands, walked up to the shop window: it comes in before the glass rather than show through.
+  boxes.back()->PickUp();
+  me.WalkTo({6, 0, 1.2f});
+  me.Face(180, 5);
+  me.PushStick({0, 1}, 1.5f);
+  play.Wait(0.5f);
+  play.Photograph("boxes-held-at-the-window");
+  me.Face(150, 25);
+  play.Wait(0.5f);
+  play.Photograph("boxes-held-at-the-window-aside");
 }
 
 const Register<GalleryChapter> kBoxes({.name = "boxes", .play = PhotographBoxes});

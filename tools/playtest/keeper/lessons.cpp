@@ -2,6 +2,7 @@
 // computer to the first card sale, with the real first and second customers.
 
 #include "content/art/checkout/counter_art.h"
+#include "content/screens/kit/theme.h"
 #include "core/catalogue/definitions.h"
 #include "core/day/day_cycle_manager.h"
 #include "core/money/money_format.h"
@@ -23,7 +24,10 @@
 #include "goods/displays/display_slot.h"
 #include "goods/market/product_viewer.h"
 #include "goods/pricing/price_tag.h"
+#include "platform/rendering/camera.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "player/carrying/throwable.h"
 #include "playtest/checkout/counter_hands.h"
 #include "playtest/shopper/shopper.h"
@@ -59,6 +63,45 @@ void ExpectShown(Driver& play, int step) {
     for (const auto& indicator : Tutorial().IndicatorsOf(other)) {
       play.Expect(!indicator->IsActive(), "only the current step's marks show, but ", indicator->Name(), " of step ",
                   other, " does at step ", step);
+    }
+  }
+}
+
+/// What a player sees of the HUD as one plate: its pictures and panels, leaving out the crosshair.
+void CollectPlates(SceneObject& object, std::vector<SceneObject*>& plates) {
+  for (SceneObject* child : object.Children()) {
+    if (!child->IsActive() || !child->Get<UiRect>() || child->Get<Canvas>() || child->Name() == "Crosshair") continue;
+    const Image* image = child->Get<Image>();
+    if (image && image->Alpha() > 0.05f) {
+      plates.push_back(child);
+    } else {
+      CollectPlates(*child, plates);
+    }
+  }
+}
+
+/// The tips of the step's pointers in the world that stand in the view are clear of the HUD's plates.
+void ExpectPointersClearOfTheHud(Driver& play, int step) {
+  const Camera* eyes = Camera::Current();
+  if (!eyes) return;
+  std::vector<SceneObject*> plates;
+  for (Canvas* canvas : Scenes::Root().ComponentsBelow<Canvas>()) {
+    using theme::Depth;
+    const int depth = canvas->SortOrder();
+    if (canvas->Mode() != CanvasMode::Overlay) continue;
+    if (depth == static_cast<int>(Depth::Hud) || depth == static_cast<int>(Depth::Actions) ||
+        depth == static_cast<int>(Depth::Notices)) {
+      CollectPlates(canvas->Object(), plates);
+    }
+  }
+  const Vec2 screen(App().ScreenSize());
+  for (const auto& indicator : Tutorial().IndicatorsOf(step)) {
+    if (!indicator->IsActive() || indicator->Get<UiRect>()) continue;
+    const Vec3 tip = eyes->WorldToScreen(indicator->Position());
+    if (tip.z <= 0 || tip.x < 0 || tip.y < 0 || tip.x > screen.x || tip.y > screen.y) continue;
+    for (SceneObject* plate : plates) {
+      play.Expect(!plate->Get<UiRect>()->ScreenRect().Contains(Vec2(tip)), indicator->Name(), " of step ", step + 1,
+                  " stands behind ", plate->Name());
     }
   }
 }
@@ -124,6 +167,8 @@ void PlaceProducts(Driver& play, Shopper& me) {
   DisplaySlot* slot = SlotFor(box);
   play.Expect(slot != nullptr, "a display takes the box's product");
   me.Approach(*slot, Boxes().m_BoxInteractionLayer);
+  play.Wait(0.3f);
+  play.Photograph("tutorial-step-3-at-the-shelf");
   me.HoldUntil(InputActionID::USE, "units are on the slot", [&] { return Step() > Steps::PlaceProducts; });
   me.Hold(InputActionID::USE, 1.5f);
 }
@@ -240,7 +285,10 @@ void Learn(Driver& play, Shopper& me, int step) {
   if (step == Steps::OrderGoods) play.Wait(1);  // The view glides back from the opening shot.
   // At the counter the view glides to the drawer or the reader, and the drawer slides out.
   if (step > Steps::WaitForCustomer && Step() == step) play.Wait(0.8f);
-  if (Step() == step) play.Photograph(Concat("tutorial-step-", step + 1));
+  if (Step() == step) {
+    play.Photograph(Concat("tutorial-step-", step + 1));
+    ExpectPointersClearOfTheHud(play, step);
+  }
   switch (step) {
     case Steps::OrderGoods:
       return OrderGoods(play, me);

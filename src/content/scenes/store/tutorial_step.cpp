@@ -4,6 +4,7 @@
 #include "content/art/store_plan.h"
 #include "content/catalogue/store_tuning.h"
 #include "content/scenes/store/store_parts.h"
+#include "content/screens/hud/control_pointer.h"
 #include "content/screens/hud/notices.h"
 #include "core/tutorial/arrow_navigator.h"
 #include "core/tutorial/onboarding_manager.h"
@@ -215,12 +216,6 @@ void BuildStoreTutorial(SceneObject& root, StoreParts& parts) {
     // register's screen behind them.
     onCounter(OnboardingManager::CollectChange, "Drawer pointer", counter::kDrawerOpen + Vec3(0, 0.09f, -0.1f),
               kTinyPointer);
-    // Seen from the drawer's view, this one stands over the Approve button in the screen's corner, leaning towards
-    // the cashier so that it points down the screen.
-    SceneObject& approve =
-        Pointer(desk, "Approve pointer", counter::kDrawerOpen + Vec3(-0.52f, 0.1f, 0.12f), kTinyPointer);
-    approve.SetLocalEuler({-50, 0, 0});
-    tutorial.IndicatorsOf(OnboardingManager::ApproveCheckout).emplace_back(&approve);
     onCounter(OnboardingManager::WaitForSecondCustomer, "Queue pointer", counter::kQueue[0] + kUp * 1.35f);
     onCounter(OnboardingManager::TakeCreditCard, "Card pointer", counter::kNotesSpot + kOverTheHand);
     onCounter(OnboardingManager::InteractWithCardReader, "Reader pointer", counter::kReader + above);
@@ -234,6 +229,14 @@ void BuildStoreTutorial(SceneObject& root, StoreParts& parts) {
     besideKeypad(OnboardingManager::EnterExactTotal, "Keypad pointer", 0);
     besideKeypad(OnboardingManager::ApproveCardReader, "Approve pointer", 0.074f);
   }
+
+  // Place products and Approve are the HUD's own buttons: their arrows stand on the screen over the HUD, on the
+  // button wherever the bar puts it.
+  tutorial.IndicatorsOf(OnboardingManager::PlaceProducts)
+      .emplace_back(
+          &BuildControlPointer(*parts.hud.tutorial, "Place products pointer", InputActionID::USE, "Place products"));
+  tutorial.IndicatorsOf(OnboardingManager::ApproveCheckout)
+      .emplace_back(&BuildControlPointer(*parts.hud.tutorial, "Approve pointer", InputActionID::APPROVE));
 
   SceneObject& switchPointer = Pointer(marks, "Switch pointer", plan::kLightSwitch.position + Vec3(0, 0.45f, 0.1f));
   switchPointer.Add<ShrinksUpClose>();
@@ -250,7 +253,7 @@ void BuildStoreTutorial(SceneObject& root, StoreParts& parts) {
     if (!moving.Dismissed()) moving.Objects.front()->SetActive(true);
   });
   tutorial.StartCutCamera = &OpeningCamera(root);
-  tutorial.Hides = {parts.hud.status, parts.hud.actions, parts.hud.notices};
+  tutorial.Hides = {parts.hud.status, parts.hud.actions, parts.hud.notices, parts.hud.tutorial};
 
   GuideLine(parts, root,
             {plan::kDesk.position + plan::kDesk.Rotation() * Vec3(0, 0, -0.9f), plan::kDeliveryPoint.position,

@@ -1,5 +1,6 @@
 #include "content/screens/hud/hud.h"
 
+#include "content/screens/hud/control_pointer.h"
 #include "content/screens/kit/widget.h"
 #include "customers/checkout/checkout_interaction.h"
 
@@ -57,6 +58,7 @@ HudParts BuildHud(SceneObject& parent) {
     hud.status = ui::Screen(root, "Status", Depth::Hud);
     hud.actions = ui::Screen(root, "Actions", Depth::Actions);
     hud.notices = ui::Screen(root, "Notices", Depth::Notices);
+    hud.tutorial = BuildTutorialScreen(root);
     hud.leftColumn = BuildColumn(*hud.status, "Left column", anchor::kTopLeft, Align::Stretch, kUnderStatusBar);
     hud.rightColumn = BuildColumn(*hud.status, "Right column", anchor::kTopRight, Align::End, kUnderMoneyTexts);
     hud.centreColumn = BuildCentreColumn(*hud.notices);

@@ -25,6 +25,7 @@ struct HudParts {
   Ref<Canvas> status;   ///< Level, clock and money; the stick, run and jump.
   Ref<Canvas> actions;  ///< Crosshair, action buttons, Cancel.
   Ref<Canvas> notices;
+  Ref<Canvas> tutorial;  ///< Over the rest: the lessons' arrows at the HUD's own buttons.
 
   // Columns for other screens to add their cards to.
   Ref<SceneObject> leftColumn;    ///< Under the level: the tutorial's and the missions' card; under the money at a counter.
