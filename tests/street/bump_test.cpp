@@ -192,32 +192,56 @@ TEST_F(Bumping, APersonWhoWalksIntoAStandingPlayerPassesWithoutPushingThemIntoAW
   EXPECT_GE(closest, kPlayerRadius + kPedestrian.radius - 0.02f);
 }
 
-TEST_F(Bumping, APersonWhoWantsTheSpotWhereThePlayerStandsAtAShelfEndsBesideThem) {
+TEST_F(Bumping, APersonWhoWantsTheSpotWhereThePlayerStandsWaitsBesideThemAndEndsItsWalkThere) {
   // The passage ends at a shelf, in front of which the player stands on the very spot that a shopper walks to.
   const Vec3 spot{2.55f, 0, 0.05f};
+  const Vec3 target{2.65f, 0, 0};
   Build({-3.5f, -0.5f, 0}, {13, 1, 1.2f},
         {{{-3.5f, 1, -0.7f}, {13, 2, 0.2f}},
          {{-3.5f, 1, 0.7f}, {13, 2, 0.2f}},
          {{3.1f, 1, 0}, {0.2f, 2, 1.6f}, layers::kFurniture}},
         spot);
   app.Run(0.3f);
-  SceneObject& person = Person(kShopper, {-6, 0, 0}, 90);
-  auto& stroller = *person.Get<Stroller>();
-  stroller.Go({2.65f, 0, 0});
-  float closest = 1e9f;
-  bool clear = true;
-  const bool ended = app.RunUntil(
-      [&] {
-        closest = std::min(closest, Apart(person));
-        clear = clear && ClearOfTheWalls();
-        return stroller.arrived;
-      },
-      GiveWay::kPatience + 15);
-  EXPECT_TRUE(ended) << "its walk never ended";
-  EXPECT_GE(closest, kPlayerRadius + kShopper.radius) << "it walked into the player";
-  EXPECT_LT(Apart(person), 1.2f) << "beside the player, as near as it may come";
-  EXPECT_LT(glm::distance(player->Position(), spot), 0.02f) << "the player was pushed";
-  EXPECT_TRUE(clear);
+  for (const bool playerLeaves : {true, false}) {
+    SCOPED_TRACE(playerLeaves ? "the player steps away" : "the player stays");
+    player->SetPosition(spot);
+    SceneObject& person = Person(kShopper, {-6, 0, 0}, 90);
+    auto& stroller = *person.Get<Stroller>();
+    stroller.Go(target);
+    float besideFor = 0;
+    bool clear = true;
+    const auto beside = [&] {
+      const float apart = Apart(person);
+      return apart >= kPlayerRadius + kShopper.radius - 0.01f && apart < 1.2f;
+    };
+    // It comes up and waits beside the player, its walk not over (a walk that ended beside would leave the shopper to
+    // take goods from a shelf that it does not stand at).
+    app.RunUntil([&] { return beside() && glm::length(person.Get<NavAgent>()->Velocity()) < 0.05f; },
+                 GiveWay::kPatience + 15);
+    ASSERT_TRUE(beside());
+    const bool waited = app.RunUntil(
+        [&] {
+          clear = clear && ClearOfTheWalls();
+          if (beside()) besideFor += TestApp::kFrame;
+          return stroller.arrived || besideFor >= (playerLeaves ? 2.f : GiveWay::kPatience / 2);
+        },
+        GiveWay::kPatience + 15);
+    EXPECT_TRUE(waited && !stroller.arrived) << "its walk ended short of its target";
+    if (playerLeaves) player->SetPosition(spot + Vec3(-1.5f, 0, 0));
+    const bool ended = app.RunUntil(
+        [&] {
+          clear = clear && ClearOfTheWalls();
+          return stroller.arrived;
+        },
+        GiveWay::kPatience + 15);
+    EXPECT_TRUE(ended) << "its walk never ended";
+    EXPECT_LT(glm::distance(person.Position() * Vec3(1, 0, 1), target), 0.3f) << "it ended its walk on its target";
+    if (!playerLeaves) {
+      EXPECT_LT(glm::distance(player->Position(), spot), 0.35f) << "the player was shoved away";
+    }
+    EXPECT_TRUE(clear);
+    person.DestroyNow();
+  }
 }
 
 TEST_F(Bumping, SomeoneJostledIntoThePlayerPushesThemNoFurtherThanAWall) {

@@ -98,6 +98,22 @@ TEST_F(GivingWay, APedestrianAndAShopperWalkRoundAPlayerWhoStandsInTheirWay) {
               pedestrianClosest, shopperClosest, 0.25f + kPlayerRadius);
 }
 
+TEST_F(GivingWay, AStepRoundToAPointThatSomethingIsSetDownOnStillEndsTheWalk) {
+  // The shopper steps round the player; a box is then set down on the point that it steps round by, so that it can
+  // only come as near as the box allows. Its walk must go on from there, not wait for the point for good.
+  auto& shopper = app.Add("Shopper", {8, 0, 0.1f});
+  auto& agent = Body(shopper, 1.2f);
+  auto& stroller = shopper.Add<Stroller>();
+  const Vec3 target{-8, 0, 0};
+  stroller.Go(target);
+  const bool stepping = app.RunUntil([&] { return glm::distance(agent.Destination(), target) > 1; }, 10);
+  ASSERT_TRUE(stepping) << "it never stepped round";
+  app.Add("Box", agent.Destination() + Vec3(0, 0.3f, 0)).Add<NavObstacle>(Vec3(1.2f, 0.6f, 1.2f));
+  EXPECT_TRUE(app.RunUntil([&] { return stroller.arrived; }, 30)) << "held at " << shopper.Position().x << ", "
+                                                                   << shopper.Position().z;
+  EXPECT_LT(glm::distance(shopper.Position() * Vec3(1, 0, 1), target), 0.3f);
+}
+
 class GivingWayInANarrowPassage : public GivingWay {
  protected:
   GivingWayInANarrowPassage() : GivingWay(1.2f) {}

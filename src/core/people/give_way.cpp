@@ -19,6 +19,12 @@ GiveWay::~GiveWay() {
   if (m_Agent && m_Agent->Speed() == m_SetTo) m_Agent->SetSpeed(m_Speed);
 }
 
+bool GiveWay::SpaceNear(const SceneObject& person, Vec2 here) {
+  const PersonalSpace* space = PersonalSpace::Find();
+  return space && space->Live() && std::abs(space->Object().Position().y - person.Position().y) < space->m_Height &&
+         glm::distance(Ground(space->Object().Position()), here) < kNoticeDistance;
+}
+
 void GiveWay::SetPace(float pace) {
   if (m_Agent->Speed() != m_SetTo) m_Speed = m_Agent->Speed();
   m_Pace = pace;
@@ -30,18 +36,21 @@ void GiveWay::Update(Vec3 target) {
   if (!m_Agent) return;
   SceneObject& person = m_Agent->Object();
   const Vec2 here = Ground(person.Position());
-  if (m_SteppingAside && glm::distance(here, Ground(m_Aside)) <= m_Agent->StoppingDistance() + 0.15f) {
+  // The step round is over at the point passed by, or as near to it as the agent can come (its destination, when
+  // something stands on the point), or once the space is gone: a step round that waited for a point out of reach
+  // would hold the walk for good.
+  const bool aside = glm::distance(here, Ground(m_Aside)) <= m_Agent->StoppingDistance() + 0.15f ||
+                     glm::distance(here, Ground(m_Agent->Destination())) <= m_Agent->StoppingDistance();
+  if (m_SteppingAside && (aside || !SpaceNear(person, here))) {
     m_SteppingAside = false;
     m_Way = {};
     m_Agent->SetDestination(target);
   }
   const PersonalSpace* space = PersonalSpace::Find();
-  const bool near = space && space->Live() &&
-                    std::abs(space->Object().Position().y - person.Position().y) < space->m_Height &&
-                    glm::distance(Ground(space->Object().Position()), here) < kNoticeDistance;
+  const bool near = SpaceNear(person, here);
   m_SameSideFor -= Time::Delta();
   if (!near) {
-    m_Waited = m_StandingOff = 0;
+    m_Waited = m_StandingOff = m_WaitedBeside = 0;
     LetThrough(false);
     Resume(target);
     if (m_Pace != 1 || m_Agent->Speed() != m_SetTo) SetPace(1);
@@ -98,10 +107,14 @@ void GiveWay::Update(Vec3 target) {
 
 void GiveWay::GoOn(Vec3 target, const PersonalSpace& space, Vec2 centre, Vec2 here) {
   const float clear = m_Agent->m_Radius + space.m_Radius + kMargin;
-  if (glm::distance(Ground(target), centre) < clear) {
-    // It wants the very spot where the space stands: it comes as near as it may, and its walk ends there.
+  if (glm::distance(Ground(target), centre) < clear && m_WaitedBeside < kPatience) {
+    // It wants the very spot where the space stands: it comes as near as it may and waits there, and in the end goes
+    // on to its target, as every walk must.
     LetThrough(false);
-    if (m_EndingBeside) return;
+    if (m_EndingBeside) {
+      m_WaitedBeside += Time::Delta();
+      return;
+    }
     m_EndingBeside = true;
     m_SteppingAside = false;
     const Vec2 from = here - centre;

@@ -9,6 +9,7 @@
 namespace aisle {
 
 class Collider;
+class SceneObject;
 class NavAgent;
 
 /// The room that someone stands in, which the walkers of the scene do not walk into. The player carries one.
@@ -24,8 +25,9 @@ class PersonalSpace : public Singleton<PersonalSpace> {
 /// and after a moment steps round it by a point beside it, when there is walkable ground there, or else backs off to
 /// make room. Only where there is no way round do they go on in the end (`kPatience`), so that nobody stands stuck
 /// for good: their body, solid to the player at other times, lets the space through while they pass it, as jammed
-/// walkers pass through each other, so that nobody shoves the player along a passage; and a walk that would end inside
-/// the space ends beside it. The agent's speed and its body are put back when the walk ends.
+/// walkers pass through each other, so that nobody shoves the player along a passage; and one whose walk would end
+/// inside the space waits beside it, for as long again, then goes to its target through it. The agent's speed and its
+/// body are put back when the walk ends.
 class GiveWay {
  public:
   static constexpr float kNoticeDistance = 2.2f;  ///< Centre to centre, metres.
@@ -49,12 +51,15 @@ class GiveWay {
 
   /// Once a frame of the walk to `target`: adjusts the speed, and starts or ends a step round.
   void Update(Vec3 target);
-  /// On the way round; the walk's own destination is not the agent's meanwhile.
-  bool SteppingAside() const { return m_SteppingAside; }
+  /// On the way round, or waiting beside the space that stands on its target: the walk's own destination is not the
+  /// agent's meanwhile, so the walk is not over where the agent stops.
+  bool Detained() const { return m_SteppingAside || m_EndingBeside; }
   /// 1 unhindered, 0 standing and waiting.
   float Pace() const { return m_Pace; }
 
  private:
+  /// Whether the space is near enough to be heeded.
+  static bool SpaceNear(const SceneObject& person, Vec2 here);
   /// Once patience has run out.
   void GoOn(Vec3 target, const PersonalSpace& space, Vec2 centre, Vec2 here);
   void LetThrough(bool through);
@@ -76,10 +81,11 @@ class GiveWay {
   bool m_SameSide = false;
   float m_SameSideFor = 0;  ///< Seconds until it is asked again.
   Vec3 m_Aside{};
-  Vec2 m_Way{};  ///< Along the ground, a unit; none before it is known.
+  Vec2 m_Way{};          ///< Along the ground, a unit; none before it is known.
   Ref<Collider> m_Body;  ///< Made a trigger while letting the space through.
   bool m_LettingThrough = false;
   bool m_EndingBeside = false;  ///< Its destination is beside the space, which stands on the target.
+  float m_WaitedBeside = 0;     ///< Seconds.
 };
 
 }  // namespace aisle

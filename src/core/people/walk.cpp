@@ -11,8 +11,8 @@ Routine WalkTo(Ref<NavAgent> agent, Vec3 target, float turningSmoothness) {
   SceneObject& person = agent->Object();
   agent->SetDestination(target);
   GiveWay manners(*agent);
-  while (agent && (manners.SteppingAside() ||
-                   glm::distance(person.Position(), agent->Destination()) > agent->StoppingDistance())) {
+  while (agent &&
+         (manners.Detained() || glm::distance(person.Position(), agent->Destination()) > agent->StoppingDistance())) {
     manners.Update(target);
     const Vec3 heading = Normalized(agent->Velocity() * Vec3(1, 0, 1));
     if (heading != Vec3(0)) {

@@ -369,7 +369,7 @@ Routine Restocker::MoveTo(Vec3 target) {
   if (!m_Agent) co_return;
   m_Agent->SetDestination(target);
   GiveWay manners(*m_Agent);
-  while (manners.SteppingAside() ||
+  while (manners.Detained() ||
          glm::distance(Object().Position(), m_Agent->Destination()) > m_Agent->StoppingDistance()) {
     manners.Update(target);
     const Vec3 velocity = m_Agent->Velocity();
