@@ -16,6 +16,7 @@
 #include "street/pedestrians/npc.h"
 #include "street/pedestrians/npc_traffic_manager.h"
 #include "support/shipped_game.h"
+#include "support/stroller.h"
 #include "support/test_app.h"
 
 namespace aisle {
@@ -45,18 +46,6 @@ class Stick : public Component {
     Object().Get<PersonalSpace>()->m_Pressing = way != Vec3();
     Object().Get<CharacterController>()->Move((way * speed - kUp) * Time::Delta());
   }
-};
-
-/// Walks to a point, as a shopper or a worker does.
-class Stroller : public Component {
- public:
-  void Go(Vec3 target) {
-    StartRoutine([](Stroller& self, Vec3 where) -> Routine {
-      co_await WalkTo(self.Object().Get<NavAgent>(), where);
-      self.arrived = true;
-    }(*this, target));
-  }
-  bool arrived = false;
 };
 
 /// A floor along X, with whatever walls are asked for, and the player's body: its capsule and its personal space.

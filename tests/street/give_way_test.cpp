@@ -7,24 +7,13 @@
 #include "platform/pool.h"
 #include "street/pedestrians/npc.h"
 #include "street/pedestrians/waypoint.h"
+#include "support/stroller.h"
 #include "support/test_app.h"
 
 namespace aisle {
 namespace {
 
 constexpr float kPlayerRadius = 0.28f;
-
-/// Walks to a point, as a shopper or a worker does.
-class Stroller : public Component {
- public:
-  void Go(Vec3 target) {
-    StartRoutine([](Stroller& self, Vec3 where) -> Routine {
-      co_await WalkTo(self.Object().Get<NavAgent>(), where);
-      self.arrived = true;
-    }(*this, target));
-  }
-  bool arrived = false;
-};
 
 /// A pavement along X, 3 m wide (or as wide as asked), with the player standing in its middle at the origin.
 class GivingWay : public testing::Test {
