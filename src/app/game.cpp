@@ -88,6 +88,9 @@ bool Game::StartDrawing() {
   const auto failure = InstallGlesRenderer();
   if (failure) Log::Error("No usable graphics: ", *failure);
   m_CanDraw = !failure;
+  if (Graphics* graphics = m_App.Find<Graphics>(); graphics && !offscreen) {
+    graphics->SetPresenter([window = m_Window.get()] { window->Present(); });
+  }
   return m_CanDraw;
 }
 
@@ -98,10 +101,9 @@ void Game::Run() {
     const float seconds = pacer.NextFrame(rate > 0 ? rate : m_Window->RefreshRate());
     m_Window->PollEvents();
     const bool visible = m_Window->Visible();
+    // The renderer brings what it draws to the window.
     m_App.Step(seconds, visible ? Drawing::On : Drawing::Off);
-    // A frame that would have come out as the last one was not drawn, and the window still shows that one.
-    const Graphics* graphics = m_App.Find<Graphics>();
-    if (visible && (!graphics || graphics->LastFrame().windowChanged)) m_Window->Present();
+    if (visible && !m_App.Find<Graphics>()) m_Window->Present();
   }
 }
 

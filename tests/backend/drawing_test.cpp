@@ -683,6 +683,42 @@ TEST_F(Drawn, EveryFrameIsDrawnWhenPicturesAreNotToBeReused) {
   }
 }
 
+TEST_F(Drawn, AFrameReachesTheWindowOnceAndJustBeforeTheNextIsDrawnThere) {
+  const Vec3 spot(0, 0, 4);
+  SceneObject& square = Show(Square(1), Flat(kRed), spot).Object();
+  const auto seen = [&](const Bitmap& window, Vec3 point) {
+    const Vec2i pixel(camera->WorldToScreen(point));
+    return window.At(pixel.x, kSize.y - 1 - pixel.y);
+  };
+  // What the window would show: the picture as it stands when it is brought there.
+  std::vector<Bitmap> shown;
+  App().Find<Graphics>()->SetPresenter([&] { shown.push_back(gles::Screen::ReadWindow(kSize)); });
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const bool software = renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
+
+  Play();
+  square.SetPosition(spot + Vec3(0.4f, 0, 0));
+  Play();
+  // On the software rasteriser the first frame is brought to the window as the second is drawn, not before.
+  ASSERT_EQ(shown.size(), software ? 1u : 2u);
+  EXPECT_TRUE(Looks(seen(shown[0], spot), kRed)) << "the first frame shows the square where it stood";
+  EXPECT_FALSE(Looks(seen(shown[0], spot + Vec3(0.55f, 0, 0)), kRed));
+
+  // Once the picture settles, a frame that draws nothing brings the one before it to the window at once; every
+  // frame drawn reaches it once.
+  size_t drawn = 2;
+  for (int frame = 0; frame < 5 && App().Find<Graphics>()->LastFrame().windowChanged; ++frame) {
+    if (Play().stats.windowChanged) ++drawn;
+  }
+  ASSERT_FALSE(App().Find<Graphics>()->LastFrame().windowChanged) << "the picture settles";
+  ASSERT_EQ(shown.size(), drawn);
+  EXPECT_TRUE(Looks(seen(shown.back(), spot + Vec3(0.55f, 0, 0)), kRed)) << "the last frame shows where it went";
+  EXPECT_FALSE(Looks(seen(shown.back(), spot - Vec3(0.3f, 0, 0)), kRed));
+  Play();
+  EXPECT_EQ(shown.size(), drawn) << "nothing more is brought to the window";
+  App().Find<Graphics>()->SetPresenter({});
+}
+
 TEST_F(Drawn, SpritesStayRightAsTheAtlasGrowsToHoldThem) {
   // Each is stored at the size at which it is shown, so forty of them fill more rows than the atlas starts with.
   constexpr int kSprites = 40;

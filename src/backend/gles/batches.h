@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -54,8 +55,11 @@ class Batches {
   std::vector<uint32_t>& Opaque(const DrawState& state);
   std::vector<uint32_t>& Blended(const DrawState& state, int queue, float distance);
 
+  /// Puts the lists in their drawing order and joins them into calls, once all are in.
+  void Order();
+  /// After `Order`: sends the vertices and the calls' triangles, before anything of the picture is drawn.
   void Upload();
-  /// After `Upload`: adds the calls, their triangles and the vertices sent for them.
+  /// After `Order`: adds the calls, their triangles and the vertices sent for them.
   void AddTo(Fingerprint& print) const;
   void DrawOpaque(Device& device, const Prepare& prepare) const { Draw(m_OpaqueCalls, device, prepare); }
   void DrawBlended(Device& device, const Prepare& prepare) const { Draw(m_BlendedCalls, device, prepare); }
@@ -72,22 +76,28 @@ class Batches {
     size_t first = 0;
     size_t count = 0;
   };
-  struct Store {
-    Buffer buffer;
-    VertexArray layout;
-    std::vector<BakedVertex> fresh;
-    size_t bytes = 0;  ///< The buffer's size.
+  /// What one picture is drawn from, beside the lasting vertices. Pictures take turns with two of them, so that one
+  /// is filled while the rasteriser may still be drawing the picture before from the other.
+  struct Round {
+    Buffer indices;
+    size_t indexBytes = 0;  ///< The buffers' sizes.
+    Buffer passing;
+    size_t passingBytes = 0;
+    VertexArray lastingLayout;
+    VertexArray passingLayout;
   };
 
-  void Describe(const Store& store) const;
+  void Describe(GLuint layout, GLuint vertices, GLuint indices) const;
   void Join(const std::vector<Batch>& batches, std::vector<Call>& calls);
   void Draw(const std::vector<Call>& calls, Device& device, const Prepare& prepare) const;
 
-  Store m_Lasting;
-  Store m_Passing;
-  Buffer m_IndexBuffer;
-  size_t m_IndexBytes = 0;  ///< The index buffer's size.
+  Buffer m_Lasting;
+  std::vector<BakedVertex> m_LastingFresh;
+  std::vector<BakedVertex> m_PassingFresh;
+  std::array<Round, 2> m_Rounds;
+  size_t m_Round = 0;
   size_t m_Kept = 0;
+  uint32_t m_EpochSent = 0;  ///< The epoch of the lasting vertices last sent.
   uint32_t m_Epoch = 1;
   std::vector<Batch> m_Opaque;
   std::vector<Batch> m_Blended;

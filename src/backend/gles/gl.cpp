@@ -57,6 +57,13 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource,
   m_Failure = Concat("shaders did not link: ", report);
 }
 
+GLint Program::Uniform(const char* name) const {
+  const auto known = std::ranges::find(m_Uniforms, std::string_view(name),
+                                       [](const auto& entry) { return std::string_view(entry.first); });
+  if (known != m_Uniforms.end()) return known->second;
+  return m_Uniforms.emplace_back(name, glGetUniformLocation(m_Id, name)).second;
+}
+
 void Program::Attach(GLenum stage, std::string_view defines, std::string_view source) {
   const std::string text = Concat(kPreamble, defines, source);
   const char* start = text.c_str();

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/rendering/graphics.h"
 
@@ -50,7 +52,8 @@ class Program {
   /// What the compiler said; empty if it was built.
   const std::string& Failure() const { return m_Failure; }
   void Use() const { glUseProgram(m_Id); }
-  GLint Uniform(const char* name) const { return glGetUniformLocation(m_Id, name); }
+  /// Looked up once: asking the context is a round trip where calls are handed to a thread of the driver's own.
+  GLint Uniform(const char* name) const;
 
   // The program must be in use.
   void Set(const char* name, int value) const { glUniform1i(Uniform(name), value); }
@@ -65,6 +68,7 @@ class Program {
 
   GLuint m_Id;
   std::string m_Failure;
+  mutable std::vector<std::pair<std::string, GLint>> m_Uniforms;
 };
 
 /// Adds up what a picture is made of, so that a frame that would come out as the last one did can be told apart.

@@ -34,16 +34,18 @@ class GlesRenderer final : public Graphics, public Referable {
 
   // A frame that would come out as the last one is not drawn again: a still picture behind a menu, or a shop where
   // nothing moves, costs the software rasteriser next to nothing. What would be drawn is gathered and fingerprinted
-  // first; the world's picture is kept, so that overlays can change over it without it being drawn again.
+  // first; the world's picture is kept, so that overlays can change over it without it being drawn again. All of a
+  // frame is worked out and sent before any of it is drawn, and the frame before is brought to the window only then
+  // (see `PresentDue`).
   void DrawFrame() {
     m_Device.stats = {};
     if (++m_Frames % kFramesBetweenSweeps == 0) Sweep();
     const Vec2i size = App().ScreenSize();
-    bool worldShown = false;
+    World world = World::None;
     if (const Camera* camera = Camera::Current()) {
       m_LightMap.Refresh();
       m_Probe.Refresh([this](const Viewpoint& viewpoint) { DrawSurroundings(viewpoint); });
-      worldShown = DrawWorld(camera->ShownViewpoint(), size);
+      world = GatherWorld(camera->ShownViewpoint(), size);
     } else {
       m_WorldPrint.reset();
     }
@@ -55,19 +57,27 @@ class GlesRenderer final : public Graphics, public Referable {
     m_Shown.clear();
     UiPass::AddTo(print, overlays, m_Shown);
     const bool same = std::exchange(m_FramePrint, print.Value()) == print.Value();
-    if (worldShown && same && !patched && m_WindowHolds && m_Reusing) {
+    if (world == World::Kept && same && !patched && m_WindowHolds && m_Reusing) {
       m_Device.stats.windowChanged = false;
+      PresentDue();
       return;
     }
-    if (worldShown) {
+    if (world == World::Drawn) SendWorld();
+    m_Ui.Send(overlays, UiPass::Layer::Overlays);
+    PresentDue();
+    if (world == World::Drawn) {
+      DrawWorld(size);
+    } else if (world == World::Kept) {
       m_Screen.Show();
-    } else if (!Camera::Current()) {
+    } else {
       m_Screen.Begin(size, Smoothing::None);
       Clear();
     }
-    m_Ui.DrawOverlays(overlays, size);
+    m_Ui.DrawOverlays(size);
     m_Device.stats.windowChanged = true;
     m_WindowHolds = true;
+    m_PresentDue = true;
+    if (m_Device.handOverEvery == 0) PresentDue();
   }
 
   DrawStats LastFrame() const override { return m_Device.stats; }
@@ -85,6 +95,7 @@ class GlesRenderer final : public Graphics, public Referable {
     return m_Screen.TimeTexturedPass(App().ScreenSize());
   }
   void SetReusingPictures(bool reusing) override { m_Reusing = reusing; }
+  void SetPresenter(std::function<void()> present) override { m_Present = std::move(present); }
   void Redraw() override {
     m_WindowHolds = false;
     m_WorldPrint.reset();
@@ -95,18 +106,24 @@ class GlesRenderer final : public Graphics, public Referable {
     return Environment::All().empty() ? m_DefaultEnvironment : *Environment::All().back();
   }
 
-  /// False when it was drawn; true when it would have come out as the picture that the screen holds, which is then
-  /// left for `DrawFrame` to show.
-  bool DrawWorld(const Viewpoint& viewpoint, Vec2i size) {
+  enum class World {
+    None,   ///< There is no camera.
+    Kept,   ///< It would come out as the picture that the screen holds, which is shown again.
+    Drawn,  ///< It is to be drawn.
+  };
+
+  /// Works out what the world's picture is made of, and whether it needs drawing.
+  World GatherWorld(const Viewpoint& viewpoint, Vec2i size) {
     const int level = App().QualityLevel();
-    const Quality& quality = kQualities[level];
-    const View view(viewpoint, static_cast<float>(size.x) / static_cast<float>(size.y), quality.detail,
-                    quality.figureDetail);
-    const Setting setting{view, quality, CurrentEnvironment(), m_LightMap, m_Probe.CubeMap()};
+    m_Quality = &kQualities[level];
+    m_View.emplace(viewpoint, static_cast<float>(size.x) / static_cast<float>(size.y), m_Quality->detail,
+                   m_Quality->figureDetail);
+    const View& view = *m_View;
+    const Setting setting = SettingNow();
     Gather(view);
-    m_GroundMarks.AddTo(m_Baker, view, quality.coarseShadows);
-    m_Batches.Upload();
-    const UiMesh& canvases =
+    m_GroundMarks.AddTo(m_Baker, view, m_Quality->coarseShadows);
+    m_Batches.Order();
+    m_WorldCanvases =
         m_Ui.World(view.ViewProjection(), view.Eye(), [&](const Bounds& bounds) { return view.Sees(bounds); });
     const bool patched = m_Ui.UpdateAtlas();
     m_Outlines.Gather(view, m_Baker.Parts());
@@ -118,24 +135,42 @@ class GlesRenderer final : public Graphics, public Referable {
     print.Add(m_LightMap.Paintings()).Add(m_Probe.FacesDrawn()).Add(App().State<TextureUploads>().count);
     m_Batches.AddTo(print);
     m_Canvases.clear();
-    UiPass::AddTo(print, canvases, m_Canvases);
+    UiPass::AddTo(print, m_WorldCanvases, m_Canvases);
     m_Outlines.AddTo(print);
     const uint64_t value = print.Value();
     const bool still = m_WorldPrint == value && !patched && !texturesLost;
     m_WorldPrint = value;
-    if (still && m_Reusing && m_Screen.Holds(size, quality.smoothing)) return true;
+    // The vertices are sent all the same: the store of lasting ones counts on it.
+    if (still && m_Reusing && m_Screen.Holds(size, m_Quality->smoothing)) {
+      m_Batches.Upload();
+      return World::Kept;
+    }
+    m_KeepPicture = still && m_Reusing;
+    return World::Drawn;
+  }
 
+  Setting SettingNow() const { return {*m_View, *m_Quality, CurrentEnvironment(), m_LightMap, m_Probe.CubeMap()}; }
+
+  void SendWorld() {
+    m_Batches.Upload();
+    m_Ui.Send(m_WorldCanvases, UiPass::Layer::World);
+    m_Outlines.Send();
+    m_Baker.Pages().Send();
+  }
+
+  /// The world as gathered and sent.
+  void DrawWorld(Vec2i size) {
+    const Setting setting = SettingNow();
     m_Device.stats.worldDrawn = true;
     // Without smoothing the world goes straight to the window, unless it stood still: then it is kept.
-    m_Screen.Begin(size, quality.smoothing, still && m_Reusing);
+    m_Screen.Begin(size, m_Quality->smoothing, m_KeepPicture);
     DrawSolids(setting);
     m_Device.HandOver();
-    m_Ui.DrawWorld(canvases, view.ViewProjection());
+    m_Ui.DrawWorld(m_View->ViewProjection());
     m_Surfaces.DrawBlended(m_Batches, setting);
-    m_Outlines.Draw(view);
+    m_Outlines.Draw(*m_View);
     m_Screen.End();
     m_Device.HandOver();
-    return false;
   }
 
   /// What the surfaces are lit by, beyond the light map.
@@ -156,6 +191,7 @@ class GlesRenderer final : public Graphics, public Referable {
   void DrawSurroundings(const Viewpoint& viewpoint) {
     const View view(viewpoint, 1, kProbeDetail);
     Gather(view, Cast::StillThings);
+    m_Batches.Order();
     m_Batches.Upload();
     DrawSolids({view, kQualities[App().QualityLevel()], CurrentEnvironment(), m_LightMap});
   }
@@ -172,6 +208,14 @@ class GlesRenderer final : public Graphics, public Referable {
     Clear();
     m_Surfaces.DrawOpaque(m_Batches, setting);
     m_Sky.Draw(setting.view, setting.environment);
+  }
+
+  /// The frame drawn before goes to the window before anything of the next is drawn there. On the software
+  /// rasteriser the driver works through a frame's calls on a thread of its own, and fills it on others: the frame
+  /// is brought to the window only after the next has been worked out, so the game's thread works out one frame
+  /// while the driver draws the one before.
+  void PresentDue() {
+    if (std::exchange(m_PresentDue, false) && m_Present) m_Present();
   }
 
   void Sweep() {
@@ -196,7 +240,13 @@ class GlesRenderer final : public Graphics, public Referable {
   std::optional<uint64_t> m_WorldPrint;  ///< Of the world as last gathered.
   uint64_t m_FramePrint = 0;             ///< Of the last frame as a whole.
   bool m_WindowHolds = false;            ///< The window still shows the last frame drawn.
-  std::vector<Sprite> m_Canvases;        ///< The pictures of the last frame, kept until the next.
+  bool m_PresentDue = false;             ///< A frame drawn is still to be brought to the window.
+  std::function<void()> m_Present;
+  std::optional<View> m_View;  ///< Of the world's picture as last gathered.
+  const Quality* m_Quality = &kQualities[0];
+  bool m_KeepPicture = false;      ///< The world's picture is to be kept for showing again.
+  UiMesh m_WorldCanvases;          ///< As gathered: the UI's own is only valid until the overlays are asked for.
+  std::vector<Sprite> m_Canvases;  ///< The pictures of the last frame, kept until the next.
   std::vector<Sprite> m_Shown;
 };
 

@@ -1,5 +1,7 @@
 #include "backend/gles/outline_pass.h"
 
+#include <algorithm>
+
 #include "platform/scene/scene_object.h"
 
 namespace aisle::gles {
@@ -52,13 +54,26 @@ void OutlinePass::AddTo(Fingerprint& print) const {
   print.Add(m_Mask.size()).Add(std::span(m_Mask)).Add(std::span(m_Bands));
 }
 
+void OutlinePass::Send() {
+  if (m_Bands.empty()) return;
+  const auto mask = std::as_bytes(std::span(m_Mask));
+  const auto bands = std::as_bytes(std::span(m_Bands));
+  glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
+  if (mask.size() + bands.size() > m_Bytes) {
+    m_Bytes = std::max(mask.size() + bands.size(), m_Bytes + m_Bytes / 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Bytes), nullptr, GL_STREAM_DRAW);
+  }
+  if (!mask.empty()) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(mask.size()), mask.data());
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(mask.size()), static_cast<GLsizeiptr>(bands.size()),
+                  bands.data());
+}
+
 void OutlinePass::Draw(const View& view) {
   if (m_Bands.empty()) return;
 
   m_Program.Use();
   m_Program.Set("viewProjection", view.ViewProjection());
   glBindVertexArray(m_Layout);
-  glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
   glDisable(GL_BLEND);
   glDepthMask(GL_FALSE);
   glEnable(GL_STENCIL_TEST);
@@ -66,11 +81,11 @@ void OutlinePass::Draw(const View& view) {
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   glStencilFunc(GL_ALWAYS, 1, 1);
   glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
-  Send(m_Mask);
+  DrawCorners(0, m_Mask.size());
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glStencilFunc(GL_EQUAL, 0, 1);
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-  Send(m_Bands);
+  DrawCorners(m_Mask.size(), m_Bands.size());
 
   glDisable(GL_STENCIL_TEST);
   glBindVertexArray(0);
@@ -117,10 +132,10 @@ void OutlinePass::AddBand(Vec3 from, Vec3 to, Color32 color, const View& view) {
   }
 }
 
-void OutlinePass::Send(const std::vector<Corner>& corners) {
-  glBufferData(GL_ARRAY_BUFFER, std::span(corners).size_bytes(), corners.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
-  m_Device.Count(corners.size() / 3);
+void OutlinePass::DrawCorners(size_t first, size_t count) {
+  if (count == 0) return;
+  glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+  m_Device.Count(count / 3);
 }
 
 }  // namespace aisle::gles

@@ -18,6 +18,8 @@ class OutlinePass {
   /// Finds the bands of what is outlined now.
   void Gather(const View& view, MeshParts& parts);
   void AddTo(Fingerprint& print) const;
+  /// Sends them, before anything of the frame is drawn.
+  void Send();
   /// Draws those bands.
   void Draw(const View& view);
 
@@ -29,7 +31,7 @@ class OutlinePass {
 
   void Add(const OutlineTarget& target, Color32 color, const View& view, MeshParts& parts);
   void AddBand(Vec3 from, Vec3 to, Color32 color, const View& view);
-  void Send(const std::vector<Corner>& corners);
+  void DrawCorners(size_t first, size_t count);
 
   Device& m_Device;
   Program m_Program;
@@ -37,6 +39,7 @@ class OutlinePass {
   VertexArray m_Layout;
   std::vector<Corner> m_Mask;
   std::vector<Corner> m_Bands;
+  size_t m_Bytes = 0;  ///< The buffer's size.
 };
 
 }  // namespace aisle::gles

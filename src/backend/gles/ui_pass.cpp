@@ -58,11 +58,13 @@ UiPass::UiPass(Device& device)
       m_Textured(kVertexShader, kFragmentShader),
       m_Straight(kVertexShader, kFragmentShader, "#define STRAIGHT\n"),
       m_Plain(kVertexShader, kFragmentShader, "#define PLAIN\n") {
-  glBindVertexArray(m_Layout);
-  glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
-  Attribute(0, 3, GL_FLOAT, offsetof(UiVertex, position));
-  Attribute(1, 2, GL_FLOAT, offsetof(UiVertex, uv));
-  Attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(UiVertex, color));
+  for (const Stream& stream : m_Streams) {
+    glBindVertexArray(stream.layout);
+    glBindBuffer(GL_ARRAY_BUFFER, stream.vertices);
+    Attribute(0, 3, GL_FLOAT, offsetof(UiVertex, position));
+    Attribute(1, 2, GL_FLOAT, offsetof(UiVertex, uv));
+    Attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(UiVertex, color));
+  }
   glBindVertexArray(0);
 
   m_Atlas.emplace();
@@ -78,21 +80,39 @@ const UiMesh& UiPass::World(const Mat4& viewProjection, Vec3 cameraPosition,
   return App().State<UiDrawing>().World(viewProjection, cameraPosition, isVisible);
 }
 
-void UiPass::DrawWorld(const UiMesh& world, const Mat4& viewProjection) {
+void UiPass::Send(const UiMesh& mesh, Layer layer) {
+  Stream& stream = m_Streams[static_cast<size_t>(layer)];
+  stream.batches = mesh.batches;
+  if (mesh.vertices.empty()) return;
+  const auto data = std::as_bytes(std::span(mesh.vertices));
+  glBindBuffer(GL_ARRAY_BUFFER, stream.vertices);
+  // The buffer grows by halves and keeps its storage, as the batches' do.
+  if (data.size() > stream.bytes) {
+    stream.bytes = std::max(data.size(), stream.bytes + stream.bytes / 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream.bytes), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(data.size()), data.data());
+  glActiveTexture(GL_TEXTURE0);
+  for (const UiMesh::Batch& batch : mesh.batches) {
+    if (batch.shading == UiShading::Picture) m_Device.textures.Bind(*batch.picture);
+  }
+}
+
+void UiPass::DrawWorld(const Mat4& viewProjection) {
   // Pulled a little towards the eye, so that a canvas can lie flat on a surface.
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1, -4);
-  Draw(world, viewProjection);
+  Draw(m_Streams[static_cast<size_t>(Layer::World)], viewProjection);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 const UiMesh& UiPass::Overlays() { return App().State<UiDrawing>().Overlays(); }
 
-void UiPass::DrawOverlays(const UiMesh& overlays, Vec2i screenSize) {
+void UiPass::DrawOverlays(Vec2i screenSize) {
   glDisable(GL_DEPTH_TEST);
-  Draw(overlays, Compose({-1, -1, 0}, {}, Vec3(2.f / Vec2(screenSize), 1)));
+  Draw(m_Streams[static_cast<size_t>(Layer::Overlays)], Compose({-1, -1, 0}, {}, Vec3(2.f / Vec2(screenSize), 1)));
 }
 
 void UiPass::AddTo(Fingerprint& print, const UiMesh& mesh, std::vector<Sprite>& shown) {
@@ -103,17 +123,14 @@ void UiPass::AddTo(Fingerprint& print, const UiMesh& mesh, std::vector<Sprite>& 
   }
 }
 
-void UiPass::Draw(const UiMesh& mesh, const Mat4& toClip) {
-  if (mesh.vertices.empty()) return;
+void UiPass::Draw(const Stream& stream, const Mat4& toClip) {
+  if (stream.batches.empty()) return;
   glActiveTexture(GL_TEXTURE0);
   UpdateAtlas();
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glBindVertexArray(m_Layout);
-  glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(UiVertex)), mesh.vertices.data(),
-               GL_STREAM_DRAW);
+  glBindVertexArray(stream.layout);
   for (const Program* program : {&m_Textured, &m_Straight, &m_Plain}) {
     program->Use();
     program->Set("uToClip", toClip);
@@ -122,7 +139,7 @@ void UiPass::Draw(const UiMesh& mesh, const Mat4& toClip) {
   }
 
   size_t first = 0;
-  for (const UiMesh::Batch& batch : mesh.batches) {
+  for (const UiMesh::Batch& batch : stream.batches) {
     if (batch.shading == UiShading::Atlas) {
       m_Textured.Use();
       glBindTexture(GL_TEXTURE_2D, *m_Atlas);

@@ -1,13 +1,11 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 
 #include "backend/gles/gl.h"
-
-namespace aisle {
-struct UiMesh;
-}
+#include "platform/ui/drawing/ui_mesh.h"
 
 namespace aisle::gles {
 
@@ -21,21 +19,32 @@ class UiPass {
 
   /// Sends the glyphs and pictures painted since; true if there were any.
   bool UpdateAtlas();
-  /// The canvases in the world, as `DrawWorld` would draw them. Valid until the overlays are asked for.
+  enum class Layer { World, Overlays };
+
+  /// The canvases in the world. Valid until the overlays are asked for.
   const UiMesh& World(const Mat4& viewProjection, Vec3 cameraPosition,
                       const std::function<bool(const Bounds&)>& isVisible);
-  /// Those, against the depth that is there.
-  void DrawWorld(const UiMesh& world, const Mat4& viewProjection);
-  /// The overlays, as `DrawOverlays` would draw them.
   const UiMesh& Overlays();
-  void DrawOverlays(const UiMesh& overlays, Vec2i screenSize);
+  /// Sends a mesh, and the pictures that it shows, to be drawn as that layer. Everything is sent before a frame is
+  /// drawn: where the driver takes the calls on a thread of its own, sending waits for it to catch up.
+  void Send(const UiMesh& mesh, Layer layer);
+  /// The canvases sent, against the depth that is there.
+  void DrawWorld(const Mat4& viewProjection);
+  void DrawOverlays(Vec2i screenSize);
 
   /// Adds what is drawn of the mesh. The pictures that it shows are kept in `shown`, so that none can be freed and
   /// another made in its place unnoticed.
   static void AddTo(Fingerprint& print, const UiMesh& mesh, std::vector<Sprite>& shown);
 
  private:
-  void Draw(const UiMesh& mesh, const Mat4& toClip);
+  struct Stream {
+    VertexArray layout;
+    Buffer vertices;
+    size_t bytes = 0;  ///< The buffer's size.
+    std::vector<UiMesh::Batch> batches;
+  };
+
+  void Draw(const Stream& stream, const Mat4& toClip);
   /// To hold at least that many rows.
   void GrowAtlas(int rows);
 
@@ -43,8 +52,7 @@ class UiPass {
   Program m_Textured;
   Program m_Straight;  ///< For textures whose alpha is not premultiplied.
   Program m_Plain;
-  VertexArray m_Layout;
-  Buffer m_Vertices;
+  std::array<Stream, 2> m_Streams;
   std::optional<TextureObject> m_Atlas;
   int m_AtlasRows = 0;
 };

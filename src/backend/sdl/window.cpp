@@ -35,13 +35,13 @@ std::string DriversThatShow() {
   return drivers + "kmsdrm,android";
 }
 
-/// Mesa's rasteriser on the processor starts a thread for every core, and fills each part of a frame on them while
-/// the game's thread sends the next; the game's thread and the baker's workers keep a core each, or all of them
-/// would take turns for the cores, and the frame would take longer.
+/// Mesa's rasteriser on the processor starts a thread for every core, and fills each part of a frame on them. The
+/// game's thread, the driver's thread that takes its calls and works out their triangles, and the baker's workers
+/// keep a core each, or all of them would take turns for the cores, and the frame would take longer.
 std::string RasteriserThreads() {
   constexpr size_t kFewest = 2;
   const size_t cores = std::thread::hardware_concurrency();
-  const size_t own = 1 + gles::Workers::Suggested();
+  const size_t own = 2 + gles::Workers::Suggested();
   return std::to_string(std::max(cores > own ? cores - own : 0, kFewest));
 }
 
@@ -51,6 +51,11 @@ void SetHints(bool offscreen) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   setenv("EGL_LOG_LEVEL", "fatal", /*replace=*/0);
   setenv("LP_NUM_THREADS", RasteriserThreads().c_str(), /*replace=*/0);
+  // Mesa takes the calls on a thread of its own, so that the game works out the next frame while the driver works
+  // out the triangles of the last (see the renderer's `PresentDue`).
+  setenv("mesa_glthread", "true", /*replace=*/0);
+  // Else Mesa says on every start that a setting came from the environment.
+  setenv("MESA_DEBUG", "silent", /*replace=*/0);
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DriversThatShow().c_str(),
                           offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");

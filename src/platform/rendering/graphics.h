@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/rendering/texture.h"
 
 namespace aisle {
@@ -30,6 +32,10 @@ class Graphics {
   virtual void SetReusingPictures(bool reusing) = 0;
   /// The next frame is drawn in full, as after the window lost its picture.
   virtual void Redraw() = 0;
+  /// Brings a drawn frame to the window. Where the driver draws on threads of its own, a frame is brought there only
+  /// once the next has been worked out, just before that one is drawn, so that the two overlap; without a presenter
+  /// frames stay where they were drawn, as offscreen.
+  virtual void SetPresenter(std::function<void()> present) = 0;
 };
 
 }  // namespace aisle

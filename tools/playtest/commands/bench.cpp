@@ -404,7 +404,7 @@ nlohmann::ordered_json Breakdown(Graphics& graphics, bool shares) {
 }
 
 /// Where the time of a whole frame goes: the step of the game, the drawing as sent (for the software rasteriser that
-/// includes the vertices and their binning), and the wait for the picture to be finished.
+/// includes the wait for the frame before), and the wait for the picture to be finished (only after the last frame).
 struct FrameSplit {
   double step = 0;
   double draw = 0;
@@ -413,6 +413,8 @@ struct FrameSplit {
   double ownThread = 0;
   /// The processor time of the rasteriser's threads, on average over the frames timed.
   double rasteriser = 0;
+  /// That of the driver's thread that takes the calls from the game's, and works out their vertices and triangles.
+  double driver = 0;
 };
 
 double ThreadMilliseconds() {
@@ -421,15 +423,16 @@ double ThreadMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-/// The processor time, in milliseconds, that the software rasteriser's own threads have spent so far (0 where it has
-/// none): the share of the drawing that it does apart from the game's thread.
-double RasteriserThreadsMilliseconds() {
+/// The processor time, in milliseconds, that the threads of the driver whose names hold `named` have spent so far (0
+/// where it has none): the share of the drawing done apart from the game's thread. The software rasteriser's are
+/// "llvmpipe-N", and the one that takes the game's calls "NAME:gl0".
+double DriverThreadsMilliseconds(std::string_view named) {
   double total = 0;
   std::error_code error;
   for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
     std::ifstream comm(task.path() / "comm");
     std::string name;
-    if (!std::getline(comm, name) || !name.starts_with("llvmpipe")) continue;
+    if (!std::getline(comm, name) || name.find(named) == std::string::npos) continue;
     std::ifstream schedstat(task.path() / "schedstat");
     double nanoseconds = 0;
     if (schedstat >> nanoseconds) total += nanoseconds / 1e6;
@@ -445,11 +448,12 @@ class Stopwatch : public Referable {
     App().On(Phase::Draw).Add(this, [this] { m_DrawEnd = Clock::now(); });
   }
 
-  /// One frame drawn and waited for, timed as the budget's frame is.
-  double Frame(Driver& play, FrameSplit& split) {
+  /// One frame drawn, timed as the budget's frame is: as in the game, up to the start of the next if it is
+  /// `followed` by one, or until its drawing is done.
+  double Frame(Driver& play, FrameSplit& split, bool followed) {
     const auto start = Clock::now();
     const double processor = ThreadMilliseconds();
-    const double total = play.TimedStep(Drawing::On);
+    const double total = play.TimedStep(Drawing::On, followed);
     split.ownThread = ThreadMilliseconds() - processor;
     split.step = std::chrono::duration<double, std::milli>(m_StepEnd - start).count();
     split.draw = std::chrono::duration<double, std::milli>(m_DrawEnd - m_StepEnd).count();
@@ -479,10 +483,11 @@ void TimeFrames(Driver& play, Stopwatch& watch, int frames, Drawn& seen) {
   std::vector<double> draws;
   std::vector<double> finishes;
   std::vector<double> ownThread;
-  const double rasteriser = RasteriserThreadsMilliseconds();
+  const double rasteriser = DriverThreadsMilliseconds("llvmpipe");
+  const double driver = DriverThreadsMilliseconds(":gl");
   for (int i = 0; i < frames; ++i) {
     FrameSplit split;
-    times.push_back(watch.Frame(play, split));
+    times.push_back(watch.Frame(play, split, i + 1 < frames));
     steps.push_back(split.step);
     draws.push_back(split.draw);
     finishes.push_back(split.finish);
@@ -490,7 +495,8 @@ void TimeFrames(Driver& play, Stopwatch& watch, int frames, Drawn& seen) {
   }
   seen.frameMs = Percentile(times, 0.5);
   seen.split = {Percentile(steps, 0.5), Percentile(draws, 0.5), Percentile(finishes, 0.5), Percentile(ownThread, 0.5),
-                (RasteriserThreadsMilliseconds() - rasteriser) / std::max(frames, 1)};
+                (DriverThreadsMilliseconds("llvmpipe") - rasteriser) / std::max(frames, 1),
+                (DriverThreadsMilliseconds(":gl") - driver) / std::max(frames, 1)};
 }
 
 /// What a whole frame costs in each view: the calls and triangles at the default quality, and at the lowest the time
@@ -533,8 +539,8 @@ std::vector<Drawn> DrawTheViews(Driver& play, Shopper& me, bool shares, int& fir
     play.Say("  ", view.name, ": ", seen.stats.drawCalls, " calls, ", seen.stats.triangles, " triangles; at the lowest "
              "quality ", seen.lowest.drawCalls, " calls, ", seen.lowest.triangles, " triangles, ", seen.frameMs,
              " ms a frame (step ", seen.split.step, ", drawing ", seen.split.draw, ", finishing ", seen.split.finish,
-             "; the game's thread busy for ", seen.split.ownThread, ", the rasteriser's threads for ",
-             seen.split.rasteriser, "), ", seen.passMs, " ms a full-screen pass; ", Memory());
+             "; the game's thread busy for ", seen.split.ownThread, ", the driver's for ", seen.split.driver,
+             ", the rasteriser's threads for ", seen.split.rasteriser, "), ", seen.passMs, " ms a full-screen pass; ", Memory());
     play.Say("    ", seen.breakdown.dump());
     drawn.push_back(seen);
   }
@@ -605,7 +611,8 @@ void Bench(Playtest& playtest, Driver& play, const BenchOptions& options) {
     playtest.Result()["lowest_breakdown"] = seen.breakdown["lowest"];
     playtest.Result()["frame_split_ms"] = {{"step", seen.split.step}, {"draw", seen.split.draw},
                                            {"finish", seen.split.finish}, {"own_thread", seen.split.ownThread},
-                                           {"rasteriser_threads", seen.split.rasteriser}};
+                                           {"rasteriser_threads", seen.split.rasteriser},
+                                           {"driver_thread", seen.split.driver}};
     return;
   }
   play.Say("time frames without drawing");
@@ -662,7 +669,8 @@ void Bench(Playtest& playtest, Driver& play, const BenchOptions& options) {
   playtest.Record("frame_ms", byTime->frameMs);
   playtest.Result()["frame_split_ms"] = {{"step", byTime->split.step}, {"draw", byTime->split.draw},
                                          {"finish", byTime->split.finish}, {"own_thread", byTime->split.ownThread},
-                                         {"rasteriser_threads", byTime->split.rasteriser}};
+                                         {"rasteriser_threads", byTime->split.rasteriser},
+                                         {"driver_thread", byTime->split.driver}};
   playtest.Result()["frame_lowest_triangles"] = byTime->lowest.triangles;
   playtest.Result()["frame_lowest_draw_calls"] = byTime->lowest.drawCalls;
   playtest.Record("full_screen_pass_ms", pass);

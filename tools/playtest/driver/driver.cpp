@@ -81,10 +81,11 @@ void Driver::Step(int frames) {
   }
 }
 
-double Driver::TimedStep(Drawing drawing) {
+double Driver::TimedStep(Drawing drawing, bool followed) {
   const auto start = std::chrono::steady_clock::now();
   App().Step(kFrame, drawing);
-  if (Graphics* graphics = App().Find<Graphics>(); graphics && drawing == Drawing::On) graphics->Finish();
+  Graphics* graphics = App().Find<Graphics>();
+  if (graphics && drawing == Drawing::On && !followed) graphics->Finish();
   const double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   EndFrame();
   return milliseconds;

@@ -83,8 +83,9 @@ class Driver : public Referable {
   /// Frames in which no reflex interferes.
   void Step(int frames = 1);
   /// One such frame, and the milliseconds that the game took for it, without the audits' share. A drawn frame is
-  /// waited for until its drawing is done.
-  double TimedStep(Drawing drawing = Drawing::Off);
+  /// waited for until its drawing is done, unless it is `followed` by more, as in the game: then the driver may still
+  /// draw it while the next is worked out, and the time is that from one frame to the next.
+  double TimedStep(Drawing drawing = Drawing::Off, bool followed = false);
   void Wait(float seconds);
   /// `what` completes "waited in vain until ...".
   void WaitUntil(std::string_view what, const Condition& done, float seconds = 30);
