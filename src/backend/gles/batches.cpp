@@ -30,18 +30,15 @@ void Refill(GLenum target, std::span<const std::byte> data, size_t& bytes) {
 }  // namespace
 
 Batches::Batches() {
-  glBindBuffer(GL_ARRAY_BUFFER, m_Lasting);
+  Describe(m_Passing);
+  Describe(m_Lasting);
   glBufferData(GL_ARRAY_BUFFER, kCapacity * sizeof(BakedVertex), nullptr, GL_DYNAMIC_DRAW);
-  for (const Round& round : m_Rounds) {
-    Describe(round.lastingLayout, m_Lasting, round.indices);
-    Describe(round.passingLayout, round.passing, round.indices);
-  }
 }
 
-void Batches::Describe(GLuint layout, GLuint vertices, GLuint indices) const {
-  glBindVertexArray(layout);
-  glBindBuffer(GL_ARRAY_BUFFER, vertices);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+void Batches::Describe(const Store& store) const {
+  glBindVertexArray(store.layout);
+  glBindBuffer(GL_ARRAY_BUFFER, store.buffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer);
   Attribute(0, 3, GL_FLOAT, offsetof(BakedVertex, position));
   Attribute(1, 4, GL_BYTE, offsetof(BakedVertex, normal));
   Attribute(2, 2, GL_FLOAT, offsetof(BakedVertex, uv));
@@ -55,15 +52,15 @@ void Batches::Begin() {
     m_Kept = 0;
     ++m_Epoch;
   }
-  m_PassingFresh.clear();
+  m_Passing.fresh.clear();
   m_Opaque.clear();
   m_Blended.clear();
 }
 
-bool Batches::CanKeep(size_t vertices) const { return m_Kept + m_LastingFresh.size() + vertices <= kCapacity; }
+bool Batches::CanKeep(size_t vertices) const { return m_Kept + m_Lasting.fresh.size() + vertices <= kCapacity; }
 
 Batches::Room Batches::Take(size_t vertices, bool passing) {
-  auto& fresh = passing ? m_PassingFresh : m_LastingFresh;
+  auto& fresh = (passing ? m_Passing : m_Lasting).fresh;
   const size_t start = fresh.size();
   fresh.resize(start + vertices);
   return {std::span(fresh).subspan(start), static_cast<uint32_t>(start + (passing ? 0 : m_Kept))};
@@ -88,31 +85,28 @@ void Batches::Order() {
 }
 
 void Batches::Upload() {
-  m_Round = 1 - m_Round;
-  Round& round = m_Rounds[m_Round];
-  glBindVertexArray(round.lastingLayout);
-  Refill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(m_Indices)), round.indexBytes);
+  glBindVertexArray(m_Lasting.layout);
+  Refill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(m_Indices)), m_IndexBytes);
   glBindVertexArray(0);
-  glBindBuffer(GL_ARRAY_BUFFER, round.passing);
-  Refill(GL_ARRAY_BUFFER, std::as_bytes(std::span(m_PassingFresh)), round.passingBytes);
-  if (m_LastingFresh.empty()) return;
-  const auto fresh = std::as_bytes(std::span(m_LastingFresh));
-  glBindBuffer(GL_ARRAY_BUFFER, m_Lasting);
+  glBindBuffer(GL_ARRAY_BUFFER, m_Passing.buffer);
+  Refill(GL_ARRAY_BUFFER, std::as_bytes(std::span(m_Passing.fresh)), m_Passing.bytes);
+  if (m_Lasting.fresh.empty()) return;
+  const auto fresh = std::as_bytes(std::span(m_Lasting.fresh));
+  const auto offset = static_cast<GLintptr>(m_Kept * sizeof(BakedVertex));
+  glBindBuffer(GL_ARRAY_BUFFER, m_Lasting.buffer);
   // No picture drawn since the epoch began uses what lies past the kept vertices, so the rasteriser need not finish
   // those pictures first; once the store starts again from its beginning, it must.
   const GLbitfield unsynchronized = m_EpochSent == m_Epoch ? GL_MAP_UNSYNCHRONIZED_BIT : 0;
-  void* room = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(m_Kept * sizeof(BakedVertex)),
-                                static_cast<GLsizeiptr>(fresh.size()),
+  void* room = glMapBufferRange(GL_ARRAY_BUFFER, offset, static_cast<GLsizeiptr>(fresh.size()),
                                 GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | unsynchronized);
   if (room) {
     std::memcpy(room, fresh.data(), fresh.size());
     glUnmapBuffer(GL_ARRAY_BUFFER);
   } else {
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(m_Kept * sizeof(BakedVertex)),
-                    static_cast<GLsizeiptr>(fresh.size()), fresh.data());
+    glBufferSubData(GL_ARRAY_BUFFER, offset, static_cast<GLsizeiptr>(fresh.size()), fresh.data());
   }
   m_EpochSent = m_Epoch;
-  m_Kept += std::exchange(m_LastingFresh, {}).size();
+  m_Kept += std::exchange(m_Lasting.fresh, {}).size();
 }
 
 void Batches::Join(const std::vector<Batch>& batches, std::vector<Call>& calls) {
@@ -128,16 +122,15 @@ void Batches::Join(const std::vector<Batch>& batches, std::vector<Call>& calls) 
 void Batches::Draw(const std::vector<Call>& calls, Device& device, const Prepare& prepare) const {
   for (const Call& call : calls) {
     prepare(call.state);
-    const Round& round = m_Rounds[m_Round];
-    glBindVertexArray(call.state.passing ? round.passingLayout : round.lastingLayout);
+    glBindVertexArray((call.state.passing ? m_Passing : m_Lasting).layout);
     device.DrawIndexed(call.first, call.count);
   }
   glBindVertexArray(0);
 }
 
 void Batches::AddTo(Fingerprint& print) const {
-  print.Add(m_Epoch).Add(m_Kept + m_LastingFresh.size()).Add(m_Indices.size()).Add(std::span(m_Indices));
-  print.Add(std::span(m_PassingFresh));
+  print.Add(m_Epoch).Add(m_Kept + m_Lasting.fresh.size()).Add(m_Indices.size()).Add(std::span(m_Indices));
+  print.Add(std::span(m_Passing.fresh));
   for (const auto* calls : {&m_OpaqueCalls, &m_BlendedCalls}) {
     print.Add(calls->size());
     for (const Call& call : *calls) {

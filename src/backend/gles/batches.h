@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <span>
 #include <vector>
 
@@ -76,29 +75,24 @@ class Batches {
     size_t first = 0;
     size_t count = 0;
   };
-  /// What one picture is drawn from, beside the lasting vertices. Pictures take turns with two of them, so that one
-  /// is filled while the rasteriser may still be drawing the picture before from the other.
-  struct Round {
-    Buffer indices;
-    size_t indexBytes = 0;  ///< The buffers' sizes.
-    Buffer passing;
-    size_t passingBytes = 0;
-    VertexArray lastingLayout;
-    VertexArray passingLayout;
+  struct Store {
+    Buffer buffer;
+    VertexArray layout;
+    std::vector<BakedVertex> fresh;
+    size_t bytes = 0;  ///< The buffer's size.
   };
 
-  void Describe(GLuint layout, GLuint vertices, GLuint indices) const;
+  void Describe(const Store& store) const;
   void Join(const std::vector<Batch>& batches, std::vector<Call>& calls);
   void Draw(const std::vector<Call>& calls, Device& device, const Prepare& prepare) const;
 
-  Buffer m_Lasting;
-  std::vector<BakedVertex> m_LastingFresh;
-  std::vector<BakedVertex> m_PassingFresh;
-  std::array<Round, 2> m_Rounds;
-  size_t m_Round = 0;
+  Store m_Lasting;
+  Store m_Passing;
+  Buffer m_IndexBuffer;
+  size_t m_IndexBytes = 0;  ///< The index buffer's size.
   size_t m_Kept = 0;
-  uint32_t m_EpochSent = 0;  ///< The epoch of the lasting vertices last sent.
   uint32_t m_Epoch = 1;
+  uint32_t m_EpochSent = 0;  ///< The epoch of the lasting vertices last sent.
   std::vector<Batch> m_Opaque;
   std::vector<Batch> m_Blended;
   std::vector<uint32_t> m_Indices;

@@ -123,8 +123,7 @@ class GlesRenderer final : public Graphics, public Referable {
     Gather(view);
     m_GroundMarks.AddTo(m_Baker, view, m_Quality->coarseShadows);
     m_Batches.Order();
-    m_WorldCanvases =
-        m_Ui.World(view.ViewProjection(), view.Eye(), [&](const Bounds& bounds) { return view.Sees(bounds); });
+    const UiMesh& canvases = GatherCanvases();
     const bool patched = m_Ui.UpdateAtlas();
     m_Outlines.Gather(view, m_Baker.Parts());
 
@@ -135,7 +134,7 @@ class GlesRenderer final : public Graphics, public Referable {
     print.Add(m_LightMap.Paintings()).Add(m_Probe.FacesDrawn()).Add(App().State<TextureUploads>().count);
     m_Batches.AddTo(print);
     m_Canvases.clear();
-    UiPass::AddTo(print, m_WorldCanvases, m_Canvases);
+    UiPass::AddTo(print, canvases, m_Canvases);
     m_Outlines.AddTo(print);
     const uint64_t value = print.Value();
     const bool still = m_WorldPrint == value && !patched && !texturesLost;
@@ -149,11 +148,21 @@ class GlesRenderer final : public Graphics, public Referable {
     return World::Drawn;
   }
 
+  const UiMesh& GatherCanvases() {
+    const View& view = *m_View;
+    m_CanvasesGeneration = m_Ui.AtlasGeneration();
+    return *(m_WorldCanvases = &m_Ui.World(view.ViewProjection(), view.Eye(),
+                                           [&](const Bounds& bounds) { return view.Sees(bounds); }));
+  }
+
   Setting SettingNow() const { return {*m_View, *m_Quality, CurrentEnvironment(), m_LightMap, m_Probe.CubeMap()}; }
 
   void SendWorld() {
     m_Batches.Upload();
-    m_Ui.Send(m_WorldCanvases, UiPass::Layer::World);
+    // The overlays' glyphs started the atlas again, and the canvases' places in it are gone.
+    if (m_CanvasesGeneration != m_Ui.AtlasGeneration()) GatherCanvases();
+    m_Ui.UpdateAtlas();
+    m_Ui.Send(*m_WorldCanvases, UiPass::Layer::World);
     m_Outlines.Send();
     m_Baker.Pages().Send();
   }
@@ -244,8 +253,9 @@ class GlesRenderer final : public Graphics, public Referable {
   std::function<void()> m_Present;
   std::optional<View> m_View;  ///< Of the world's picture as last gathered.
   const Quality* m_Quality = &kQualities[0];
-  bool m_KeepPicture = false;      ///< The world's picture is to be kept for showing again.
-  UiMesh m_WorldCanvases;          ///< As gathered: the UI's own is only valid until the overlays are asked for.
+  bool m_KeepPicture = false;               ///< The world's picture is to be kept for showing again.
+  const UiMesh* m_WorldCanvases = nullptr;  ///< As last gathered, in the atlas of that generation.
+  uint32_t m_CanvasesGeneration = 0;
   std::vector<Sprite> m_Canvases;  ///< The pictures of the last frame, kept until the next.
   std::vector<Sprite> m_Shown;
 };

@@ -110,6 +110,8 @@ void UiPass::DrawWorld(const Mat4& viewProjection) {
 
 const UiMesh& UiPass::Overlays() { return App().State<UiDrawing>().Overlays(); }
 
+uint32_t UiPass::AtlasGeneration() const { return App().State<UiDrawing>().Atlas().Generation(); }
+
 void UiPass::DrawOverlays(Vec2i screenSize) {
   glDisable(GL_DEPTH_TEST);
   Draw(m_Streams[static_cast<size_t>(Layer::Overlays)], Compose({-1, -1, 0}, {}, Vec3(2.f / Vec2(screenSize), 1)));

@@ -21,10 +21,13 @@ class UiPass {
   bool UpdateAtlas();
   enum class Layer { World, Overlays };
 
-  /// The canvases in the world. Valid until the overlays are asked for.
+  /// The canvases in the world. Valid until they are asked for again, while the atlas's generation stays the same.
   const UiMesh& World(const Mat4& viewProjection, Vec3 cameraPosition,
                       const std::function<bool(const Bounds&)>& isVisible);
+  /// Valid until they are asked for again. Their glyphs may start the atlas again, and then the world's canvases
+  /// must be gathered anew.
   const UiMesh& Overlays();
+  uint32_t AtlasGeneration() const;
   /// Sends a mesh, and the pictures that it shows, to be drawn as that layer. Everything is sent before a frame is
   /// drawn: where the driver takes the calls on a thread of its own, sending waits for it to catch up.
   void Send(const UiMesh& mesh, Layer layer);

@@ -53,7 +53,7 @@ void UiMesh::Append(const UiMesh& other) {
 const UiMesh& UiDrawing::Overlays() {
   std::vector<Shown> shown;
   for (Canvas* canvas : CanvasList::Get().Overlays()) shown.push_back({canvas, canvas->ScaleFactor()});
-  return Gather(shown);
+  return Gather(shown, m_Overlays);
 }
 
 const UiMesh& UiDrawing::World(const Mat4& viewProjection, Vec3 eye, const Visibility& isVisible) {
@@ -80,20 +80,20 @@ const UiMesh& UiDrawing::World(const Mat4& viewProjection, Vec3 eye, const Visib
     shown.push_back({canvas, DetailStep(pixelsPerUnit * squeeze * kOversampling), distance});
   }
   std::ranges::stable_sort(shown, std::greater(), &Shown::distance);
-  return Gather(shown);
+  return Gather(shown, m_World);
 }
 
-const UiMesh& UiDrawing::Gather(const std::vector<Shown>& shown) {
+const UiMesh& UiDrawing::Gather(const std::vector<Shown>& shown, UiMesh& into) {
   const auto gather = [&] {
-    m_Gathered.Clear();
-    for (const Shown& item : shown) m_Gathered.Append(MeshOf(*item.canvas, item.pixelsPerUnit));
+    into.Clear();
+    for (const Shown& item : shown) into.Append(MeshOf(*item.canvas, item.pixelsPerUnit));
   };
   gather();
   if (m_Atlas.Full()) {
     m_Atlas.Restart();
     gather();
   }
-  return m_Gathered;
+  return into;
 }
 
 const UiMesh& UiDrawing::MeshOf(Canvas& canvas, float pixelsPerUnit) {

@@ -14,9 +14,10 @@ class UiDrawing {
  public:
   using Visibility = std::function<bool(const Bounds&)>;
 
-  /// In pixels. This and `World` are valid until either is called again.
+  /// In pixels. Valid until the overlays are asked for again.
   const UiMesh& Overlays();
-  /// In metres, from far to near.
+  /// In metres, from far to near. Valid until the world's canvases are asked for again, and only while the atlas's
+  /// generation stays the same.
   const UiMesh& World(const Mat4& viewProjection, Vec3 eye, const Visibility& isVisible);
   /// Its patches must reach the texture before a mesh is drawn.
   UiAtlas& Atlas() { return m_Atlas; }
@@ -28,11 +29,12 @@ class UiDrawing {
     float distance = 0;
   };
 
-  const UiMesh& Gather(const std::vector<Shown>& shown);
+  const UiMesh& Gather(const std::vector<Shown>& shown, UiMesh& into);
   const UiMesh& MeshOf(Canvas& canvas, float pixelsPerUnit);
 
   UiAtlas m_Atlas;
-  UiMesh m_Gathered;
+  UiMesh m_Overlays;
+  UiMesh m_World;
 };
 
 }  // namespace aisle
