@@ -7,6 +7,9 @@
 #include <string>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
@@ -56,6 +59,11 @@ void SetHints(bool offscreen) {
   setenv("mesa_glthread", "true", /*replace=*/0);
   // Else Mesa says on every start that a setting came from the environment.
   setenv("MESA_DEBUG", "silent", /*replace=*/0);
+#ifdef __GLIBC__
+  // The driver's thread allocates and frees much as it works out each frame; with a pool of the allocator's own it
+  // would hold some 5 MB more than when it shares one.
+  mallopt(M_ARENA_MAX, 2);
+#endif
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DriversThatShow().c_str(),
                           offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
