@@ -3,6 +3,7 @@
 #include "backend/gles/screen.h"
 #include "platform/rendering.h"
 #include "platform/ui.h"
+#include "platform/ui/drawing/ui_drawing.h"
 #include "support/test_screen.h"
 
 namespace aisle {
@@ -717,6 +718,41 @@ TEST_F(Drawn, AFrameReachesTheWindowOnceAndJustBeforeTheNextIsDrawnThere) {
   Play();
   EXPECT_EQ(shown.size(), drawn) << "nothing more is brought to the window";
   App().Find<Graphics>()->SetPresenter({});
+}
+
+TEST_F(Drawn, ACanvasInTheWorldStaysRightWhenTheOverlaysStartTheAtlasAgain) {
+  // A red picture on a canvas 4 m ahead, and overlay pictures in a heap at the bottom left, each new one stored in
+  // the atlas, until it is full and starts again with the overlays: the world's canvas must be stored again then,
+  // not read from where it was.
+  SceneObject& tag = Add({0, 0, 4}).SetLocalScale(Vec3(0.01f));
+  tag.Add<Canvas>(CanvasMode::World).GetRect().SetSize({100, 100});
+  const Sprite red = MakeTexture(Vec2i(64), [] { return Bitmap(64, 64, kRed); });
+  tag.AddChild("Picture").Add<UiRect>().SetSize({100, 100}).Object().Add<Image>().SetSprite(red);
+  constexpr int kHeap = 8;
+  constexpr int kSide = 150;  // In pixels: small enough to be kept in the atlas.
+  SceneObject& overlay = Add({}).Add<Canvas>().Object();
+  std::vector<Image*> heap;
+  for (int i = 0; i < kHeap; ++i) {
+    auto& place = overlay.AddChild("Picture").Add<UiRect>().Pin(anchor::kBottomLeft, {});
+    place.SetSize(Vec2(kSide) / overlay.Get<Canvas>()->ScaleFactor());
+    heap.push_back(&place.Object().Add<Image>());
+  }
+  std::vector<Sprite> sprites;
+  // The world is drawn every frame, as it would be with anything moving in it.
+  App().Find<Graphics>()->SetReusingPictures(false);
+  const uint32_t generation = App().State<UiDrawing>().Atlas().Generation();
+  for (int round = 0; round < 40 && App().State<UiDrawing>().Atlas().Generation() == generation; ++round) {
+    const Color colour{0, 0.2f + 0.02f * static_cast<float>(round), 1};
+    for (Image* image : heap) {
+      sprites.push_back(MakeTexture(Vec2i(kSide), [=] { return Bitmap(kSide, kSide, colour); }));
+      image->SetSprite(sprites.back());
+    }
+    const Frame drawn = Play();
+    ASSERT_TRUE(Looks(drawn.window.At(10, kSize.y - 10), colour, 6)) << "the overlays, round " << round;
+    const Vec2i spot(camera->WorldToScreen({0, 0, 4}));
+    ASSERT_TRUE(Looks(drawn.window.At(spot.x, kSize.y - 1 - spot.y), kRed, 6)) << "the world's canvas, round " << round;
+  }
+  EXPECT_NE(App().State<UiDrawing>().Atlas().Generation(), generation) << "the atlas started again";
 }
 
 TEST_F(Drawn, SpritesStayRightAsTheAtlasGrowsToHoldThem) {
