@@ -553,7 +553,7 @@ TEST_F(Drawn, AFrameHandedOverInPartsKeepsEveryTriangleInItsOneCall) {
   // Columns of small squares, red and green in turn: far more triangles than the rasteriser on the processor is
   // handed at once, so a part lost or sent twice at a seam would leave a hole or a wrong colour.
   constexpr int kColumns = 120;
-  constexpr int kRows = 60;
+  constexpr int kRows = 80;
   constexpr float kSide = 0.025f;
   MeshData grid;
   for (int column = 0; column < kColumns; ++column) {

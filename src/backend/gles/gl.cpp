@@ -38,6 +38,20 @@ void Device::DrawIndexed(size_t first, size_t indices) {
   Count(indices / 3);
 }
 
+Device::~Device() {
+  if (m_LastSent) glDeleteSync(m_LastSent);
+}
+
+void Device::Pace() {
+  constexpr GLuint64 kLongestWait = 1'000'000'000;  // In nanoseconds: a lost frame is not waited for for ever.
+  GLsync sent = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  if (m_LastSent) {
+    glClientWaitSync(m_LastSent, GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWait);
+    glDeleteSync(m_LastSent);
+  }
+  m_LastSent = sent;
+}
+
 void Device::HandOver() {
   if (handOverEvery == 0) return;
   glFlush();

@@ -62,6 +62,7 @@ class GlesRenderer final : public Graphics, public Referable {
       PresentDue();
       return;
     }
+    m_Device.Pace();
     if (world == World::Drawn) SendWorld();
     m_Ui.Send(overlays, UiPass::Layer::Overlays);
     PresentDue();
