@@ -43,13 +43,20 @@ Device::~Device() {
 }
 
 void Device::Pace() {
-  constexpr GLuint64 kLongestWait = 1'000'000'000;  // In nanoseconds: a lost frame is not waited for for ever.
   GLsync sent = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-  if (m_LastSent) {
-    glClientWaitSync(m_LastSent, GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWait);
-    glDeleteSync(m_LastSent);
-  }
+  AwaitLastSent();
   m_LastSent = sent;
+}
+
+void Device::AwaitLastFrame() {
+  if (handOverEvery > 0) AwaitLastSent();
+}
+
+void Device::AwaitLastSent() {
+  constexpr GLuint64 kLongestWait = 1'000'000'000;  // In nanoseconds: a lost frame is not waited for for ever.
+  if (!m_LastSent) return;
+  glClientWaitSync(m_LastSent, GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWait);
+  glDeleteSync(std::exchange(m_LastSent, nullptr));
 }
 
 void Device::HandOver() {

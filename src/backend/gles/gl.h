@@ -137,7 +137,7 @@ struct Device {
   /// A rasteriser on the processor fills no pixel until it is handed what was drawn, and then fills them on threads
   /// of its own while the game's thread waits. Handed the frame in parts, it fills one while the next is sent.
   /// A GPU that draws in tiles would pay for each hand-over instead, so it is left to its driver.
-  static constexpr size_t kHandOverEvery = 8'000;
+  static constexpr size_t kHandOverEvery = 4'000;
 
   Device();
   ~Device();
@@ -160,14 +160,21 @@ struct Device {
   /// Hands over what was drawn so far, where parts are handed over at all: after a pass that covers much of the
   /// screen with few triangles, such as the sky.
   void HandOver();
-  /// To be called before a frame is sent: waits until the frame before the last one is filled in. A window that
-  /// takes its frames without waiting for them, as one drawn off the screen does, would let the game send frame
-  /// after frame while the rasteriser falls behind, each of them held in memory until it is filled.
+  /// To be called before a frame is sent: marks the end of the frame sent last, and waits until the one before it is
+  /// filled in. A window that takes its frames without waiting for them, as one drawn off the screen does, would
+  /// let the game send frame after frame while the rasteriser falls behind, each of them held in memory until it is
+  /// filled.
   void Pace();
+  /// To be called once a frame's data is sent, before its calls: where parts are handed over, waits until the frame
+  /// sent last is filled in as well. The rasteriser on the processor keeps each triangle that it has yet to fill,
+  /// sorted into the picture's tiles, so a frame's triangles are held only while that frame is drawn.
+  void AwaitLastFrame();
 
  private:
   size_t m_Unhanded = 0;
-  GLsync m_LastSent = nullptr;  ///< Marks the end of the frame sent last.
+  void AwaitLastSent();
+
+  GLsync m_LastSent = nullptr;  ///< Marks the end of the frame sent last, until it is waited for.
 };
 
 }  // namespace aisle::gles

@@ -65,6 +65,7 @@ class GlesRenderer final : public Graphics, public Referable {
     m_Device.Pace();
     if (world == World::Drawn) SendWorld();
     m_Ui.Send(overlays, UiPass::Layer::Overlays);
+    m_Device.AwaitLastFrame();
     PresentDue();
     if (world == World::Drawn) {
       DrawWorld(size);

@@ -42,9 +42,9 @@ uniform vec3 groundLight;
 uniform vec2 fogRamp;
 
 out vec4 vColor;
-out vec2 vUv;
-flat out float vLayer;
-out float vFog;
+// The texture coordinates, the layer of the page and the share of fog: one varying in place of three, since the
+// rasteriser on the processor keeps every varying's slopes with each triangle that it has yet to fill.
+out vec4 vUv;
 out vec4 vDaylight;
 out vec4 vLampSpot;
 out vec3 vNormal;
@@ -63,9 +63,7 @@ void main() {
   vec3 spot = position + normal * kStandOff;
   vec2 lampSpot = spot.xz * lightMapping.xy + lightMapping.zw;
   vec3 daylight = mix(groundLight, skyLight, normal.y * 0.5 + 0.5) + sunLight * max(dot(normal, toSun), 0.0);
-  vUv = uv;
-  vLayer = floor(glowAndLayer.a * 255.0 + 0.5);
-  vFog = gl_Position.w * fogRamp.x + fogRamp.y;
+  vUv = vec4(uv, floor(glowAndLayer.a * 255.0 + 0.5), gl_Position.w * fogRamp.x + fogRamp.y);
   vNormal = normal;
   vToEye = toEye;
 
@@ -106,9 +104,7 @@ uniform sampler2D occlusionMap;
 uniform sampler2D heightMap;
 
 in vec4 vColor;
-in vec2 vUv;
-flat in float vLayer;
-in float vFog;
+in vec4 vUv;
 in vec4 vDaylight;
 in vec4 vLampSpot;
 in vec3 vNormal;
@@ -118,7 +114,10 @@ out vec4 fragment;
 
 void main() {
   vec4 color = vColor;
-  vec2 uv = vUv;
+  vec2 uv = vUv.xy;
+  // The same at every corner of a triangle, so it comes out whole.
+  float layer = vUv.z;
+  float fog = clamp(vUv.w, 0.0, 1.0);
 
 #if defined(NORMAL_MAP) || defined(HEIGHT_MAP)
   // The directions in which u and v grow, in the world.
@@ -144,7 +143,7 @@ void main() {
   color.rgb *= 1.0 + dot(uAxis * tilt.x - vAxis * tilt.y, vec3(0.25, 0.45, -0.25));
 #endif
 #ifdef TEXTURED
-  color *= texture(baseMaps, vec3(uv, vLayer));
+  color *= texture(baseMaps, vec3(uv, layer));
 #endif
 #ifdef OCCLUSION_MAP
   color.rgb *= sqrt(texture(occlusionMap, uv).r);
@@ -166,11 +165,11 @@ void main() {
 #endif
 
 #ifdef ADDITIVE
-  fragment = vec4(color.rgb * (1.0 - clamp(vFog, 0.0, 1.0)), 0.0);
+  fragment = vec4(color.rgb * (1.0 - fog), 0.0);
 #elif defined(BLENDED)
-  fragment = vec4(mix(color.rgb, fogColor * color.a, clamp(vFog, 0.0, 1.0)), color.a);
+  fragment = vec4(mix(color.rgb, fogColor * color.a, fog), color.a);
 #else
-  fragment = vec4(mix(color.rgb, fogColor, clamp(vFog, 0.0, 1.0)), 0.0);
+  fragment = vec4(mix(color.rgb, fogColor, fog), 0.0);
 #endif
 }
 )";
