@@ -15,6 +15,16 @@ Canvas::Canvas(CanvasMode mode, int sortOrder)
 
 Canvas::~Canvas() = default;
 
+void Canvas::SetMode(CanvasMode mode) {
+  ChangeLayout(m_Mode, mode);
+  CanvasList::Get().Update(*this);
+}
+
+void Canvas::SetDrawDistance(float metres) {
+  m_DrawDistance = metres;
+  CanvasList::Get().Update(*this);
+}
+
 float Canvas::ScaleFactor() const {
   if (m_Mode == CanvasMode::World || !m_Reference) return 1;
   const Vec2 ratio = Vec2(App().ScreenSize()) / *m_Reference;
@@ -57,6 +67,11 @@ void Canvas::OnDisable() {
   m_Mesh.reset();
 }
 
+void Canvas::OnMoved() {
+  UiElement::OnMoved();
+  CanvasList::Get().Moved(*this);
+}
+
 void CanvasScaler::OnEnable() {
   UiElement::OnEnable();
   if (auto* canvas = Object().Get<Canvas>()) canvas->m_Reference = m_Reference;
@@ -83,19 +98,54 @@ CanvasList& CanvasList::Get() { return App().State<CanvasList>(); }
 
 void CanvasList::Add(Canvas& canvas) {
   canvas.m_ListIndex = m_Canvases.size();
+  canvas.m_Listed = true;
   m_Canvases.push_back(&canvas);
+  m_Spots.emplace_back();
+  Update(canvas);
 }
 
 void CanvasList::Remove(Canvas& canvas) {
   m_Canvases.back()->m_ListIndex = canvas.m_ListIndex;
   m_Canvases[canvas.m_ListIndex] = m_Canvases.back();
+  m_Spots[canvas.m_ListIndex] = m_Spots.back();
   m_Canvases.pop_back();
+  m_Spots.pop_back();
+  canvas.m_Listed = false;
+}
+
+CanvasList::Spot& CanvasList::SpotOf(const Canvas& canvas) { return m_Spots[canvas.m_ListIndex]; }
+
+void CanvasList::Update(const Canvas& canvas) {
+  if (!canvas.m_Listed) return;
+  Spot& spot = SpotOf(canvas);
+  spot.world = canvas.m_Mode == CanvasMode::World;
+  spot.drawDistance = canvas.m_DrawDistance;
+  Moved(canvas);
+}
+
+void CanvasList::Moved(const Canvas& canvas) {
+  if (!canvas.m_Listed) return;
+  SpotOf(canvas).stale = true;
+  m_AnyStale = true;
+}
+
+const std::vector<CanvasList::Spot>& CanvasList::Spots() {
+  if (!std::exchange(m_AnyStale, false)) return m_Spots;
+  for (size_t i = 0; i < m_Spots.size(); ++i) {
+    Spot& spot = m_Spots[i];
+    if (!spot.stale) continue;
+    const SceneObject& object = m_Canvases[i]->Object();
+    spot.position = object.Position();
+    spot.forward = object.Forward();
+    spot.stale = false;
+  }
+  return m_Spots;
 }
 
 std::vector<Canvas*> CanvasList::Overlays() const {
   std::vector<Canvas*> overlays;
-  for (Canvas* canvas : m_Canvases) {
-    if (canvas->Mode() == CanvasMode::Overlay) overlays.push_back(canvas);
+  for (size_t i = 0; i < m_Canvases.size(); ++i) {
+    if (!m_Spots[i].world) overlays.push_back(m_Canvases[i]);
   }
   std::ranges::sort(overlays, {}, [](const Canvas* canvas) { return std::pair(canvas->m_SortOrder, canvas->m_Birth); });
   return overlays;

@@ -21,7 +21,7 @@ class Canvas final : public UiElement {
   ~Canvas() override;
 
   CanvasMode Mode() const { return m_Mode; }
-  void SetMode(CanvasMode mode) { ChangeLayout(m_Mode, mode); }
+  void SetMode(CanvasMode mode);
   /// Higher overlays are on top; equal ones go as they were made.
   int SortOrder() const { return m_SortOrder; }
   void SetSortOrder(int order) { m_SortOrder = order; }
@@ -33,7 +33,7 @@ class Canvas final : public UiElement {
   void SetTouchReach(float metres) { m_TouchReach = metres; }
   /// In the world, it is not drawn from further away, nor once it is only a few pixels large.
   float DrawDistance() const { return m_DrawDistance; }
-  void SetDrawDistance(float metres) { m_DrawDistance = metres; }
+  void SetDrawDistance(float metres);
 
   /// Nothing for a point behind the camera.
   std::optional<Vec2> ToScreen(Vec2 canvasPoint);
@@ -49,6 +49,7 @@ class Canvas final : public UiElement {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnMoved() override;
 
   CanvasMode m_Mode;
   int m_SortOrder;
@@ -57,6 +58,7 @@ class Canvas final : public UiElement {
   std::optional<Vec2> m_Reference;
   uint64_t m_Birth = 0;
   size_t m_ListIndex = 0;
+  bool m_Listed = false;
   bool m_MeshStale = true;
   std::unique_ptr<CanvasMesh> m_Mesh;
 };

@@ -110,11 +110,13 @@ TEST_F(UiLayout, ThePictureFollowsFillsClipsAndEveryMove) {
 
 TEST_F(UiLayout, CanvasesInTheWorldShareABatchFollowTheirCarrierAndAreCulled) {
   SceneObject& carrier = app.Add("Carrier");
-  const auto tag = [&](Vec3 position, float yaw) {
+  const auto tag = [&](Vec3 position, float yaw) -> Canvas& {
     SceneObject& object = carrier.AddChild("Tag", position, Euler(0, yaw, 0)).SetLocalScale(Vec3(0.001f));
-    On<Image>(object.Add<Canvas>(CanvasMode::World).GetRect().SetSize({100, 50}));
+    Canvas& canvas = object.Add<Canvas>(CanvasMode::World);
+    On<Image>(canvas.GetRect().SetSize({100, 50}));
+    return canvas;
   };
-  tag({0, 0, 2}, 0);
+  Canvas& near = tag({0, 0, 2}, 0);
   tag({1, 0, 3}, 0);
   tag({0, 0, 2}, 180);
   tag({9, 0, 2}, 0);
@@ -129,6 +131,23 @@ TEST_F(UiLayout, CanvasesInTheWorldShareABatchFollowTheirCarrierAndAreCulled) {
   carrier.SetPosition({0, 0, 0.01f});
   EXPECT_FLOAT_EQ(drawing.World(view, {}, {}).vertices.front().position.z, 3.01f);
   EXPECT_TRUE(drawing.World(view, {}, [](const Bounds&) { return false; }).vertices.empty());
+
+  // Where a canvas stands, how far it is drawn and whether it is in the world are read anew whenever they change.
+  const auto tagsShown = [&] { return AreaOf(drawing.World(view, {}, {})) / (0.1f * 0.05f); };
+  near.SetDrawDistance(1);
+  EXPECT_NEAR(tagsShown(), 1, 1e-2f);
+  near.SetDrawDistance(60);
+  near.Object().SetLocalRotation(Euler(0, 180, 0));
+  EXPECT_NEAR(tagsShown(), 1, 1e-2f);
+  near.Object().SetLocalRotation(Euler(0, 0, 0));
+  EXPECT_NEAR(tagsShown(), 2, 1e-2f);
+  near.SetMode(CanvasMode::Overlay);
+  EXPECT_NEAR(tagsShown(), 1, 1e-2f);
+  near.SetMode(CanvasMode::World);
+  near.Object().SetActive(false);
+  EXPECT_NEAR(tagsShown(), 1, 1e-2f);
+  near.Object().SetActive(true);
+  EXPECT_NEAR(tagsShown(), 2, 1e-2f);
 }
 
 }  // namespace

@@ -60,13 +60,17 @@ const UiMesh& UiDrawing::World(const Mat4& viewProjection, Vec3 eye, const Visib
   const Mat4 rows = glm::transpose(viewProjection);
   const float pixelsAtOneMetre = glm::length(Vec3(rows[1])) * static_cast<float>(App().ScreenSize().y) / 2;
   std::vector<Shown> shown;
-  for (Canvas* canvas : CanvasList::Get().All()) {
-    if (canvas->Mode() != CanvasMode::World) continue;
-    const SceneObject& object = canvas->Object();
-    const Vec3 sight = object.Position() - eye;
+  CanvasList& list = CanvasList::Get();
+  const auto& spots = list.Spots();
+  for (size_t i = 0; i < spots.size(); ++i) {
+    const CanvasList::Spot& spot = spots[i];
+    if (!spot.world) continue;
+    const Vec3 sight = spot.position - eye;
     const float distance = glm::length(sight);
-    const float facing = glm::dot(sight, object.Forward());
-    if (facing <= 0 || distance > canvas->DrawDistance()) continue;
+    const float facing = glm::dot(sight, spot.forward);
+    if (facing <= 0 || distance > spot.drawDistance) continue;
+    Canvas* canvas = list.All()[i];
+    const SceneObject& object = canvas->Object();
 
     const Rect area = canvas->GetRect().LocalRect();
     const float depth = std::max({glm::dot(rows[3], Vec4(object.Position(), 1)), distance / 2, kNearestView});
