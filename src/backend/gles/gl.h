@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <span>
@@ -89,6 +90,15 @@ class Fingerprint {
  private:
   void AddBytes(const void* data, size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
+    // A frame's vertices and triangles come to a megabyte or more: four lanes mix side by side, each waiting only on
+    // its own multiplications, and are folded in at the end.
+    if (size >= kLaneBytes) {
+      std::array<uint64_t, kLanes> lanes{m_Value, m_Value + 1, m_Value + 2, m_Value + 3};
+      for (; size >= kLaneBytes; size -= kLaneBytes, bytes += kLaneBytes) {
+        for (size_t lane = 0; lane < kLanes; ++lane) lanes[lane] = Mixed(lanes[lane], Word(bytes + lane * 8, 8));
+      }
+      for (const uint64_t lane : lanes) Mix(lane);
+    }
     for (; size >= sizeof(uint64_t); size -= sizeof(uint64_t), bytes += sizeof(uint64_t)) Mix(Word(bytes, 8));
     if (size > 0) Mix(Word(bytes, size) ^ (uint64_t{size} << 56));
   }
@@ -97,7 +107,11 @@ class Fingerprint {
     std::memcpy(&word, bytes, size);
     return word;
   }
-  void Mix(uint64_t word) { m_Value = std::rotl((m_Value ^ word) * 0x9E3779B97F4A7C15ull, 27); }
+  static uint64_t Mixed(uint64_t value, uint64_t word) { return std::rotl((value ^ word) * 0x9E3779B97F4A7C15ull, 27); }
+  void Mix(uint64_t word) { m_Value = Mixed(m_Value, word); }
+
+  static constexpr size_t kLanes = 4;
+  static constexpr size_t kLaneBytes = kLanes * sizeof(uint64_t);
 
   uint64_t m_Value = 0x84222325CBF29CE4ull;
 };
