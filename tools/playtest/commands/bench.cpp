@@ -552,7 +552,8 @@ struct BenchOptions {
   bool shares = false;
   /// To profile one view: only that view is drawn, over many frames, and the figures of the rest are left out.
   const StoreView* only = nullptr;
-  int frames = 20;
+  /// Of each view. A busy moment of a shared machine takes a few frames; over two seconds their median holds.
+  int frames = 120;
 };
 
 /// The frames of the full store timed without drawing.
